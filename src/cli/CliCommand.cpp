@@ -1,0 +1,41 @@
+#include "cli/CliCommand.h"
+
+#include <cstdio>
+
+namespace {
+std::vector<CliCommand>& Commands() {
+    static std::vector<CliCommand> commands;
+    return commands;
+}
+
+void WriteLine(std::FILE* stream, const QString& line) {
+    const QByteArray bytes = line.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    std::fputc('\n', stream);
+}
+} // namespace
+
+bool CliRegistry::Add(CliCommand command) {
+    Commands().push_back(std::move(command));
+    return true;
+}
+
+const std::vector<CliCommand>& CliRegistry::All() {
+    return Commands();
+}
+
+void CliOut(const QString& line) {
+    WriteLine(stdout, line);
+}
+void CliErr(const QString& line) {
+    WriteLine(stderr, line);
+}
+
+int CliUsage(const QString& commandName) {
+    CliErr(QStringLiteral("Użycie:"));
+    CliErr(QStringLiteral("  kartolist-cli --version"));
+    for (const CliCommand& command : CliRegistry::All())
+        if (commandName.isEmpty() || command.name == commandName)
+            CliErr(QStringLiteral("  kartolist-cli ") + command.usage);
+    return kCliUsage;
+}

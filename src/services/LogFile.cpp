@@ -1,0 +1,45 @@
+#include "services/LogFile.h"
+
+#include "services/CodePage.h"
+#include "services/KError.h"
+
+#include <QDateTime>
+#include <QFile>
+
+LogFile::LogFile(QString path) : m_path(std::move(path)) {}
+
+void LogFile::Reset() const {
+    if (!isEnabled())
+        return;
+    QFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw KError(QStringLiteral("Nie można utworzyć pliku dziennika:\r\n%1\r\n%2")
+                         .arg(m_path, file.errorString()));
+}
+
+void LogFile::Append(const QString& code, const QString& message, const QString& detail) const {
+    if (!isEnabled())
+        return;
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append))
+        throw KError(QStringLiteral("Nie można otworzyć pliku dziennika:\r\n%1\r\n%2")
+                         .arg(m_path, file.errorString()));
+    const QByteArray bytes =
+        CodePage::ToSystem8Bit(FormatEntry(CurrentTimestamp(), code, message, detail));
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        throw KError(QStringLiteral("Nie można zapisać pliku dziennika:\r\n%1\r\n%2")
+                         .arg(m_path, file.errorString()));
+}
+
+QString LogFile::FormatEntry(const QString& timestamp, const QString& code, const QString& message,
+                             const QString& detail) {
+    const QString crlf = QStringLiteral("\r\n");
+    QString entry = QStringLiteral("-- %1 [%2]").arg(timestamp, code) + crlf + message + crlf;
+    if (!detail.isEmpty())
+        entry += detail + crlf;
+    return entry + message + crlf;
+}
+
+QString LogFile::CurrentTimestamp() {
+    return QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "services/Dialogs.h"
+#include "services/LogFile.h"
+
+#include <memory>
+
+// The shared data module: questions and messages, and the error report with its log.
+class TDM {
+public:
+    TDM();
+
+    // Dialogs answer every question from now on (the previous ones are returned).
+    std::unique_ptr<Dialogs> SetDialogs(std::unique_ptr<Dialogs> dialogs);
+    Dialogs& dialogs() { return *m_dialogs; }
+
+    // Starts a new log at the path (emptied now); an empty path logs nothing.
+    void StartLog(const QString& path);
+    const LogFile& log() const { return m_log; }
+
+    int TaskDialog(const QString& content, TaskIcon icon, TaskButtons buttons,
+                   const QString& instruction = {}, const QString& verificationText = {},
+                   const QString& customButtons = {}, const QString& expandedText = {});
+    void HtmlMessage(const QString& html, int width, int height);
+    bool VerificationChecked() const { return m_verificationChecked; }
+
+    // The log entry first, then (when asked) the error dialog "Błąd: " + code.
+    void Report(const QString& code, const QString& message, const QString& detail = {},
+                bool showDialog = false);
+
+    // The unsaved-changes question: true when the caller may go on. Yes runs save first.
+    template <typename SaveFn>
+    bool AskToSaveChanges(bool changed, const QString& documentName, SaveFn&& save,
+                          const QString& question = QStringLiteral("Czy zapisać zmiany?")) {
+        if (!changed)
+            return true;
+        const int answer =
+            TaskDialog(question, TaskIcon::Question, tbYes | tbNo | tbCancel, documentName);
+        if (answer == mrYes)
+            save();
+        return answer != mrCancel;
+    }
+
+private:
+    std::unique_ptr<Dialogs> m_dialogs;
+    LogFile m_log;
+    bool m_verificationChecked = false;
+};
+
+// The one data module of the process.
+TDM& DM();
