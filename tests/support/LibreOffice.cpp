@@ -1,0 +1,225 @@
+#include "support/LibreOffice.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
+
+namespace {
+
+const QString kSoffice = QStringLiteral("soffice");
+const QString kPdfInfo = QStringLiteral("pdfinfo");
+const QString kPdfToText = QStringLiteral("pdftotext");
+
+struct Target {
+    QString filter;    // soffice --convert-to argument
+    QString extension; // of the files it writes
+};
+
+struct ProcessOutput {
+    bool started = false;
+    bool finished = false;
+    int exitCode = -1;
+    QByteArray out;
+    QString log; // stdout and stderr together, for messages
+};
+
+ProcessOutput RunTool(const QString& program, const QStringList& arguments, int timeoutMs) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.start(QStandardPaths::findExecutable(program), arguments);
+    ProcessOutput result;
+    result.started = process.waitForStarted(30'000);
+    if (!result.started)
+        return result;
+    result.finished = process.waitForFinished(timeoutMs);
+    if (!result.finished) {
+        process.kill();
+        process.waitForFinished(10'000);
+    }
+    result.exitCode = process.exitCode();
+    result.out = process.readAllStandardOutput();
+    result.log = QString::fromUtf8(result.out + process.readAllStandardError());
+    return result;
+}
+
+// Inputs split into groups whose base names differ, since soffice names its output after them.
+QList<QList<int>> BatchesWithDistinctNames(const QStringList& paths) {
+    QList<QList<int>> batches;
+    QList<QSet<QString>> namesInBatch;
+    for (int i = 0; i < paths.size(); ++i) {
+        const QString name = QFileInfo(paths[i]).completeBaseName();
+        qsizetype batch = 0;
+        while (batch < batches.size() && namesInBatch[batch].contains(name))
+            ++batch;
+        if (batch == batches.size()) {
+            batches.append(QList<int>());
+            namesInBatch.append(QSet<QString>());
+        }
+        batches[batch].append(i);
+        namesInBatch[batch].insert(name);
+    }
+    return batches;
+}
+
+QString OutputPathFor(const QString& input, const QString& outDir, const Target& target) {
+    return QDir(outDir).filePath(QFileInfo(input).completeBaseName() + u'.' + target.extension);
+}
+
+QString WhyNoOutput(const ProcessOutput& run, int timeoutMs) {
+    if (!run.started)
+        return QStringLiteral("soffice did not start");
+    if (!run.finished)
+        return QStringLiteral("soffice did not finish within %1 s").arg(timeoutMs / 1000);
+    // soffice names no file in its load errors; its "convert" line is missing for such a file.
+    if (run.log.contains(QStringLiteral("could not be loaded")))
+        return QStringLiteral("soffice could not load the file");
+    return QStringLiteral("soffice wrote no output (exit code %1): %2")
+        .arg(run.exitCode)
+        .arg(run.log.trimmed());
+}
+
+bool LooksWritten(const QString& path, const Target& target) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
+        return false;
+    return target.extension != u"pdf" || file.read(5) == "%PDF-";
+}
+
+void ConvertBatch(const QStringList& paths, const QList<int>& batch, const QString& outDir,
+                  const Target& target, QList<LibreOffice::Result>& results) {
+    QStringList inputs;
+    for (int index : batch) {
+        QFile::remove(OutputPathFor(paths[index], outDir, target));
+        inputs.append(QFileInfo(paths[index]).absoluteFilePath());
+    }
+    QTemporaryDir profile(QDir::tempPath() + QStringLiteral("/kl-lo-profile-XXXXXX"));
+    const QStringList arguments = QStringList{QStringLiteral("--headless"),
+                                              QStringLiteral("--norestore"),
+                                              QStringLiteral("--nolockcheck"),
+                                              QStringLiteral("-env:UserInstallation=") +
+                                                  QUrl::fromLocalFile(profile.path()).toString(),
+                                              QStringLiteral("--infilter=Rich Text Format"),
+                                              QStringLiteral("--convert-to"),
+                                              target.filter,
+                                              QStringLiteral("--outdir"),
+                                              QDir(outDir).absolutePath()} +
+                                  inputs;
+    const int timeoutMs = LibreOffice::TimeoutFor(int(inputs.size()));
+    const ProcessOutput run = RunTool(kSoffice, arguments, timeoutMs);
+    for (int index : batch) {
+        LibreOffice::Result& result = results[index];
+        const QString output = OutputPathFor(paths[index], outDir, target);
+        if (LooksWritten(output, target))
+            result.output = output;
+        else
+            result.error = WhyNoOutput(run, timeoutMs);
+    }
+}
+
+QList<LibreOffice::Result> Convert(const QStringList& paths, const QString& outDir,
+                                   const Target& target) {
+    QList<LibreOffice::Result> results(paths.size());
+    for (int i = 0; i < paths.size(); ++i) {
+        results[i].input = paths[i];
+        if (!QFileInfo(paths[i]).isFile())
+            results[i].error = QStringLiteral("input file not found");
+    }
+    if (!LibreOffice::Available()) {
+        for (LibreOffice::Result& result : results)
+            if (result.ok())
+                result.error = QStringLiteral("missing ") + LibreOffice::MissingTools();
+        return results;
+    }
+    QDir().mkpath(outDir);
+    QStringList existing;
+    QList<int> existingIndex;
+    for (int i = 0; i < paths.size(); ++i)
+        if (results[i].ok()) {
+            existing.append(paths[i]);
+            existingIndex.append(i);
+        }
+    const QList<QList<int>> batches = BatchesWithDistinctNames(existing);
+    for (qsizetype b = 0; b < batches.size(); ++b) {
+        QList<int> original;
+        for (int index : batches[b])
+            original.append(existingIndex[index]);
+        const QString batchDir =
+            b == 0 ? outDir : QDir(outDir).filePath(QStringLiteral("batch-%1").arg(b + 1));
+        QDir().mkpath(batchDir);
+        ConvertBatch(paths, original, batchDir, target, results);
+    }
+    return results;
+}
+
+} // namespace
+
+bool LibreOffice::Available() {
+    return MissingTools().isEmpty();
+}
+
+QString LibreOffice::MissingTools() {
+    QStringList missing;
+    for (const QString& tool : {kSoffice, kPdfInfo, kPdfToText})
+        if (QStandardPaths::findExecutable(tool).isEmpty())
+            missing.append(tool);
+    return missing.join(QStringLiteral(", "));
+}
+
+QList<LibreOffice::Result> LibreOffice::ConvertToPdf(const QStringList& rtfPaths,
+                                                     const QString& outDir) {
+    return Convert(rtfPaths, outDir, {QStringLiteral("pdf:writer_pdf_Export"), "pdf"});
+}
+
+QList<LibreOffice::Result> LibreOffice::ConvertToText(const QStringList& rtfPaths,
+                                                      const QString& outDir) {
+    return Convert(rtfPaths, outDir, {QStringLiteral("txt:Text (encoded):UTF8,LF"), "txt"});
+}
+
+int LibreOffice::PdfPageCount(const QString& pdfPath) {
+    const ProcessOutput run = RunTool(kPdfInfo, {pdfPath}, 60'000);
+    if (!run.finished || run.exitCode != 0)
+        return -1;
+    static const QRegularExpression pagesLine(QStringLiteral("^Pages:\\s+(\\d+)\\s*$"),
+                                              QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = pagesLine.match(QString::fromUtf8(run.out));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+QStringList LibreOffice::PdfPageTexts(const QString& pdfPath, bool keepLayout) {
+    const int pages = PdfPageCount(pdfPath);
+    if (pages < 0)
+        return {};
+    QStringList arguments{QStringLiteral("-enc"), QStringLiteral("UTF-8")};
+    if (keepLayout)
+        arguments.append(QStringLiteral("-layout"));
+    arguments += QStringList{pdfPath, QStringLiteral("-")};
+    const ProcessOutput run = RunTool(kPdfToText, arguments, 60'000);
+    if (!run.finished || run.exitCode != 0)
+        return {};
+    // pdftotext ends every page with a form feed, an empty page included.
+    QStringList texts = QString::fromUtf8(run.out).split(u'\f');
+    texts.resize(pages);
+    return texts;
+}
+
+QString LibreOffice::ReadText(const QString& textPath) {
+    QFile file(textPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray bytes = file.readAll();
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    return QString::fromUtf8(bytes);
+}
+
+int LibreOffice::TimeoutFor(int fileCount) {
+    // The first start with a fresh profile takes 10-20 s on a slow machine; big files a few
+    // seconds each.
+    return 120'000 + 5'000 * fileCount;
+}

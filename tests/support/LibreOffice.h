@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// LibreOffice Writer as an outside judge of the RTF we write: converts RTF files to PDF or to
+// plain text with soffice, and reads a PDF back with poppler's pdfinfo and pdftotext.
+//
+// Every soffice start costs seconds, so convert many files per call. Each call runs with a
+// profile of its own in a temporary folder, so parallel test processes never meet.
+class LibreOffice {
+public:
+    struct Result {
+        QString input;  // the RTF file given
+        QString output; // the converted file; empty when none was written
+        QString error;  // why there is no output (soffice's own words when it gave any)
+        bool ok() const { return error.isEmpty(); }
+    };
+
+    // soffice, pdfinfo and pdftotext are all found on the PATH.
+    static bool Available();
+    // What is missing, for a skip message; empty when everything is there.
+    static QString MissingTools();
+
+    // Converts RTF files (read with the RTF filter, whatever their content) to PDF files in
+    // outDir; one result per input, in input order. Inputs whose base names clash go to
+    // separate soffice calls and sub-folders batch-2, batch-3 ..., because soffice names its
+    // output after the input.
+    static QList<Result> ConvertToPdf(const QStringList& rtfPaths, const QString& outDir);
+    // The same to UTF-8 text (LibreOffice's own plain text: body only, one line per paragraph
+    // and per table cell, no headers or footers).
+    static QList<Result> ConvertToText(const QStringList& rtfPaths, const QString& outDir);
+
+    // Page count from pdfinfo; -1 when the file cannot be read.
+    static int PdfPageCount(const QString& pdfPath);
+    // The text of every page (pdftotext; in reading order, or keeping the layout). Empty when
+    // the file cannot be read.
+    static QStringList PdfPageTexts(const QString& pdfPath, bool keepLayout = false);
+    // A UTF-8 text file as written by ConvertToText, without its byte order mark.
+    static QString ReadText(const QString& textPath);
+
+    // How long one soffice call may take, in milliseconds, for a number of files.
+    static int TimeoutFor(int fileCount);
+};
+
+// Skips the running test with a plain reason when LibreOffice or poppler is not installed
+// (scripts/deps.sh installs both).
+#define KL_REQUIRE_LIBREOFFICE()                                                                   \
+    do {                                                                                           \
+        if (!LibreOffice::Available())                                                             \
+            GTEST_SKIP() << "LibreOffice not usable (missing "                                     \
+                         << LibreOffice::MissingTools().toStdString()                              \
+                         << "); scripts/deps.sh installs it";                                      \
+    } while (false)
