@@ -214,7 +214,9 @@ void IniFile::WriteString(const QString& section, const QString& key, const QStr
             --position;
         target.lines.insert(target.lines.begin() + qsizetype(position),
                             Line{key.trimmed() + QLatin1Char('=') + value, lowerKey, trimmedValue});
-        Reindex(target);
+        // Only blank lines follow the new one, so no indexed line moved: no reindexing,
+        // which keeps writing a section of many thousand keys linear.
+        target.keyIndex.insert(lowerKey, int(position));
     }
     Changed();
 }
