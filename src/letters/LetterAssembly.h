@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/GenerateSettings.h"
+#include "letters/LetterFields.h"
+#include "rtf/RtfDocument.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+// Progress of a run: first the number of letters, then each addressee's position from 1.
+struct LetterProgress {
+    std::function<void(int count)> onCount;
+    std::function<void(int position)> onPosition;
+};
+
+// Makes the letters of one template: one letter per addressee of the template's parcels, each
+// on a new page, followed by the attached document when one is set.
+class LetterAssembly {
+public:
+    LetterAssembly(QString templatesFolder, GenerateSettings settings,
+                   AddresseeLoader loadAddressees);
+
+    // The date printed as «DNIA»; today's date at the time of filling when not set.
+    void SetToday(const QDate& today) { m_today = today; }
+
+    // The letters of the template for the parcels (the parcels of that template, in
+    // parcel-list order) as one RTF document. Throws KError when the template cannot be read
+    // or its reference reaches outside the templates folder; the attached document is left
+    // out silently when it is not set, missing or empty.
+    QByteArray GenerateForTemplate(const QString& reference, const TDzialki& parcels,
+                                   const WorkParameters& work,
+                                   const LetterProgress& progress = {}) const;
+
+    // One letter: the template with a page break before its first paragraph and every field
+    // replaced for the addressee.
+    RtfDocument FillLetter(const RtfDocument& templateDocument, const TWlasc& addressee,
+                           const TDzialki& parcels, const WorkParameters& work) const;
+
+    // The addressees of the parcels, each once, in order of first appearance; the empty
+    // addressee last when the settings ask for it.
+    TWlascList Addressees(const TDzialki& parcels) const;
+
+    // The template's bytes; throws KError naming the reference or the file.
+    QByteArray ReadTemplate(const QString& reference) const;
+
+private:
+    QString m_templatesFolder;
+    GenerateSettings m_settings;
+    AddresseeLoader m_loadAddressees;
+    QDate m_today;
+};
