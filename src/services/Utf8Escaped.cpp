@@ -47,7 +47,7 @@ QString Decode(QByteArrayView bytes) {
             ++i;
             continue;
         }
-        text.append(QString::fromUcs4(&codePoint, 1));
+        text.append(QStringView(QChar::fromUcs4(codePoint))); // a U+FEFF inside stays
         i += length;
     }
     return text;

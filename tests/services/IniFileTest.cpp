@@ -123,6 +123,7 @@ TEST_F(IniFileTest, DamagedFilesAreReadAndRewrittenWithoutLoss) {
         QByteArray("\xEF\xBB\xBF[A]\r\nbad=\xC3\x28 \xFF\xFE \xE2\x82\r\nok=\xC5\xBC\r\n"),
         QByteArray("[A]\r\n") + longLine + "\r\n",
         QByteArray("[A\r\nk=v\r\n[]\r\n=v\r\n"),
+        QByteArray("\xEF\xBB\xBF[A]\r\nk=\xEF\xBB\xBF\xDB\r\n"), // a second mark is text
     };
     for (const QByteArray& bytes : cases) {
         const QString path = WriteBytes(bytes);
