@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstddef>
+
+// The encoding of a GML file, read from its byte order mark, its first bytes and its XML
+// declaration, and the conversion of its text to UTF-8.
+class GmlEncoding {
+public:
+    enum class Form { Utf8, Utf16LE, Utf16BE, Utf32LE, Utf32BE, Declared8Bit };
+
+    // Decides the encoding from the start of the file.
+    static GmlEncoding Detect(const char* data, size_t size);
+
+    Form form() const { return m_form; }
+    bool isUtf8() const { return m_form == Form::Utf8; }
+    // The encoding name declared in the XML declaration (empty when none).
+    const QByteArray& declaredName() const { return m_declaredName; }
+
+    // The text as UTF-8 (without a byte order mark). Throws KError when the declared encoding
+    // is unknown.
+    QByteArray ToUtf8(const char* data, size_t size) const;
+
+    // Checks that the UTF-8 text is valid and holds only characters XML allows. Returns true
+    // when it does; otherwise offset is the byte where the first fault starts and reason says
+    // what it is.
+    static bool CheckUtf8Text(const char* data, size_t size, size_t& offset, QString& reason);
+
+    // The 1-based line and column (in characters) of a byte offset of UTF-8 text; "\r\n",
+    // "\r" and "\n" each end a line.
+    static void LineAndColumn(const char* data, size_t size, size_t offset, qint64& line,
+                              qint64& column);
+
+private:
+    GmlEncoding(Form form, size_t bomSize, QByteArray declaredName)
+        : m_form(form), m_bomSize(bomSize), m_declaredName(std::move(declaredName)) {}
+
+    Form m_form;
+    size_t m_bomSize;
+    QByteArray m_declaredName;
+};

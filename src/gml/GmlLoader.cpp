@@ -1,0 +1,218 @@
+#include "gml/GmlLoader.h"
+
+#include "gml/GmlEncoding.h"
+#include "gml/MemoryInfo.h"
+#include "services/KError.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstring>
+#include <new>
+#include <utility>
+
+namespace {
+
+// A buffer from pugixml's allocator, so a document can take it over.
+class PugiBuffer {
+public:
+    explicit PugiBuffer(size_t size) : m_size(size) {
+        m_data = static_cast<char*>(pugi::get_memory_allocation_function()(size ? size : 1));
+        if (!m_data)
+            throw std::bad_alloc();
+    }
+    ~PugiBuffer() {
+        if (m_data)
+            pugi::get_memory_deallocation_function()(m_data);
+    }
+    PugiBuffer(PugiBuffer&& other) noexcept
+        : m_data(std::exchange(other.m_data, nullptr)), m_size(other.m_size) {}
+    PugiBuffer(const PugiBuffer&) = delete;
+    PugiBuffer& operator=(const PugiBuffer&) = delete;
+    PugiBuffer& operator=(PugiBuffer&&) = delete;
+
+    char* data() const { return m_data; }
+    size_t size() const { return m_size; }
+    void shrink(size_t size) { m_size = size; }
+    char* release() {
+        char* data = m_data;
+        m_data = nullptr;
+        return data;
+    }
+
+private:
+    char* m_data = nullptr;
+    size_t m_size = 0;
+};
+
+QString Megabytes(qint64 bytes) {
+    return QString::number((bytes + (1 << 20) - 1) >> 20);
+}
+
+QString FileError(const QString& path, const QString& reason) {
+    return QStringLiteral("Nie można odczytać pliku GML „%1”: %2").arg(path, reason);
+}
+
+QString OutOfMemory(const QString& path, qint64 size) {
+    return QStringLiteral("Za mało pamięci, aby wczytać plik GML „%1” (%2 MB).")
+        .arg(path, Megabytes(size));
+}
+
+QString NotWellFormed(const QString& path, qint64 line, qint64 column, const QString& reason) {
+    return QStringLiteral("Plik GML „%1” nie jest poprawnym dokumentem XML: wiersz %2, "
+                          "kolumna %3: %4.")
+        .arg(path)
+        .arg(line)
+        .arg(column)
+        .arg(reason);
+}
+
+QString ParserReason(pugi::xml_parse_status status) {
+    switch (status) {
+    case pugi::status_out_of_memory:
+        return QStringLiteral("za mało pamięci");
+    case pugi::status_unrecognized_tag:
+        return QStringLiteral("nierozpoznany znacznik");
+    case pugi::status_bad_pi:
+        return QStringLiteral("błędna deklaracja XML lub instrukcja przetwarzania");
+    case pugi::status_bad_comment:
+        return QStringLiteral("błędny komentarz");
+    case pugi::status_bad_cdata:
+        return QStringLiteral("błędna sekcja CDATA");
+    case pugi::status_bad_doctype:
+        return QStringLiteral("błędna deklaracja typu dokumentu (DOCTYPE)");
+    case pugi::status_bad_pcdata:
+        return QStringLiteral("błędna treść tekstowa");
+    case pugi::status_bad_start_element:
+        return QStringLiteral("błędny znacznik otwierający element");
+    case pugi::status_bad_attribute:
+        return QStringLiteral("błędny atrybut elementu");
+    case pugi::status_bad_end_element:
+        return QStringLiteral("błędny znacznik zamykający element");
+    case pugi::status_end_element_mismatch:
+        return QStringLiteral("znacznik zamykający nie pasuje do otwartego elementu albo plik "
+                              "jest niekompletny");
+    case pugi::status_no_document_element:
+        return QStringLiteral("brak elementu głównego (plik jest pusty lub nie zawiera XML)");
+    default:
+        return QStringLiteral("błąd parsera XML nr %1").arg(int(status));
+    }
+}
+
+// The whole file in a pugixml buffer; throws KError when it cannot be read.
+PugiBuffer ReadWhole(QFile& file, const QString& path) {
+    const qint64 size = file.size();
+    PugiBuffer buffer{size_t(size)};
+    qint64 done = 0;
+    while (done < size) {
+        const qint64 got = file.read(buffer.data() + done, size - done);
+        if (got < 0)
+            throw KError(FileError(path, file.errorString()));
+        if (got == 0)
+            break;
+        done += got;
+    }
+    buffer.shrink(size_t(done));
+    return buffer;
+}
+
+void CheckMemory(const QString& path, qint64 size, bool utf8) {
+    const qint64 available = MemoryInfo::AvailableBytes();
+    const qint64 expected = GmlLoader::ExpectedMemory(size, utf8);
+    if (available >= 0 && expected > available)
+        throw KError(QStringLiteral("Za mało wolnej pamięci, aby wczytać plik GML „%1” "
+                                    "(%2 MB): potrzeba około %3 MB, wolne jest %4 MB.")
+                         .arg(path, Megabytes(size), Megabytes(expected), Megabytes(available)));
+}
+
+// The file's text as UTF-8 in a pugixml buffer, checked to be valid XML characters.
+PugiBuffer Utf8Text(QFile& file, const QString& path) {
+    char head[1024];
+    const qint64 headSize = file.peek(head, sizeof(head));
+    const GmlEncoding encoding = GmlEncoding::Detect(head, size_t(std::max<qint64>(headSize, 0)));
+    CheckMemory(path, file.size(), encoding.isUtf8());
+    PugiBuffer raw = ReadWhole(file, path);
+    if (encoding.isUtf8())
+        return raw;
+    QByteArray utf8 = encoding.ToUtf8(raw.data(), raw.size());
+    PugiBuffer converted{size_t(utf8.size())};
+    std::memcpy(converted.data(), utf8.constData(), size_t(utf8.size()));
+    return converted;
+}
+
+PugiBuffer OpenAndRead(const QString& path) {
+    if (QFileInfo(path).isDir())
+        throw KError(FileError(path, QStringLiteral("to jest folder, nie plik")));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw KError(FileError(path, file.errorString()));
+    return Utf8Text(file, path);
+}
+
+// Where the parser stopped, as line and column of the file's text (read again, because the
+// parser changes its buffer as it goes).
+void ThrowNotWellFormed(const QString& path, size_t offset, const QString& reason) {
+    qint64 line = 0;
+    qint64 column = 0;
+    try {
+        const PugiBuffer text = OpenAndRead(path);
+        GmlEncoding::LineAndColumn(text.data(), text.size(), offset, line, column);
+    } catch (const std::exception&) {
+        throw KError(QStringLiteral("Plik GML „%1” nie jest poprawnym dokumentem XML: %2.")
+                         .arg(path, reason));
+    }
+    throw KError(NotWellFormed(path, line, column, reason));
+}
+
+// pugixml accepts more than one top-level element; XML does not.
+void CheckSingleRoot(const QString& path, const pugi::xml_document& document) {
+    bool rootSeen = false;
+    for (pugi::xml_node node = document.first_child(); node; node = node.next_sibling()) {
+        if (node.type() != pugi::node_element)
+            continue;
+        if (rootSeen)
+            ThrowNotWellFormed(path, size_t(std::max<ptrdiff_t>(node.offset_debug() - 1, 0)),
+                               QStringLiteral("drugi element główny (dokument XML ma tylko "
+                                              "jeden)"));
+        rootSeen = true;
+    }
+}
+
+} // namespace
+
+qint64 GmlLoader::ExpectedMemory(qint64 fileSize, bool utf8) {
+    // The text itself plus the tree (measured on real exports); a converted file needs its
+    // decoded copy as well while it is converted.
+    return utf8 ? fileSize * 5 / 2 : fileSize * 7 / 2;
+}
+
+void GmlLoader::Load(const QString& path, pugi::xml_document& document) {
+    document.reset();
+    try {
+        PugiBuffer text = OpenAndRead(path);
+        size_t offset = 0;
+        QString reason;
+        if (!GmlEncoding::CheckUtf8Text(text.data(), text.size(), offset, reason)) {
+            qint64 line = 0;
+            qint64 column = 0;
+            GmlEncoding::LineAndColumn(text.data(), text.size(), offset, line, column);
+            throw KError(NotWellFormed(path, line, column, reason));
+        }
+        const size_t size = text.size();
+        const pugi::xml_parse_result result = document.load_buffer_inplace_own(
+            text.release(), size, kParseOptions, pugi::encoding_utf8);
+        if (result.status == pugi::status_out_of_memory)
+            throw std::bad_alloc();
+        if (!result) {
+            document.reset();
+            ThrowNotWellFormed(path, size_t(result.offset), ParserReason(result.status));
+        }
+        CheckSingleRoot(path, document);
+    } catch (const std::bad_alloc&) {
+        document.reset();
+        throw KError(OutOfMemory(path, QFileInfo(path).size()));
+    } catch (...) {
+        document.reset();
+        throw;
+    }
+}
