@@ -1,0 +1,156 @@
+// kartolist-cli generate PROJECT.ktl: the letters of a project, as the program makes them.
+#include "cli/CliCommand.h"
+#include "cli/CliEnvironment.h"
+#include "cli/CliProgress.h"
+#include "core/FunGmlParcelSource.h"
+#include "core/GenerateSettings.h"
+#include "core/ProjectDocument.h"
+#include "core/ProjectFile.h"
+#include "core/RecentFiles.h"
+#include "gml/Unit_FunGML.h"
+#include "letters/LetterAssembly.h"
+#include "letters/OutputFileName.h"
+#include "services/KError.h"
+#include "services/TextUtils.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+struct GenerateOptions {
+    QString project;
+    QStringList templates;
+    QString output;
+    QDate dnia;
+    GenerateSettings overrides;
+    bool miejscowoscGiven = false;
+    bool dolaczGiven = false;
+    bool pustyGiven = false;
+};
+
+// Reads the options; false on bad usage.
+bool ParseOptions(const QStringList& args, GenerateOptions& options) {
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args.at(i);
+        const bool hasValue = i + 1 < args.size();
+        if (arg == u"--pusty") {
+            options.pustyGiven = true;
+        } else if (arg == u"--template" && hasValue) {
+            options.templates.append(args.at(++i));
+        } else if (arg == u"-o" && hasValue) {
+            options.output = args.at(++i);
+        } else if (arg == u"--dnia" && hasValue) {
+            options.dnia = QDate::fromString(args.at(++i), QStringLiteral("dd.MM.yyyy"));
+            if (!options.dnia.isValid())
+                return false;
+        } else if (arg == u"--miejscowosc" && hasValue) {
+            options.overrides.Miejscowosc = args.at(++i);
+            options.miejscowoscGiven = true;
+        } else if (arg == u"--dolacz" && hasValue) {
+            options.overrides.DolaczajDokum = args.at(++i);
+            options.dolaczGiven = true;
+        } else if (arg.startsWith(u'-') || !options.project.isEmpty()) {
+            return false;
+        } else {
+            options.project = arg;
+        }
+    }
+    return !options.project.isEmpty();
+}
+
+GenerateSettings EffectiveSettings(const GenerateOptions& options, const IniFile& settings) {
+    GenerateSettings effective = GenerateSettings::Read(settings);
+    if (options.miejscowoscGiven)
+        effective.Miejscowosc = options.overrides.Miejscowosc;
+    if (options.dolaczGiven)
+        effective.DolaczajDokum = options.overrides.DolaczajDokum;
+    if (options.pustyGiven)
+        effective.DodajPustyDokum = true;
+    return effective;
+}
+
+void PrintRemarks(const ProjectDocument& document) {
+    CliErr(QStringLiteral("Nie można generować pism: lista działek ma uwagi."));
+    for (const ParcelEntry& entry : document.parcels().entries())
+        if (!entry.Uwagi.isEmpty())
+            CliOut(QStringLiteral("%1\t%2\t%3").arg(entry.Lp).arg(entry.Id, entry.Uwagi));
+    if (document.parcels().EntryCount() == 0)
+        CliOut(QStringLiteral("Lista działek jest pusta."));
+    if (document.PlikGML.isEmpty())
+        CliOut(QStringLiteral("Projekt nie wskazuje pliku GML."));
+}
+
+// Where the letters of a template go: the file given, or a file named as the program
+// proposes in the folder given (the current folder when none is).
+QString OutputPathOf(const GenerateOptions& options, const QString& reference,
+                     const QString& idRoboty, bool severalTemplates) {
+    const QString fileName = ProposedOutputFileName(reference, idRoboty) + QStringLiteral(".rtf");
+    if (options.output.isEmpty())
+        return QDir::current().filePath(fileName);
+    if (!severalTemplates && !QFileInfo(options.output).isDir())
+        return options.output;
+    QDir().mkpath(options.output);
+    return QDir(options.output).filePath(fileName);
+}
+
+void WriteOutput(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw KError(
+            QStringLiteral("Nie można zapisać pliku:\r\n%1\r\n%2").arg(path, file.errorString()));
+}
+
+int RunGenerate(const QStringList& args) {
+    GenerateOptions options;
+    if (!ParseOptions(args, options))
+        return CliUsage(QStringLiteral("generate"));
+    if (!QFileInfo(options.project).isFile()) {
+        CliErr(QStringLiteral("Nie znaleziono pliku projektu: %1").arg(options.project));
+        return kCliFailed;
+    }
+    CliEnvironment env;
+    TFunGML reader;
+    reader.WczytajZmianeDanych(env.settings());
+    FunGmlParcelSource source(reader);
+    ProjectDocument document(source, env.folders().templates);
+    RecentFiles recentFiles;
+    if (!ProjectFile(document, recentFiles).Read(QFileInfo(options.project).absoluteFilePath()))
+        return kCliFailed;
+    if (!document.CanGenerate()) {
+        PrintRemarks(document);
+        return kCliFailed;
+    }
+    QStringList templates = options.templates;
+    if (templates.isEmpty())
+        document.parcels().TemplatesInUse(templates);
+
+    LetterAssembly assembly(
+        env.folders().templates, EffectiveSettings(options, env.settings()),
+        [&reader](TWlascList& list, const QString& id) { reader.WczytajWlascicieli(list, id); });
+    if (options.dnia.isValid())
+        assembly.SetToday(options.dnia);
+    const WorkParameters work{document.IdRoboty, document.Data, document.Godz};
+    for (const QString& reference : templates) {
+        TDzialki parcels;
+        document.parcels().ParcelsOfTemplate(reference, parcels);
+        CliProgress progress(reference);
+        const QByteArray letters = assembly.GenerateForTemplate(
+            reference, parcels, work,
+            {[&](int count) { progress.Start(count); }, [&](int at) { progress.Step(at); }});
+        const QString path =
+            OutputPathOf(options, reference, document.IdRoboty, templates.size() > 1);
+        WriteOutput(path, letters);
+        progress.Finish(path);
+    }
+    return kCliOk;
+}
+
+const bool registered = CliRegistry::Add(
+    {QStringLiteral("generate"),
+     QStringLiteral("generate PROJEKT.ktl [--template WZÓR]... [-o PLIK|KATALOG] "
+                    "[--dnia dd.MM.yyyy] [--miejscowosc TEKST] [--dolacz WZÓR] [--pusty]"),
+     &RunGenerate});
+
+} // namespace
