@@ -1,0 +1,77 @@
+#include "core/ProjectCommands.h"
+
+#include "core/ProjectDocument.h"
+#include "core/ProjectFile.h"
+#include "services/KError.h"
+#include "services/Unit_DM.h"
+
+#include <QFileInfo>
+
+namespace {
+const QString kKtlOnly =
+    QStringLiteral("Ta opcja służy do wczytywania plików <b>KTL</b> programu <b>Kartolist</b>.");
+const QString kGmlHint =
+    QStringLiteral("<br><br>Aby wybrać plik GML kliknij <b>Dokument</b> » <b>Plik GML</b>.");
+} // namespace
+
+ProjectCommands::ProjectCommands(ProjectDocument& document, ProjectFile& file)
+    : m_document(document), m_file(file) {}
+
+bool ProjectCommands::AskToSaveChanges() {
+    return DM().AskToSaveChanges(m_document.Zmiany(), QFileInfo(m_document.PlikProjektu).fileName(),
+                                 [this] { Save(); });
+}
+
+bool ProjectCommands::New(const QString& defPlikGML) {
+    if (!AskToSaveChanges())
+        return false;
+    try {
+        m_document.New(defPlikGML);
+        return true;
+    } catch (const std::exception& error) {
+        // The document is new and empty already; only the GML file could not be loaded.
+        DM().TaskDialog(ErrorMessage(error), TaskIcon::Error, tbOK, QStringLiteral("Błąd"));
+        return false;
+    }
+}
+
+bool ProjectCommands::Open() {
+    if (!AskToSaveChanges())
+        return false;
+    const QString path =
+        DM().dialogs().ChooseFile({QStringLiteral("Otwórz"),
+                                   QFileInfo(m_document.PlikProjektu).absolutePath(),
+                                   {},
+                                   FileFilter(),
+                                   false});
+    return !path.isEmpty() && OpenChosen(path);
+}
+
+bool ProjectCommands::OpenChosen(const QString& path) {
+    const QString extension = QFileInfo(path).suffix().toLower();
+    if (extension == u"ktl")
+        return m_file.Read(path);
+    DM().HtmlMessage(extension == u"gml" ? kKtlOnly + kGmlHint : kKtlOnly, 550, 100);
+    return false;
+}
+
+bool ProjectCommands::OpenRecent(const QString& path) {
+    return AskToSaveChanges() && m_file.Read(path);
+}
+
+bool ProjectCommands::Save() {
+    if (QFileInfo(m_document.PlikProjektu).isFile())
+        return m_file.Write(m_document.PlikProjektu);
+    return SaveAs();
+}
+
+bool ProjectCommands::SaveAs() {
+    QString path = DM().dialogs().ChooseFile({QStringLiteral("Zapisz jako"),
+                                              QFileInfo(m_document.PlikProjektu).absolutePath(),
+                                              m_document.PlikProjektu, FileFilter(), true});
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".ktl");
+    return m_file.Write(path);
+}

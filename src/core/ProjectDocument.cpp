@@ -1,0 +1,52 @@
+#include "core/ProjectDocument.h"
+
+#include "core/AppInfo.h"
+#include "core/ParcelSource.h"
+
+#include <QFileInfo>
+
+ProjectDocument::ProjectDocument(ParcelSource& source, const QString& templatesFolder,
+                                 QObject* parent)
+    : QObject(parent), m_source(source), m_parcels(source, templatesFolder) {
+    connect(&m_parcels, &ParcelList::Edited, this, &ProjectDocument::MarkModified);
+}
+
+void ProjectDocument::SetModified(bool modified) {
+    if (m_zmiany == modified)
+        return;
+    m_zmiany = modified;
+    Q_EMIT ModifiedChanged(modified);
+}
+
+void ProjectDocument::New(const QString& defPlikGML) {
+    BusyScope busy(*this);
+    PlikProjektu = NewName();
+    PlikGML = defPlikGML;
+    IdRoboty.clear();
+    Data = QDate::currentDate();
+    Godz = QTime(8, 0);
+    m_parcels.Clear();
+    SetModified(false);
+    // Last, so a GML file that cannot be parsed still leaves a clean, usable document.
+    m_source.OtworzDokumentGML(PlikGML, false);
+}
+
+bool ProjectDocument::CanGenerate() const {
+    return !Busy() && m_parcels.EntryCount() > 0 && !PlikGML.isEmpty() &&
+           m_parcels.RemarksCount() == 0;
+}
+
+QString ProjectDocument::Caption() const {
+    return (m_zmiany ? QStringLiteral("*") : QString()) + QFileInfo(PlikProjektu).fileName() +
+           QStringLiteral("  -  ") + AppInfo::Title();
+}
+
+ProjectDocument::BusyScope::BusyScope(ProjectDocument& document) : m_document(document) {
+    if (m_document.m_busyDepth++ == 0)
+        Q_EMIT m_document.BusyChanged(true);
+}
+
+ProjectDocument::BusyScope::~BusyScope() {
+    if (--m_document.m_busyDepth == 0)
+        Q_EMIT m_document.BusyChanged(false);
+}

@@ -1,0 +1,119 @@
+#include "core/ProjectFile.h"
+
+#include "core/ParcelSource.h"
+#include "core/ProjectDocument.h"
+#include "core/RecentFiles.h"
+#include "services/IniFile.h"
+#include "services/KError.h"
+#include "services/LocationCodes.h"
+#include "services/TSParser.h"
+#include "services/TextUtils.h"
+#include "services/Unit_DM.h"
+
+namespace {
+const QString kDane = QStringLiteral("Dane");
+const QString kDzialki = QStringLiteral("Dzialki");
+const QString kSeparator = QString(QChar(TextUtils::kAddressSeparator));
+
+// A value is one line of the file: a line break inside it (a KW number from a damaged GML
+// file, say) would start a new key or section.
+QString OneLine(QString value) {
+    value.replace(u'\r', u' ');
+    value.replace(u'\n', u' ');
+    return value;
+}
+} // namespace
+
+ProjectFile::ProjectFile(ProjectDocument& document, RecentFiles& recentFiles)
+    : m_document(document), m_recentFiles(recentFiles) {}
+
+void ProjectFile::ReadDane(const IniFile& file) {
+    // One field after the other, so an impossible date leaves the fields after it as they were.
+    m_document.PlikGML = file.ReadString(kDane, QStringLiteral("PlikGML"), {});
+    m_document.IdRoboty = file.ReadString(kDane, QStringLiteral("IdRoboty"), {});
+    m_document.Data = TextUtils::TextToDate(file.ReadString(kDane, QStringLiteral("Data"), {}));
+    m_document.Godz = TextUtils::TextToTime(file.ReadString(kDane, QStringLiteral("Godz"), {}));
+    m_document.Wzor = file.ReadString(kDane, QStringLiteral("Wzor"), {});
+}
+
+void ProjectFile::ReadParcels(const IniFile& file, ParcelList& parcels) {
+    ParcelList::UpdateScope update(parcels);
+    for (const QString& key : file.ReadSection(kDzialki)) {
+        const TSParser fields(file.ReadString(kDzialki, key, {}), kSeparator);
+        parcels.Add(fields.Item(0), key.left(1), fields.Item(1), fields.Item(2));
+    }
+}
+
+bool ProjectFile::Read(const QString& path) {
+    ProjectDocument::BusyScope busy(m_document);
+    m_document.PlikProjektu = path;
+    m_document.parcels().Clear();
+    try {
+        const IniFile file(path);
+        ReadDane(file);
+        m_document.source().OtworzDokumentGML(m_document.PlikGML, true);
+        ReadParcels(file, m_document.parcels());
+        m_document.parcels().Check();
+        m_document.SetModified(false);
+        m_recentFiles.Note(path);
+        return true;
+    } catch (const std::exception& error) {
+        DM().Report(QString::fromLatin1(Loc::U1_OP_380), ErrorMessage(error), {}, true);
+        return false;
+    }
+}
+
+bool ProjectFile::ReReadParcels() {
+    ProjectDocument::BusyScope busy(m_document);
+    m_document.parcels().Clear();
+    try {
+        const IniFile file(m_document.PlikProjektu);
+        ReadParcels(file, m_document.parcels());
+        m_document.parcels().Check();
+        return true;
+    } catch (const std::exception& error) {
+        DM().Report(QString::fromLatin1(Loc::U1_OP_380), ErrorMessage(error), {}, true);
+        return false;
+    }
+}
+
+void ProjectFile::WriteDane(IniFile& file) const {
+    file.WriteString(kDane, QStringLiteral("PlikGML"), OneLine(m_document.PlikGML));
+    file.WriteString(kDane, QStringLiteral("IdRoboty"), OneLine(m_document.IdRoboty));
+    file.WriteString(kDane, QStringLiteral("Data"), TextUtils::DateToText(m_document.Data));
+    file.WriteString(kDane, QStringLiteral("Godz"), TextUtils::TimeToText(m_document.Godz));
+    file.WriteString(kDane, QStringLiteral("Wzor"), OneLine(m_document.Wzor));
+}
+
+void ProjectFile::WriteParcels(IniFile& file, const ParcelList& parcels) {
+    file.EraseSection(kDzialki);
+    const QList<ParcelEntry>& entries = parcels.entries();
+    for (int i = 0; i < entries.size(); ++i) {
+        const ParcelEntry& entry = entries.at(i);
+        if (entry.Id.isEmpty())
+            continue;
+        const QString key = TextUtils::FormatText(QStringLiteral("%s%d"), {entry.Typ, i + 1});
+        const QString value =
+            TextUtils::FormatText(QStringLiteral("%s¦%s¦%s"), {entry.Id, entry.NrKW, entry.Wzor});
+        file.WriteString(kDzialki, OneLine(key), OneLine(value));
+    }
+}
+
+bool ProjectFile::Write(const QString& path) {
+    ProjectDocument::BusyScope busy(m_document);
+    try {
+        m_document.PlikProjektu = path;
+        {
+            IniFile file(path);
+            IniFile::BatchUpdate batch(file); // the whole file in one atomic write
+            WriteDane(file);
+            WriteParcels(file, m_document.parcels());
+        }
+        m_recentFiles.Note(path);
+        m_document.SetModified(false);
+        return true;
+    } catch (const std::exception& error) {
+        DM().Report(QString::fromLatin1(Loc::U1_ZP_494), ErrorMessage(error), {}, true);
+        return false;
+    }
+}

@@ -1,0 +1,118 @@
+#include "FakeParcelSource.h"
+
+#include "core/ProjectCommands.h"
+#include "core/ProjectDocument.h"
+#include "core/ProjectFile.h"
+#include "core/RecentFiles.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ProjectCommandsTest : public ::testing::Test {
+protected:
+    QTemporaryDir m_folder;
+    ScriptedDialogsScope scope;
+    FakeParcelSource source;
+    ProjectDocument document{source, m_folder.filePath("Wzory")};
+    RecentFiles recent;
+    ProjectFile file{document, recent};
+    ProjectCommands commands{document, file};
+};
+
+TEST_F(ProjectCommandsTest, TheUnsavedChangesQuestionDecidesWhetherTheCommandGoesOn) {
+    EXPECT_TRUE(commands.AskToSaveChanges()) << "no changes, no question";
+    EXPECT_TRUE(scope.dialogs().shown.empty());
+
+    struct Case {
+        int answer;
+        QString chosenFile; // for the save dialog that Yes opens; empty: cancelled
+        bool goesOn;
+        bool stillModified;
+    };
+    const Case cases[] = {
+        {mrNo, {}, true, true},
+        {mrCancel, {}, false, true},
+        {mrYes, {}, true, true}, // the save dialog cancelled: the command still goes on
+        {mrYes, "zapisany", true, false},
+    };
+    for (const Case& c : cases) {
+        document.PlikProjektu = ProjectDocument::NewName();
+        document.MarkModified();
+        scope.dialogs().shown.clear();
+        scope.dialogs().QueueAnswer(c.answer);
+        if (c.answer == mrYes)
+            scope.dialogs().QueueFile(c.chosenFile.isEmpty() ? QString()
+                                                             : m_folder.filePath(c.chosenFile));
+        EXPECT_EQ(commands.AskToSaveChanges(), c.goesOn) << c.answer;
+        EXPECT_EQ(document.Zmiany(), c.stillModified) << c.answer;
+        ASSERT_EQ(scope.dialogs().shown.size(), 1u);
+        const TaskDialogRequest& asked = scope.dialogs().shown[0].request;
+        EXPECT_EQ(asked.content, "Czy zapisać zmiany?");
+        EXPECT_EQ(asked.instruction, "Nowy");
+        EXPECT_EQ(asked.icon, TaskIcon::Question);
+        EXPECT_EQ(asked.buttons, TaskButtons(tbYes | tbNo | tbCancel));
+    }
+    EXPECT_TRUE(QFileInfo::exists(m_folder.filePath("zapisany.ktl"))) << ".ktl is added";
+}
+
+TEST_F(ProjectCommandsTest, SaveWritesInPlaceOnlyWhenTheFileExists) {
+    scope.dialogs().QueueFile(m_folder.filePath("p.ktl"));
+    document.MarkModified();
+    ASSERT_TRUE(commands.Save());
+    ASSERT_EQ(scope.dialogs().fileRequests.size(), 1u);
+    const FileDialogRequest& request = scope.dialogs().fileRequests[0];
+    EXPECT_TRUE(request.save);
+    EXPECT_EQ(request.fileName, "Nowy");
+    EXPECT_EQ(request.filter, "Pliki KTL|*.ktl|Wszystkie pliki|*.*");
+
+    document.MarkModified();
+    ASSERT_TRUE(commands.Save());
+    EXPECT_EQ(scope.dialogs().fileRequests.size(), 1u) << "no second dialog";
+    EXPECT_FALSE(document.Zmiany());
+}
+
+TEST_F(ProjectCommandsTest, OpenReadsOnlyKtlFilesAndPointsGmlFilesElsewhere) {
+    struct Case {
+        QString path;
+        QString html; // empty: the file is read
+    };
+    const QString ktlOnly =
+        "Ta opcja służy do wczytywania plików <b>KTL</b> programu <b>Kartolist</b>.";
+    const Case cases[] = {
+        {m_folder.filePath("Projekt.KTL"), {}},
+        {m_folder.filePath("obreb.GML"),
+         ktlOnly + "<br><br>Aby wybrać plik GML kliknij <b>Dokument</b> » <b>Plik GML</b>."},
+        {m_folder.filePath("notatka.txt"), ktlOnly},
+    };
+    for (const Case& c : cases) {
+        scope.dialogs().shown.clear();
+        scope.dialogs().QueueFile(c.path);
+        EXPECT_EQ(commands.Open(), c.html.isEmpty()) << c.path.toStdString();
+        if (c.html.isEmpty()) {
+            EXPECT_EQ(document.PlikProjektu, c.path);
+            EXPECT_TRUE(scope.dialogs().shown.empty());
+        } else {
+            ASSERT_EQ(scope.dialogs().shown.size(), 1u);
+            EXPECT_EQ(scope.dialogs().shown[0].html, c.html);
+        }
+    }
+}
+
+TEST_F(ProjectCommandsTest, NewWithAGmlFileThatIsNoXmlStillLeavesAnEmptyDocument) {
+    scope.dialogs().AcceptErrors(true);
+    source.brokenFile = "zepsuty.gml";
+    document.parcels().Add("146502_8.0005.1", "D", "", "");
+    EXPECT_FALSE(commands.New("zepsuty.gml"));
+    EXPECT_EQ(document.parcels().EntryCount(), 0);
+    EXPECT_FALSE(document.Zmiany());
+    EXPECT_FALSE(document.Busy());
+    ASSERT_EQ(scope.dialogs().shown.size(), 1u);
+    EXPECT_EQ(scope.dialogs().shown[0].request.content, "Plik GML nie jest poprawnym XML.");
+}
+
+} // namespace
