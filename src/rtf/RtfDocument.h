@@ -10,6 +10,8 @@
 
 #include <memory>
 
+struct RtfDecodedText;
+
 // One RTF document kept as its token stream, so that everything the program does not change
 // is written back exactly as it was read. A value type: copying a parsed template for each
 // letter is cheap (the source bytes are shared).
@@ -63,10 +65,10 @@ public:
     const RtfTokenList& tokens() const { return m_tokens; }
 
 private:
-    explicit RtfDocument(RtfTokenList tokens, QList<RtfProblem> problems);
+    const RtfDecodedText& Decoded() const;
     void Changed();
 
     RtfTokenList m_tokens;
     QList<RtfProblem> m_problems;
-    mutable std::shared_ptr<const RtfTextView> m_view;
+    mutable std::shared_ptr<const RtfDecodedText> m_decoded;
 };

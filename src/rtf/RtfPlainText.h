@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// A text as a minimal RTF document: Calibri 12 pt, Central European, one paragraph per line.
+class RtfPlainText {
+public:
+    static QByteArray ToRtf(const QString& text);
+    // The bytes of a text file as text: UTF-8 when valid (a byte order mark dropped),
+    // otherwise Windows-1250.
+    static QString DecodeFile(const QByteArray& bytes);
+};

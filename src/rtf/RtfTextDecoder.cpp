@@ -1,0 +1,484 @@
+#include "rtf/RtfTextDecoder.h"
+
+#include "rtf/RtfCodePageTable.h"
+#include "rtf/RtfTokenList.h"
+#include "rtf/RtfWords.h"
+#include "services/CodePage.h"
+
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <limits>
+#include <unordered_map>
+
+namespace {
+
+struct GroupState {
+    std::int32_t font = -1; // -1: the default font (\deff)
+    std::int32_t uc = 1;
+    bool hidden = false;
+    bool fontTable = false;
+    bool upr = false;     // an \upr group: only its \ud part is read
+    bool inUpr = false;   // a direct child of an \upr group
+    bool fresh = true;    // nothing read in the group yet: a destination word may follow
+    bool starred = false; // \* read first
+    bool aside = false;   // in a header, footer or footnote
+};
+
+struct FontInfo {
+    int charset = -1;
+    int codePage = -1;
+};
+
+struct PendingByte {
+    unsigned char byte;
+    std::uint32_t token;
+    std::uint32_t begin;
+    std::uint32_t end;
+    qsizetype offset; // in the written bytes
+};
+
+class Decoder {
+public:
+    explicit Decoder(const RtfTokenList& tokens) : m_tokens(tokens) {
+        m_stack.reserve(64);
+        GroupState outside;
+        outside.fresh = false;
+        m_stack.push_back(outside);
+    }
+
+    RtfDecodedText Run() {
+        const std::size_t count = m_tokens.size();
+        qsizetype offset = 0;
+        for (std::size_t i = 0; i < count && !m_ended; ++i) {
+            m_tokenOffset = offset;
+            m_index = std::uint32_t(i);
+            const RtfToken& token = m_tokens[i];
+            Step(token);
+            offset += token.length;
+        }
+        FlushBytes();
+        EndSurrogate();
+        return std::move(m_out);
+    }
+
+private:
+    GroupState& Top() { return m_stack.back(); }
+
+    void Step(const RtfToken& token) {
+        switch (token.kind) {
+        case RtfTokenKind::GroupOpen:
+            OpenGroup();
+            return;
+        case RtfTokenKind::GroupClose:
+            CloseGroup();
+            return;
+        case RtfTokenKind::Text:
+            Text(token);
+            return;
+        case RtfTokenKind::HexByte:
+            Hex(token);
+            return;
+        case RtfTokenKind::Binary:
+            Other(token);
+            return;
+        case RtfTokenKind::ControlSymbol:
+            Symbol(token);
+            return;
+        case RtfTokenKind::ControlWord:
+            Word(token);
+            return;
+        }
+    }
+
+    void OpenGroup() {
+        FlushBytes();
+        m_skip = 0;
+        GroupState child = Top();
+        child.inUpr = child.upr;
+        child.upr = false;
+        child.fresh = true;
+        child.starred = false;
+        if (child.inUpr)
+            child.hidden = true; // the 8-bit twin of an \upr pair; its \ud twin is read
+        m_stack.push_back(child);
+    }
+
+    void CloseGroup() {
+        FlushBytes();
+        m_skip = 0;
+        if (m_stack.size() <= 1)
+            return; // a closing brace too many: nothing to close
+        m_stack.pop_back();
+        if (m_stack.size() == 1)
+            m_ended = true; // the document's group is closed; what follows is not read
+    }
+
+    // The first word of a group may name a destination.
+    void Destination(RtfWord word) {
+        GroupState& group = Top();
+        group.fresh = false;
+        const GroupState& parent = m_stack[m_stack.size() - 2];
+        if (word == RtfWord::w_ud && group.inUpr) {
+            group.hidden = parent.hidden;
+            return;
+        }
+        if (group.starred) {
+            group.hidden = true;
+            return;
+        }
+        if (word == RtfWord::w_fldrslt || word == RtfWord::w_result)
+            return;
+        switch (RtfWords::Role(word)) {
+        case RtfWordRole::VisibleDestination:
+            group.aside = true;
+            return;
+        case RtfWordRole::HiddenDestination:
+            group.hidden = true;
+            group.fontTable = word == RtfWord::w_fonttbl;
+            if (group.fontTable)
+                m_fontEntry = -1;
+            return;
+        case RtfWordRole::UnicodePair:
+            group.upr = true;
+            return;
+        default:
+            return;
+        }
+    }
+
+    bool Shown() const { return !m_stack.back().hidden; }
+
+    // Counts a token against the fallback of the last \uN; true when it was swallowed.
+    bool Skipped(std::uint32_t endByte) {
+        if (m_skip <= 0)
+            return false;
+        --m_skip;
+        ExtendLast(endByte);
+        return true;
+    }
+
+    void ExtendLast(std::uint32_t endByte) {
+        if (m_skipOwner < 0)
+            return;
+        RtfCharSource& source = m_out.sources[std::size_t(m_skipOwner)];
+        source.endToken = m_index;
+        source.endByte = endByte;
+    }
+
+    void Text(const RtfToken& token) {
+        const QByteArrayView bytes = m_tokens.Bytes(token);
+        if (Top().fresh && !bytes.trimmed().isEmpty())
+            Top().fresh = false;
+        for (qsizetype i = 0; i < bytes.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(bytes[i]);
+            if (byte == '\r' || byte == '\n')
+                continue;
+            if (Skipped(std::uint32_t(i + 1)))
+                continue;
+            if (!Shown() || (byte < 0x20 && byte != '\t'))
+                continue;
+            if (byte == '\t') {
+                FlushBytes();
+                Emit(u'\t', std::uint32_t(i), std::uint32_t(i + 1));
+                continue;
+            }
+            AddByte(byte, std::uint32_t(i), std::uint32_t(i + 1));
+        }
+    }
+
+    void Hex(const RtfToken& token) {
+        Top().fresh = false;
+        if (Skipped(token.length))
+            return;
+        if (!Shown() || token.param < 0)
+            return;
+        AddByte(static_cast<unsigned char>(token.param), 0, token.length);
+    }
+
+    void Other(const RtfToken& token) {
+        Top().fresh = false;
+        FlushBytes();
+        Skipped(token.length);
+    }
+
+    void Symbol(const RtfToken& token) {
+        if (token.param == '*' && Top().fresh) {
+            Top().starred = true;
+            return;
+        }
+        Top().fresh = false;
+        FlushBytes();
+        if (Skipped(token.length) || !Shown())
+            return;
+        switch (token.param) {
+        case '~':
+            Emit(u'\u00A0', 0, token.length);
+            return;
+        case '-':
+            Emit(u'\u00AD', 0, token.length);
+            return;
+        case '_':
+            Emit(u'\u2011', 0, token.length);
+            return;
+        case '\\':
+        case '{':
+        case '}':
+            Emit(char16_t(token.param), 0, token.length);
+            return;
+        case '\r':
+        case '\n':
+            Emit(RtfTextView::kParagraphEnd, 0, token.length);
+            return;
+        default:
+            return;
+        }
+    }
+
+    void Word(const RtfToken& token) {
+        const auto word = RtfWord(token.word);
+        if (Top().fresh)
+            Destination(word);
+        FlushBytes();
+        if (word == RtfWord::w_u) {
+            Unicode(token);
+            return;
+        }
+        if (Skipped(token.length))
+            return;
+        switch (RtfWords::Role(word)) {
+        case RtfWordRole::Character:
+            if (Shown())
+                Emit(RtfWords::Character(word), 0, token.length);
+            return;
+        default:
+            State(word, token);
+            return;
+        }
+    }
+
+    void Unicode(const RtfToken& token) {
+        // A \u inside another's fallback is itself fallback.
+        if (Skipped(token.length))
+            return;
+        if (!Shown())
+            m_skipOwner = -1;
+        else {
+            int code = token.param;
+            if (code < 0)
+                code += 65536;
+            const char16_t unit = code >= 0 && code <= 0xFFFF ? char16_t(code) : u'\uFFFD';
+            Emit(unit, 0, token.length);
+            m_skipOwner = qsizetype(m_out.sources.size()) - 1;
+        }
+        m_skip = std::max(0, Top().uc);
+    }
+
+    void State(RtfWord word, const RtfToken& token) {
+        GroupState& group = Top();
+        switch (word) {
+        case RtfWord::w_uc:
+            group.uc = token.hasParam ? std::clamp(token.param, 0, 1 << 16) : 1;
+            return;
+        case RtfWord::w_f:
+            if (group.fontTable)
+                m_fontEntry = token.param;
+            else
+                group.font = token.param;
+            return;
+        case RtfWord::w_plain:
+            group.font = -1;
+            return;
+        case RtfWord::w_fcharset:
+            if (group.fontTable && m_fontEntry >= 0)
+                SetFont(m_fontEntry).charset = token.param;
+            return;
+        case RtfWord::w_cpg:
+            if (group.fontTable && m_fontEntry >= 0)
+                SetFont(m_fontEntry).codePage = token.param;
+            return;
+        case RtfWord::w_deff:
+            m_defaultFont = token.param;
+            m_tableFont = kNoFont;
+            return;
+        case RtfWord::w_ansicpg:
+            if (const char* name = CodePage::NameOfWindowsCodePage(token.param))
+                SetDocumentCodePage(name);
+            return;
+        case RtfWord::w_ansi:
+            SetDocumentCodePage("windows-1252");
+            return;
+        case RtfWord::w_mac:
+            SetDocumentCodePage("macintosh");
+            return;
+        case RtfWord::w_pc:
+            SetDocumentCodePage("IBM437");
+            return;
+        case RtfWord::w_pca:
+            SetDocumentCodePage("IBM850");
+            return;
+        default:
+            return;
+        }
+    }
+
+    FontInfo& SetFont(int number) {
+        m_tableFont = kNoFont;
+        m_fontTables.clear();
+        return m_fonts[number];
+    }
+
+    void SetDocumentCodePage(const char* name) {
+        m_documentCodePage = name;
+        m_tableFont = kNoFont;
+        m_fontTables.clear();
+    }
+
+    const char* CodePageOfFont(int font) const {
+        const auto found = m_fonts.find(font);
+        if (found == m_fonts.end())
+            return m_documentCodePage;
+        const FontInfo& info = found->second;
+        if (info.codePage > 0)
+            if (const char* name = CodePage::NameOfWindowsCodePage(info.codePage))
+                return name;
+        if (info.charset == 2)
+            return RtfCodePageTable::kSymbol;
+        if (info.charset == 1 || info.charset < 0)
+            return m_documentCodePage;
+        if (const char* name = CodePage::NameOfCharset(info.charset))
+            return name;
+        return m_documentCodePage;
+    }
+
+    const RtfCodePageTable& Table() {
+        const int font = Top().font >= 0 ? Top().font : m_defaultFont;
+        if (font != m_tableFont) {
+            auto& table = m_fontTables[font];
+            if (!table)
+                table = &RtfCodePageTable::Of(CodePageOfFont(font));
+            m_table = table;
+            m_tableFont = font;
+        }
+        return *m_table;
+    }
+
+    void AddByte(unsigned char byte, std::uint32_t begin, std::uint32_t end) {
+        const RtfCodePageTable& table = Table();
+        if (!table.isMultiByte()) {
+            FlushBytes();
+            Emit(table.Decode(byte), begin, end);
+            return;
+        }
+        if (!m_pending.empty() && m_pendingTable != &table)
+            FlushBytes();
+        m_pendingTable = &table;
+        m_pending.push_back({byte, m_index, begin, end, m_tokenOffset + begin});
+    }
+
+    // Decodes the collected bytes of a multi-byte code page; each character takes the place
+    // of the bytes that made it.
+    void FlushBytes() {
+        if (m_pending.empty())
+            return;
+        QStringDecoder decoder(m_pendingTable->name());
+        std::size_t first = 0;
+        for (std::size_t i = 0; i < m_pending.size(); ++i) {
+            const char byte = char(m_pending[i].byte);
+            const QString chars = decoder.decode(QByteArrayView(&byte, 1));
+            if (chars.isEmpty())
+                continue;
+            EmitRange(chars, m_pending[first], m_pending[i]);
+            first = i + 1;
+        }
+        if (first < m_pending.size())
+            EmitRange(QString(QChar(u'\uFFFD')), m_pending[first], m_pending.back());
+        m_pending.clear();
+    }
+
+    void EmitRange(const QString& chars, const PendingByte& from, const PendingByte& to) {
+        for (qsizetype k = 0; k < chars.size(); ++k) {
+            const bool first = k == 0;
+            Push(chars[k].unicode(), {from.token, first ? from.begin : to.end, to.token, to.end},
+                 first ? from.offset : m_lastOffset);
+        }
+    }
+
+    void Emit(char16_t unit, std::uint32_t begin, std::uint32_t end) {
+        Push(unit, {m_index, begin, m_index, end}, m_tokenOffset + begin);
+    }
+
+    void Push(char16_t unit, RtfCharSource source, qsizetype offset) {
+        source.uc = std::uint16_t(std::clamp(Top().uc, 0, 0xFFFF));
+        source.codePage = CodePageIndex();
+        source.aside = Top().aside ? 1 : 0;
+        if (QChar::isLowSurrogate(unit)) {
+            if (m_highAt >= 0) {
+                offset = m_out.view.sourceOffsets[std::size_t(m_highAt)];
+                m_highAt = -1;
+            } else {
+                unit = u'\uFFFD';
+            }
+        } else {
+            EndSurrogate();
+        }
+        if (QChar::isHighSurrogate(unit))
+            m_highAt = m_out.view.text.size();
+        m_out.view.text.append(QChar(unit));
+        m_out.view.sourceOffsets.push_back(offset);
+        m_out.sources.push_back(source);
+        m_lastOffset = offset;
+        m_skipOwner = -1;
+    }
+
+    std::uint8_t CodePageIndex() {
+        const RtfCodePageTable* table = &Table();
+        if (m_out.codePages.empty() || m_out.codePages.back() != table) {
+            const auto found = std::find(m_out.codePages.begin(), m_out.codePages.end(), table);
+            if (found != m_out.codePages.end())
+                return std::uint8_t(found - m_out.codePages.begin());
+            if (m_out.codePages.size() >= 255)
+                return 0;
+            m_out.codePages.push_back(table);
+        }
+        return std::uint8_t(m_out.codePages.size() - 1);
+    }
+
+    // A high surrogate that no low one followed is not a character.
+    void EndSurrogate() {
+        if (m_highAt >= 0)
+            m_out.view.text[m_highAt] = QChar(u'\uFFFD');
+        m_highAt = -1;
+    }
+
+    static constexpr int kNoFont = std::numeric_limits<int>::min();
+
+    const RtfTokenList& m_tokens;
+    RtfDecodedText m_out;
+    std::vector<GroupState> m_stack;
+    bool m_ended = false;
+    std::uint32_t m_index = 0;
+    qsizetype m_tokenOffset = 0;
+    qsizetype m_lastOffset = 0;
+
+    const char* m_documentCodePage = "windows-1252";
+    int m_defaultFont = 0;
+    std::unordered_map<int, FontInfo> m_fonts;
+    int m_fontEntry = -1;
+    std::unordered_map<int, const RtfCodePageTable*> m_fontTables;
+    int m_tableFont = kNoFont;
+    const RtfCodePageTable* m_table = nullptr;
+
+    int m_skip = 0;
+    qsizetype m_skipOwner = -1;
+    qsizetype m_highAt = -1;
+
+    std::vector<PendingByte> m_pending;
+    const RtfCodePageTable* m_pendingTable = nullptr;
+};
+
+} // namespace
+
+RtfDecodedText RtfTextDecoder::Decode(const RtfTokenList& tokens) {
+    return Decoder(tokens).Run();
+}

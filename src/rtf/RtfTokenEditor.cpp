@@ -1,0 +1,83 @@
+#include "rtf/RtfTokenEditor.h"
+
+#include "rtf/RtfTokenList.h"
+
+namespace {
+
+class Splicer {
+public:
+    explicit Splicer(RtfTokenList& tokens)
+        : m_tokens(tokens), m_old(std::move(tokens.MutableTokens())) {
+        m_new.reserve(m_old.size() + 16);
+    }
+
+    void Run(const std::vector<RtfEdit>& edits) {
+        for (const RtfEdit& edit : edits) {
+            CopyUpTo(edit.begin);
+            m_junction = true;
+            if (!edit.insert.isEmpty())
+                for (const RtfToken& token : m_tokens.AddBytes(edit.insert))
+                    Push(token);
+            if (m_cursor.token < edit.end.token ||
+                (m_cursor.token == edit.end.token && m_cursor.byte < edit.end.byte))
+                m_cursor = edit.end;
+            m_junction = true;
+        }
+        CopyUpTo({std::uint32_t(m_old.size()), 0});
+        m_tokens.MutableTokens() = std::move(m_new);
+    }
+
+private:
+    void CopyUpTo(RtfTokenPosition position) {
+        while (m_cursor.token < position.token && m_cursor.token < m_old.size()) {
+            PushSlice(m_old[m_cursor.token], m_cursor.byte, m_old[m_cursor.token].length);
+            m_cursor = {m_cursor.token + 1, 0};
+        }
+        if (m_cursor.token == position.token && m_cursor.token < m_old.size() &&
+            position.byte > m_cursor.byte) {
+            PushSlice(m_old[m_cursor.token], m_cursor.byte, position.byte);
+            m_cursor.byte = position.byte;
+        }
+    }
+
+    void PushSlice(const RtfToken& token, std::uint32_t begin, std::uint32_t end) {
+        end = std::min(end, token.length);
+        if (begin >= end)
+            return;
+        if (begin == 0 && end == token.length) {
+            Push(token);
+            return;
+        }
+        if (token.kind != RtfTokenKind::Text)
+            return; // only text is ever cut inside a token
+        RtfToken slice = token;
+        slice.offset += begin;
+        slice.length = end - begin;
+        Push(slice);
+    }
+
+    void Push(const RtfToken& token) {
+        if (m_junction && token.kind == RtfTokenKind::Text && !m_new.empty()) {
+            const RtfToken& last = m_new.back();
+            if (last.kind == RtfTokenKind::ControlWord && !m_tokens.HasDelimiter(last))
+                for (const RtfToken& blank : m_tokens.AddBytes(" "))
+                    m_new.push_back(blank);
+        }
+        m_junction = false;
+        m_new.push_back(token);
+    }
+
+    RtfTokenList& m_tokens;
+    const std::vector<RtfToken> m_old;
+    std::vector<RtfToken> m_new;
+    RtfTokenPosition m_cursor;
+    bool m_junction = false;
+};
+
+} // namespace
+
+void RtfTokenEditor::Apply(RtfTokenList& tokens, const std::vector<RtfEdit>& edits) {
+    if (edits.empty())
+        return;
+    Splicer(tokens).Run(edits);
+}

@@ -1,0 +1,62 @@
+#include "rtf/RtfTokenList.h"
+
+#include "rtf/RtfTokenizer.h"
+
+RtfTokenList::RtfTokenList(QByteArray source, std::vector<RtfToken> tokens)
+    : m_source(std::move(source)), m_tokens(std::move(tokens)) {}
+
+QByteArrayView RtfTokenList::Bytes(const RtfToken& token) const {
+    const QByteArray& buffer = token.buffer == 0 ? m_source : m_added;
+    return QByteArrayView(buffer.constData() + token.offset, qsizetype(token.length));
+}
+
+QByteArrayView RtfTokenList::Name(const RtfToken& token) const {
+    if (token.kind != RtfTokenKind::ControlWord && token.kind != RtfTokenKind::Binary)
+        return {};
+    return Bytes(token).sliced(1, token.nameLength);
+}
+
+bool RtfTokenList::HasDelimiter(const RtfToken& token) const {
+    return token.kind == RtfTokenKind::ControlWord && token.length > 0 &&
+           Bytes(token).back() == ' ';
+}
+
+qsizetype RtfTokenList::ByteSize() const {
+    qsizetype size = 0;
+    for (const RtfToken& token : m_tokens)
+        size += token.length;
+    return size;
+}
+
+QByteArray RtfTokenList::ToBytes() const {
+    QByteArray out;
+    out.reserve(ByteSize());
+    AppendBytesTo(out, 0, m_tokens.size());
+    return out;
+}
+
+void RtfTokenList::AppendBytesTo(QByteArray& out, std::size_t first, std::size_t end) const {
+    // Neighbouring slices of one buffer are copied in one go.
+    std::size_t i = first;
+    while (i < end) {
+        const RtfToken& start = m_tokens[i];
+        std::uint32_t length = start.length;
+        std::size_t j = i + 1;
+        while (j < end && m_tokens[j].buffer == start.buffer &&
+               m_tokens[j].offset == start.offset + length) {
+            length += m_tokens[j].length;
+            ++j;
+        }
+        const QByteArray& buffer = start.buffer == 0 ? m_source : m_added;
+        out.append(buffer.constData() + start.offset, qsizetype(length));
+        i = j;
+    }
+}
+
+std::vector<RtfToken> RtfTokenList::AddBytes(QByteArrayView bytes) {
+    const auto base = std::uint32_t(m_added.size());
+    m_added.append(bytes);
+    std::vector<RtfToken> tokens;
+    RtfTokenizer::Tokenize(bytes, 1, base, tokens);
+    return tokens;
+}

@@ -1,0 +1,87 @@
+#include "rtf/RtfValueEncoder.h"
+
+#include "rtf/RtfCodePageTable.h"
+
+namespace {
+
+// Many fallback bytes per character are legal but wasteful; such a character goes into a
+// group of its own with \uc1.
+constexpr int kLongestFallback = 4;
+
+void AppendHex(QByteArray& out, int byte) {
+    static const char digits[] = "0123456789abcdef";
+    out.append("\\'");
+    out.append(digits[(byte >> 4) & 15]);
+    out.append(digits[byte & 15]);
+}
+
+void AppendUnicode(QByteArray& out, char16_t unit, int uc, const RtfCodePageTable* codePage) {
+    if (uc > kLongestFallback) {
+        out.append("{\\uc1");
+        AppendUnicode(out, unit, 1, codePage);
+        out.append('}');
+        return;
+    }
+    const int signedUnit = unit > 0x7FFF ? int(unit) - 0x10000 : int(unit);
+    out.append("\\u");
+    out.append(QByteArray::number(signedUnit));
+    if (uc == 0) {
+        out.append(' ');
+        return;
+    }
+    const int byte = codePage && uc == 1 ? codePage->Encode(unit) : -1;
+    if (byte >= 0x80) {
+        AppendHex(out, byte);
+        return;
+    }
+    out.append(QByteArray(uc, '?'));
+}
+
+} // namespace
+
+QByteArray RtfValueEncoder::Encode(const QString& text, int uc, const RtfCodePageTable* codePage) {
+    QByteArray out;
+    out.reserve(text.size() + 8);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char16_t unit = text[i].unicode();
+        if (unit == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            continue;
+        switch (unit) {
+        case u'\\':
+        case u'{':
+        case u'}':
+            out.append('\\');
+            out.append(char(unit));
+            continue;
+        case u'\t':
+            out.append("\\tab ");
+            continue;
+        case u'\r':
+        case u'\n':
+        case u'\u2028':
+        case u'\u2029':
+            out.append("\\line ");
+            continue;
+        default:
+            break;
+        }
+        if (unit < 0x20 || unit == 0x7F)
+            continue;
+        if (unit < 0x80) {
+            out.append(char(unit));
+            continue;
+        }
+        if (QChar::isHighSurrogate(unit)) {
+            if (i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
+                AppendUnicode(out, unit, uc, nullptr);
+                AppendUnicode(out, text[++i].unicode(), uc, nullptr);
+                continue;
+            }
+            unit = u'\uFFFD';
+        } else if (QChar::isLowSurrogate(unit)) {
+            unit = u'\uFFFD';
+        }
+        AppendUnicode(out, unit, uc, codePage);
+    }
+    return out;
+}

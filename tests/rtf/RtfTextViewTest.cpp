@@ -1,0 +1,88 @@
+// The decoded text: what a reader of the document sees, character by character.
+#include "rtf/RtfDocument.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Text(const char* rtf) {
+    return RtfDocument::Parse(QByteArray(rtf)).TextView().text;
+}
+
+struct TextCase {
+    const char* name;
+    const char* rtf;
+    const char16_t* text;
+};
+
+const TextCase kTextCases[] = {
+    {"plain", "{\\rtf1 Hello world}", u"Hello world"},
+    {"delimiting blank is not text", "{\\rtf1\\b Bold\\b0  next}", u"Bold next"},
+    {"line ends are not text", "{\\rtf1 a\r\nb\nc}", u"abc"},
+    {"ansicpg 1250", "{\\rtf1\\ansi\\ansicpg1250 \\'b9\\'e6\\'9c}", u"ąćś"},
+    {"font charset beats ansicpg",
+     "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fcharset0 A;}{\\f1\\fcharset238 B;}}"
+     "\\f1 \\'b9{\\f0 \\'b9}}",
+     u"ą¹"},
+    {"default font charset", "{\\rtf1\\ansi\\deff1{\\fonttbl{\\f1\\fcharset204 B;}}\\'e0}", u"а"},
+    {"plain returns to default font",
+     "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fcharset238 A;}{\\f1\\fcharset0 "
+     "B;}}\\f1\\'b9\\plain\\'b9}",
+     u"¹ą"},
+    {"unicode with fallback", "{\\rtf1\\uc1\\u261\\'b9x}", u"ąx"},
+    {"negative unicode", "{\\rtf1\\u-3913?}", u"\uF0B7"},
+    {"uc scoped to group", "{\\rtf1{\\uc2\\u228\\'E8a}\\u228 bc}", u"ääc"},
+    {"uc0 has no fallback", "{\\rtf1\\uc0\\u261 x}", u"ąx"},
+    {"fallback ends at group end", "{\\rtf1\\uc3\\u261{x}y}", u"ąxy"},
+    {"surrogate pair", "{\\rtf1\\uc1\\u-10187 ?\\u-9157 ?}", u"\U0001D43B"},
+    {"unpaired surrogate", "{\\rtf1\\uc1\\u-10187 ?x}", u"\uFFFDx"},
+    {"character words",
+     "{\\rtf1 a\\~b\\-c\\_d\\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote\\rdblquote}",
+     u"a\u00A0b\u00ADc\u2011d\u2014\u2013\u2022\u2018\u2019\u201C\u201D"},
+    {"escaped braces", "{\\rtf1 \\{x\\}\\\\}", u"{x}\\"},
+    {"breaks", "{\\rtf1 a\\tab b\\line c\\par d\\page e\\cell f\\row}",
+     u"a\tb\u2028c\nd\fe\u0007f\n"},
+    {"backslash line end is a paragraph", "{\\rtf1 a\\\nb}", u"a\nb"},
+    {"tables are hidden",
+     "{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red1\\green2\\blue3;}"
+     "{\\stylesheet{\\s0 Normal;}}{\\info{\\title T}}x}",
+     u"x"},
+    {"ignorable destination", "{\\rtf1 a{\\*\\unknown hidden}b}", u"ab"},
+    {"picture", "{\\rtf1 a{\\pict\\pngblip 0123abcd}b}", u"ab"},
+    {"binary data", "{\\rtf1 a{\\pict\\bin4 }{x}}b}", u"ab"},
+    {"field result, not instruction",
+     "{\\rtf1 a{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt link}}b}", u"alinkb"},
+    {"header, footer and footnote are text",
+     "{\\rtf1{\\header H\\par}{\\footer F\\par}a{\\footnote N}b}", u"H\nF\naNb"},
+    {"list labels are not text", "{\\rtf1{\\listtext 1.\\tab}{\\pntext 2.}Item}", u"Item"},
+    {"upr reads the unicode twin", "{\\rtf1{\\upr{ansi}{\\*\\ud{uni}}}}", u"uni"},
+    {"text after the document is not read", "{\\rtf1 a}b", u"a"},
+    {"symbol font", "{\\rtf1{\\fonttbl{\\f2\\fcharset2 Symbol;}}\\f2 \\'b7}", u"\uF0B7"},
+    {"shift_jis pair", "{\\rtf1\\ansi\\ansicpg932 \\'82\\'a0x}", u"\u3042x"},
+    {"mac roman", "{\\rtf1\\mac \\'8a}", u"ä"},
+};
+
+class TextViewTable : public testing::TestWithParam<TextCase> {};
+
+TEST_P(TextViewTable, DecodesAsAReaderSeesIt) {
+    EXPECT_EQ(Text(GetParam().rtf), QString::fromUtf16(GetParam().text)) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TextViewTable, testing::ValuesIn(kTextCases));
+
+TEST(TextView, EveryCharacterKnowsWhereItIsSpelt) {
+    const QByteArray rtf = "{\\rtf1\\ansicpg1250\\uc1 a\\u261\\'b9{\\b\\'e6}}";
+    const RtfTextView view = RtfDocument::Parse(rtf).TextView();
+    ASSERT_EQ(view.text, QStringLiteral("aąć"));
+    ASSERT_EQ(view.sourceOffsets.size(), 3u);
+    EXPECT_EQ(view.sourceOffsets[0], rtf.indexOf(" a") + 1);
+    EXPECT_EQ(view.sourceOffsets[1], rtf.indexOf("\\u261"));
+    EXPECT_EQ(view.sourceOffsets[2], rtf.indexOf("\\'e6"));
+}
+
+TEST(TextView, PlainTextShowsBreaksAsLinesAndCellsAsTabs) {
+    const RtfDocument document = RtfDocument::Parse("{\\rtf1 a\\line b\\par c\\cell d\\cell\\row}");
+    EXPECT_EQ(document.PlainText(), QStringLiteral("a\nb\nc\td\t\n"));
+}
+
+} // namespace
