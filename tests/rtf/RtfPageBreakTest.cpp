@@ -1,0 +1,52 @@
+// Page break before the first paragraph of a document's body.
+#include "rtf/RtfDocument.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct PageBreakCase {
+    const char* name;
+    const char* rtf;
+    const char* expected;
+};
+
+const PageBreakCase kPageBreakCases[] = {
+    {"after the paragraph's own properties", "{\\rtf1\\pard\\qc\\sb240 Text\\par}",
+     "{\\rtf1\\pard\\qc\\sb240 \\pagebb Text\\par}"},
+    {"headers and tables come first",
+     "{\\rtf1{\\fonttbl{\\f0 A;}}{\\header\\pard H\\par}\\pard\\f0 T\\par}",
+     "{\\rtf1{\\fonttbl{\\f0 A;}}{\\header\\pard H\\par}\\pard\\f0 \\pagebb T\\par}"},
+    {"first run in a group of its own", "{\\rtf1\\pard{\\b Bold} text\\par}",
+     "{\\rtf1\\pard\\pagebb {\\b Bold} text\\par}"},
+    {"paragraph in a group", "{\\rtf1{\\pard\\ql T\\par}}", "{\\rtf1{\\pard\\ql \\pagebb T\\par}}"},
+    {"table first: the first cell's paragraph",
+     "{\\rtf1\\trowd\\cellx1000\\pard\\intbl A\\cell\\row\\pard B\\par}",
+     "{\\rtf1\\trowd\\cellx1000\\pard\\intbl \\pagebb A\\cell\\row\\pard B\\par}"},
+    {"section break first", "{\\rtf1\\sectd\\sbkpage\\pard\\sect\\pard T\\par}",
+     "{\\rtf1\\sectd\\sbkpage\\pard\\pagebb \\sect\\pard T\\par}"},
+    {"empty first paragraph", "{\\rtf1\\pard\\par T\\par}", "{\\rtf1\\pard\\pagebb \\par T\\par}"},
+    {"a \\pard after the text still counts", "{\\rtf1 T\\pard\\qr\\par}",
+     "{\\rtf1 T\\pard\\pagebb \\qr\\par}"},
+    {"first paragraph without an end", "{\\rtf1\\pard T}", "{\\rtf1\\pard \\pagebb T}"},
+    {"field result first", "{\\rtf1\\pard{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par}",
+     "{\\rtf1\\pard\\pagebb {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par}"},
+};
+
+class PageBreakTable : public testing::TestWithParam<PageBreakCase> {};
+
+TEST_P(PageBreakTable, GoesIntoTheFirstParagraph) {
+    RtfDocument document = RtfDocument::Parse(QByteArray(GetParam().rtf));
+    EXPECT_TRUE(document.SetPageBreakBefore());
+    EXPECT_EQ(document.ToBytes(), QByteArray(GetParam().expected)) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PageBreakTable, testing::ValuesIn(kPageBreakCases));
+
+TEST(PageBreak, DocumentWithoutParagraph) {
+    RtfDocument document = RtfDocument::Parse("{\\rtf1{\\fonttbl{\\f0 A;}}}");
+    EXPECT_FALSE(document.SetPageBreakBefore());
+    EXPECT_EQ(document.ToBytes(), QByteArray("{\\rtf1{\\fonttbl{\\f0 A;}}}"));
+}
+
+} // namespace

@@ -1,0 +1,104 @@
+// Marker replacement: found in the decoded text, written back into the token stream.
+#include "rtf/RtfDocument.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ReplaceCase {
+    const char* name;
+    const char* rtf;
+    const char16_t* field;
+    const char16_t* value;
+    const char* expected; // the written bytes
+};
+
+const ReplaceCase kReplaceCases[] = {
+    {"plain marker", "{\\rtf1 A \\'abNAZWA\\'bb B}", u"NAZWA", u"Jan", "{\\rtf1 A Jan B}"},
+    {"case does not matter", "{\\rtf1 \\'abNazwa\\'bb}", u"nAzWa", u"x", "{\\rtf1 x}"},
+    {"marker across groups takes the first character's formatting",
+     "{\\rtf1\\ansicpg1250 {\\b \\'abNA}ZWA\\'bb!}", u"NAZWA", u"Jan",
+     "{\\rtf1\\ansicpg1250 {\\b Jan}!}"},
+    {"marker split by an italic group", "{\\rtf1 \\'abNAZ{\\i WA}\\'bb}", u"NAZWA", u"J",
+     "{\\rtf1 J{\\i }}"},
+    {"unicode spelling of the guillemets", "{\\rtf1\\uc1 \\u171\\'abX\\u187\\'bb}", u"X", u"1",
+     "{\\rtf1\\uc1 1}"},
+    {"literal cp1252 guillemets",
+     "{\\rtf1\\ansi \xab"
+     "X\xbb}",
+     u"X", u"1", "{\\rtf1\\ansi 1}"},
+    {"every occurrence", "{\\rtf1 \\'abX\\'bb-\\'abX\\'bb-\\'abx\\'bb}", u"X", u"1",
+     "{\\rtf1 1-1-1}"},
+    {"other markers stay", "{\\rtf1 \\'abFOO\\'bb \\'abX \\'bb}", u"X", u"1",
+     "{\\rtf1 \\'abFOO\\'bb \\'abX \\'bb}"},
+    {"escaping", "{\\rtf1 \\'abX\\'bb}", u"X", u"a\\b{c}\td\ne",
+     "{\\rtf1 a\\\\b\\{c\\}\\tab d\\line e}"},
+    {"non-ascii as \\u with a cp1250 fallback", "{\\rtf1\\ansi\\ansicpg1250\\uc1 \\'abX\\'bb}",
+     u"X", u"Łódź", "{\\rtf1\\ansi\\ansicpg1250\\uc1 \\u321\\'a3\\u243\\'f3d\\u378\\'9f}"},
+    {"fallback follows \\uc", "{\\rtf1\\uc2 \\'abX\\'bb}", u"X", u"ą", "{\\rtf1\\uc2 \\u261??}"},
+    {"no fallback under \\uc0", "{\\rtf1\\uc0 \\'abX\\'bb}", u"X", u"ą1", "{\\rtf1\\uc0 \\u261 1}"},
+    {"character beyond the font's code page", "{\\rtf1\\ansi \\'abX\\'bb}", u"X", u"ą",
+     "{\\rtf1\\ansi \\u261?}"},
+    {"surrogate pair", "{\\rtf1 \\'abX\\'bb}", u"X", u"\U0001F600", "{\\rtf1 \\u-10179?\\u-8704?}"},
+    {"a control word does not swallow the value", "{\\rtf1\\b\\'abX\\'bb}", u"X", u"old",
+     "{\\rtf1\\b old}"},
+    {"a control word does not swallow the text after a removed marker",
+     "{\\rtf1 \\'abX{\\i Y}\\b\\'bbold}", u"XY", u"", "{\\rtf1 {\\i }\\b old}"},
+    {"value that holds its own marker", "{\\rtf1 \\'abX\\'bb}", u"X", u"a\u00ABX\u00BBb",
+     "{\\rtf1 a\\u171\\'abX\\u187\\'bbb}"},
+    {"marker in a header", "{\\rtf1{\\header \\'abX\\'bb}}", u"X", u"1", "{\\rtf1{\\header 1}}"},
+    {"marker in a field instruction stays",
+     "{\\rtf1{\\field{\\*\\fldinst \\'abX\\'bb}{\\fldrslt y}}}", u"X", u"1",
+     "{\\rtf1{\\field{\\*\\fldinst \\'abX\\'bb}{\\fldrslt y}}}"},
+    {"empty value removes the marker", "{\\rtf1 a\\'abX\\'bb b}", u"X", u"", "{\\rtf1 a b}"},
+};
+
+class ReplaceTable : public testing::TestWithParam<ReplaceCase> {};
+
+TEST_P(ReplaceTable, WritesTheValueInPlaceOfTheMarker) {
+    const ReplaceCase& c = GetParam();
+    RtfDocument document = RtfDocument::Parse(QByteArray(c.rtf));
+    document.ReplaceField(QString::fromUtf16(c.field), QString::fromUtf16(c.value));
+    EXPECT_EQ(document.ToBytes(), QByteArray(c.expected)) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReplaceTable, testing::ValuesIn(kReplaceCases));
+
+TEST(Replace, ValueReadsBackAsText) {
+    RtfDocument document =
+        RtfDocument::Parse("{\\rtf1\\ansi\\ansicpg1250{\\fonttbl{\\f0\\fcharset238 Arial;}}\\uc1 "
+                           "Pan \\'abNAZWA\\'bb.}");
+    const QString value = QStringLiteral("Zażółć gęślą jaźń \U0001F600 {x}\\");
+    EXPECT_EQ(document.ReplaceField(QStringLiteral("nazwa"), value), 1);
+    const RtfDocument reread = RtfDocument::Parse(document.ToBytes());
+    EXPECT_TRUE(reread.problems().isEmpty());
+    EXPECT_EQ(reread.TextView().text, QStringLiteral("Pan ") + value + u'.');
+}
+
+TEST(Replace, CountsReplacementsAndLeavesAnUnchangedDocumentAlone) {
+    const QByteArray rtf = "{\\rtf1 \\'abA\\'bb \\'abA\\'bb \\'abB\\'bb}";
+    RtfDocument document = RtfDocument::Parse(rtf);
+    EXPECT_EQ(document.ReplaceField(QStringLiteral("C"), QStringLiteral("x")), 0);
+    EXPECT_EQ(document.ToBytes(), rtf);
+    EXPECT_EQ(document.ReplaceField(QStringLiteral("A"), QStringLiteral("\u00ABA\u00BB")), 2);
+    EXPECT_EQ(document.ReplaceField(QStringLiteral("B"), QString()), 1);
+    EXPECT_EQ(document.TextView().text, QStringLiteral("\u00ABA\u00BB \u00ABA\u00BB "));
+}
+
+TEST(Replace, LaterFieldFillsAMarkerInsideAnEarlierValue) {
+    RtfDocument document = RtfDocument::Parse("{\\rtf1 \\'abMIEJSCOWOSC\\'bb}");
+    document.ReplaceField(QStringLiteral("MIEJSCOWOSC"), QStringLiteral("\u00ABNAZWA\u00BB"));
+    document.ReplaceField(QStringLiteral("NAZWA"), QStringLiteral("Jan"));
+    EXPECT_EQ(document.PlainText(), QStringLiteral("Jan"));
+}
+
+TEST(Replace, MultiByteCodePageMarker) {
+    // Shift_JIS text around a marker: the pairs of bytes stay whole.
+    RtfDocument document = RtfDocument::Parse(
+        "{\\rtf1\\ansi\\ansicpg932\\uc2 \\'82\\'a0\\u171\\'81\\'e1X\\u187\\'81\\'e2\\'82\\'a2}");
+    ASSERT_EQ(document.PlainText(), QStringLiteral("\u3042\u00ABX\u00BB\u3044"));
+    document.ReplaceField(QStringLiteral("X"), QStringLiteral("ą"));
+    EXPECT_EQ(document.PlainText(), QStringLiteral("\u3042ą\u3044"));
+}
+
+} // namespace
