@@ -205,7 +205,10 @@ void GmlLoader::Load(const QString& path, pugi::xml_document& document) {
             throw std::bad_alloc();
         if (!result) {
             document.reset();
-            ThrowNotWellFormed(path, size_t(result.offset), ParserReason(result.status));
+            // Without a root element the whole text was read in vain: point at its end.
+            const size_t where =
+                result.status == pugi::status_no_document_element ? size : size_t(result.offset);
+            ThrowNotWellFormed(path, where, ParserReason(result.status));
         }
         CheckSingleRoot(path, document);
     } catch (const std::bad_alloc&) {
