@@ -53,7 +53,9 @@ protected:
 
 TEST_F(ProjectFileTest, ReadsAWindows1250FileFromTheWindowsWorld) {
     document.MarkModified();
+    const QByteArray before = ReadBytes(Fixture("windows1250.ktl"));
     ASSERT_TRUE(file.Read(Fixture("windows1250.ktl")));
+    EXPECT_EQ(ReadBytes(Fixture("windows1250.ktl")), before) << "reading writes nothing";
     EXPECT_EQ(document.PlikGML, "C:\\Geodezja\\Łódź\\obręb_0005.gml");
     EXPECT_EQ(document.IdRoboty, "GKN.6640.123.2024 – podział");
     EXPECT_EQ(document.Data, QDate(2024, 3, 5));
