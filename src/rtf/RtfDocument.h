@@ -65,6 +65,8 @@ public:
     const RtfTokenList& tokens() const { return m_tokens; }
 
 private:
+    friend class RtfOutputBuilderPrivate;
+
     const RtfDecodedText& Decoded() const;
     void Changed();
 

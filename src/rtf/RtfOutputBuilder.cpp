@@ -1,10 +1,154 @@
 #include "rtf/RtfOutputBuilder.h"
 
+#include "rtf/RtfDecodedText.h"
+#include "rtf/RtfDocumentLayout.h"
+#include "rtf/RtfPlainText.h"
+#include "rtf/RtfTableMerger.h"
+
 class RtfOutputBuilderPrivate {
 public:
-    QByteArray bytes;
+    void Append(const RtfDocument& document);
+    QByteArray ToBytes() const;
     int count = 0;
+
+private:
+    void StartWith(const RtfTokenList& tokens, const RtfDocumentLayout& layout);
+    void AppendBody(const RtfTokenList& tokens, const RtfDocumentLayout& layout,
+                    const RtfNumberMaps& maps);
+    void AppendHeader(QByteArray& out) const;
+    static bool EndsWithParagraphEnd(const RtfDocument& document);
+
+    RtfTokenList m_base; // the first document: its header is the output's
+    RtfDocumentLayout m_baseLayout;
+    bool m_started = false;
+    RtfTableMerger m_tables;
+    QByteArray m_bodies;
+    bool m_lastParagraphEnded = true;
 };
+
+void RtfOutputBuilderPrivate::Append(const RtfDocument& document) {
+    ++count;
+    const RtfTokenList& tokens = document.tokens();
+    const RtfDocumentLayout layout = RtfDocumentLayout::Of(tokens);
+    if (!m_started) {
+        if (layout.hasRoot) {
+            StartWith(tokens, layout);
+        } else {
+            // A document without a header of its own is written under the plain one.
+            const RtfDocument plain = RtfDocument::Parse(RtfPlainText::Header() + '}');
+            StartWith(plain.tokens(), RtfDocumentLayout::Of(plain.tokens()));
+        }
+        AppendBody(tokens, layout, RtfNumberMaps());
+    } else {
+        const RtfNumberMaps& maps = m_tables.Merge(tokens, layout);
+        // Nothing of the previous document's state may reach this one: an unfinished last
+        // paragraph is ended, paragraph and character properties are reset.
+        if (!m_lastParagraphEnded)
+            m_bodies += "\\par";
+        m_bodies += "\\pard\\plain\\uc" + QByteArray::number(layout.uc);
+        if (layout.defaultFont >= 0 && m_baseLayout.defaultFont >= 0) {
+            const int font = maps.Map(RtfTable::Fonts, layout.defaultFont);
+            if (font != m_baseLayout.defaultFont)
+                m_bodies += "\\f" + QByteArray::number(font);
+        }
+        m_bodies += "\r\n";
+        AppendBody(tokens, layout, maps);
+    }
+    m_lastParagraphEnded = EndsWithParagraphEnd(document);
+}
+
+void RtfOutputBuilderPrivate::StartWith(const RtfTokenList& tokens,
+                                        const RtfDocumentLayout& layout) {
+    m_base = tokens;
+    m_baseLayout = layout;
+    m_tables.Start(tokens, layout);
+    m_started = true;
+}
+
+void RtfOutputBuilderPrivate::AppendBody(const RtfTokenList& tokens,
+                                         const RtfDocumentLayout& layout,
+                                         const RtfNumberMaps& maps) {
+    if (layout.strayCloses) {
+        // A closing brace without its opening one would close the output's group.
+        int depth = 0;
+        for (std::size_t i = layout.bodyBegin; i < layout.bodyEnd; ++i) {
+            const RtfToken& token = tokens[i];
+            if (token.kind == RtfTokenKind::GroupOpen)
+                ++depth;
+            if (token.kind == RtfTokenKind::GroupClose && depth-- == 0) {
+                depth = 0;
+                continue;
+            }
+            maps.AppendRenumbered(tokens, i, i + 1, m_bodies);
+        }
+    } else if (maps.IsIdentity()) {
+        tokens.AppendBytesTo(m_bodies, layout.bodyBegin, layout.bodyEnd);
+    } else {
+        maps.AppendRenumbered(tokens, layout.bodyBegin, layout.bodyEnd, m_bodies);
+    }
+    if (layout.openAtEnd > 0)
+        m_bodies += QByteArray(layout.openAtEnd, '}');
+}
+
+bool RtfOutputBuilderPrivate::EndsWithParagraphEnd(const RtfDocument& document) {
+    const RtfDecodedText& decoded = document.Decoded();
+    for (qsizetype i = decoded.view.text.size() - 1; i >= 0; --i) {
+        if (decoded.sources[std::size_t(i)].aside)
+            continue;
+        return decoded.view.text[i] == RtfTextView::kParagraphEnd;
+    }
+    return true; // no paragraph at all
+}
+
+void RtfOutputBuilderPrivate::AppendHeader(QByteArray& out) const {
+    // The first document's header, with the entries of later documents added to its tables,
+    // and the tables it did not have put in after those it had (or after its first words).
+    std::size_t insertAt = m_baseLayout.bodyBegin;
+    for (std::size_t i = 0; i < m_baseLayout.bodyBegin; ++i)
+        if (i > 0 && m_base[i].kind == RtfTokenKind::GroupOpen) {
+            insertAt = i;
+            break;
+        }
+    std::vector<std::pair<std::size_t, QByteArray>> insertions; // before token index
+    QByteArray missing;
+    for (std::size_t t = 0; t < kRtfTableCount; ++t) {
+        const auto table = RtfTable(t);
+        const RtfDocumentLayout::Span& span = m_baseLayout.tables[t];
+        if (span.open != RtfDocumentLayout::kNone) {
+            if (!missing.isEmpty()) {
+                insertions.emplace_back(insertAt, missing);
+                missing.clear();
+            }
+            if (!m_tables.Added(table).isEmpty())
+                insertions.emplace_back(span.close, m_tables.Added(table));
+            insertAt = span.close + 1;
+        } else if (!m_tables.Added(table).isEmpty()) {
+            missing += m_tables.NewTable(table);
+        }
+    }
+    if (!missing.isEmpty())
+        insertions.emplace_back(insertAt, missing);
+    std::stable_sort(insertions.begin(), insertions.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::size_t copied = 0;
+    for (const auto& [at, bytes] : insertions) {
+        m_base.AppendBytesTo(out, copied, at);
+        out += bytes;
+        copied = at;
+    }
+    m_base.AppendBytesTo(out, copied, m_baseLayout.bodyBegin);
+}
+
+QByteArray RtfOutputBuilderPrivate::ToBytes() const {
+    if (!m_started)
+        return RtfPlainText::ToRtf({});
+    QByteArray out;
+    out.reserve(m_bodies.size() + 4096);
+    AppendHeader(out);
+    out += m_bodies;
+    out += '}';
+    return out;
+}
 
 RtfOutputBuilder::RtfOutputBuilder() : m_d(std::make_unique<RtfOutputBuilderPrivate>()) {}
 RtfOutputBuilder::~RtfOutputBuilder() = default;
@@ -12,9 +156,7 @@ RtfOutputBuilder::RtfOutputBuilder(RtfOutputBuilder&&) noexcept = default;
 RtfOutputBuilder& RtfOutputBuilder::operator=(RtfOutputBuilder&&) noexcept = default;
 
 void RtfOutputBuilder::Append(const RtfDocument& document) {
-    if (m_d->count == 0)
-        m_d->bytes = document.ToBytes();
-    ++m_d->count;
+    m_d->Append(document);
 }
 
 int RtfOutputBuilder::count() const {
@@ -22,7 +164,7 @@ int RtfOutputBuilder::count() const {
 }
 
 QByteArray RtfOutputBuilder::ToBytes() const {
-    return m_d->bytes;
+    return m_d->ToBytes();
 }
 
 RtfDocument RtfOutputBuilder::ToDocument() const {

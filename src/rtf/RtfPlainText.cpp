@@ -13,9 +13,7 @@ QByteArray RtfPlainText::ToRtf(const QString& text) {
     if (normalized.endsWith(u'\n'))
         normalized.chop(1);
     const RtfCodePageTable& codePage = RtfCodePageTable::Of(CodePage::kWindows1250);
-    QByteArray out = QByteArrayLiteral("{\\rtf1\\ansi\\ansicpg1250\\deff0\\uc1"
-                                       "{\\fonttbl{\\f0\\fswiss\\fcharset238 Calibri;}}\r\n"
-                                       "\\pard\\plain\\f0\\fs24 ");
+    QByteArray out = Header() + "\\pard\\plain\\f0\\fs24 ";
     const QStringList lines = normalized.split(u'\n');
     for (const QString& line : lines) {
         out += RtfValueEncoder::Encode(line, 1, &codePage);
@@ -23,6 +21,11 @@ QByteArray RtfPlainText::ToRtf(const QString& text) {
     }
     out += '}';
     return out;
+}
+
+QByteArray RtfPlainText::Header() {
+    return QByteArrayLiteral("{\\rtf1\\ansi\\ansicpg1250\\deff0\\uc1"
+                             "{\\fonttbl{\\f0\\fswiss\\fcharset238 Calibri;}}\r\n");
 }
 
 QString RtfPlainText::DecodeFile(const QByteArray& bytes) {

@@ -186,7 +186,32 @@
     X(list, State, 0)                                                                              \
     X(listoverride, State, 0)                                                                      \
     X(listtemplateid, State, 0)                                                                    \
-    X(listlevel, State, 0)
+    X(listlevel, State, 0)                                                                         \
+    /* the start of a document's body */                                                           \
+    X(fs, BodyStart, 0)                                                                            \
+    X(b, BodyStart, 0)                                                                             \
+    X(i, BodyStart, 0)                                                                             \
+    X(ul, BodyStart, 0)                                                                            \
+    X(ql, BodyStart, 0)                                                                            \
+    X(qc, BodyStart, 0)                                                                            \
+    X(qr, BodyStart, 0)                                                                            \
+    X(qj, BodyStart, 0)                                                                            \
+    X(li, BodyStart, 0)                                                                            \
+    X(ri, BodyStart, 0)                                                                            \
+    X(fi, BodyStart, 0)                                                                            \
+    X(sb, BodyStart, 0)                                                                            \
+    X(sa, BodyStart, 0)                                                                            \
+    X(sl, BodyStart, 0)                                                                            \
+    X(ltrch, BodyStart, 0)                                                                         \
+    X(rtlch, BodyStart, 0)                                                                         \
+    X(loch, BodyStart, 0)                                                                          \
+    X(hich, BodyStart, 0)                                                                          \
+    X(dbch, BodyStart, 0)                                                                          \
+    /* groups of a document's header */                                                            \
+    X(mmathPr, HiddenDestination, 0)                                                               \
+    X(defchp, HiddenDestination, 0)                                                                \
+    X(defpap, HiddenDestination, 0)                                                                \
+    X(listpicture, HiddenDestination, 0)
 
 enum class RtfWord : std::uint16_t {
     Unknown = 0,
@@ -209,6 +234,7 @@ enum class RtfWordRole : std::uint8_t {
     StyleRef,
     ListRef,
     ListIdRef,
+    BodyStart,
 };
 
 namespace RtfWords {

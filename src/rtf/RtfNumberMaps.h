@@ -1,0 +1,36 @@
+#pragma once
+
+#include "rtf/RtfDocumentLayout.h"
+#include "rtf/RtfWords.h"
+
+#include <QByteArray>
+
+#include <array>
+#include <optional>
+#include <unordered_map>
+
+class RtfTokenList;
+
+// New numbers for the fonts, colours, styles, lists (\listid) and list overrides (\ls) of a
+// document joined into another. Numbers not listed keep their value.
+class RtfNumberMaps {
+public:
+    static constexpr unsigned kAll = (1u << kRtfTableCount) - 1;
+    static constexpr unsigned Bit(RtfTable table) { return 1u << unsigned(table); }
+
+    void Set(RtfTable table, int from, int to);
+    int Map(RtfTable table, int number) const;
+    bool IsIdentity() const;
+
+    // The table a control word refers to by its parameter.
+    static std::optional<RtfTable> TableOfWord(RtfWord word);
+
+    // Appends the bytes of tokens [first, end) with the references of the tables in `tables`
+    // renumbered; `skip` (a token index) is left out.
+    void AppendRenumbered(const RtfTokenList& tokens, std::size_t first, std::size_t end,
+                          QByteArray& out, unsigned tables = kAll,
+                          std::size_t skip = RtfDocumentLayout::kNone) const;
+
+private:
+    std::array<std::unordered_map<int, int>, kRtfTableCount> m_maps;
+};

@@ -1,0 +1,195 @@
+#include "rtf/RtfTableMerger.h"
+
+#include "rtf/RtfTableReader.h"
+#include "rtf/RtfTokenList.h"
+
+#include <climits>
+
+namespace {
+
+constexpr int kNotFound = INT_MIN;
+
+// Which references an entry's key is written with: those of the tables already merged, never
+// its own table's (an entry is compared with the one of the same number).
+unsigned KeyTables(RtfTable table) {
+    switch (table) {
+    case RtfTable::Lists:
+        return RtfNumberMaps::Bit(RtfTable::Fonts) | RtfNumberMaps::Bit(RtfTable::Colors);
+    case RtfTable::ListOverrides:
+        return RtfNumberMaps::Bit(RtfTable::Fonts) | RtfNumberMaps::Bit(RtfTable::Colors) |
+               RtfNumberMaps::Bit(RtfTable::Lists);
+    case RtfTable::Styles:
+        return RtfNumberMaps::Bit(RtfTable::Fonts) | RtfNumberMaps::Bit(RtfTable::Colors) |
+               RtfNumberMaps::Bit(RtfTable::ListOverrides);
+    default:
+        return 0;
+    }
+}
+
+QByteArray EntryBytes(const RtfTokenList& tokens, const RtfTableEntry& entry,
+                      const RtfNumberMaps& maps, unsigned tables) {
+    QByteArray bytes;
+    if (!entry.grouped)
+        bytes += '{';
+    maps.AppendRenumbered(tokens, entry.first, entry.end, bytes, tables);
+    if (!entry.grouped)
+        bytes += '}';
+    return bytes;
+}
+
+} // namespace
+
+int RtfTableMerger::NumberedTable::Allocate(int wanted) {
+    if (!keys.contains(wanted))
+        return wanted;
+    if (highest < INT_MAX)
+        return ++highest;
+    int candidate = 1;
+    while (keys.contains(candidate))
+        ++candidate;
+    return candidate;
+}
+
+int RtfTableMerger::NumberedTable::Find(const QByteArray& key) const {
+    for (auto it = keys.cbegin(); it != keys.cend(); ++it)
+        if (it.value() == key)
+            return it.key();
+    return kNotFound;
+}
+
+QByteArray RtfTableMerger::TablesBytes(const RtfTokenList& tokens,
+                                       const RtfDocumentLayout& layout) {
+    QByteArray bytes;
+    for (const RtfDocumentLayout::Span& span : layout.tables) {
+        if (span.open != RtfDocumentLayout::kNone)
+            tokens.AppendBytesTo(bytes, span.open, span.close + 1);
+        bytes += '|';
+    }
+    return bytes;
+}
+
+void RtfTableMerger::Start(const RtfTokenList& tokens, const RtfDocumentLayout& layout) {
+    RtfNumberMaps identity;
+    AddFonts(tokens, layout, true, identity);
+    AddColors(tokens, layout, true, identity);
+    for (const RtfTable table : {RtfTable::Lists, RtfTable::ListOverrides, RtfTable::Styles})
+        AddNumbered(table, tokens, layout, true, identity);
+    m_known.insert(TablesBytes(tokens, layout), identity);
+}
+
+const RtfNumberMaps& RtfTableMerger::Merge(const RtfTokenList& tokens,
+                                           const RtfDocumentLayout& layout) {
+    const QByteArray tables = TablesBytes(tokens, layout);
+    const auto known = m_known.constFind(tables);
+    if (known != m_known.cend())
+        return known.value();
+    RtfNumberMaps maps;
+    AddFonts(tokens, layout, false, maps);
+    AddColors(tokens, layout, false, maps);
+    for (const RtfTable table : {RtfTable::Lists, RtfTable::ListOverrides, RtfTable::Styles})
+        AddNumbered(table, tokens, layout, false, maps);
+    return m_known.insert(tables, maps).value();
+}
+
+void RtfTableMerger::AddFonts(const RtfTokenList& tokens, const RtfDocumentLayout& layout,
+                              bool first, RtfNumberMaps& maps) {
+    const auto entries = RtfTableReader::Entries(tokens, RtfTable::Fonts,
+                                                 layout.tables[std::size_t(RtfTable::Fonts)]);
+    for (const RtfTableEntry& entry : entries) {
+        QByteArray key;
+        maps.AppendRenumbered(tokens, entry.first, entry.end, key, 0, entry.numberToken);
+        key = key.simplified();
+        if (first) {
+            if (!m_fonts.contains(key))
+                m_fonts.insert(key, entry.number);
+            m_fontNumbers.insert(entry.number, true);
+            m_highestFont = std::max(m_highestFont, entry.number);
+            continue;
+        }
+        const auto found = m_fonts.constFind(key);
+        if (found != m_fonts.cend()) {
+            maps.Set(RtfTable::Fonts, entry.number, found.value());
+            continue;
+        }
+        int number = entry.number;
+        if (m_fontNumbers.contains(number))
+            number = m_highestFont < INT_MAX ? m_highestFont + 1 : entry.number;
+        m_fonts.insert(key, number);
+        m_fontNumbers.insert(number, true);
+        m_highestFont = std::max(m_highestFont, number);
+        maps.Set(RtfTable::Fonts, entry.number, number);
+        m_added[std::size_t(RtfTable::Fonts)] +=
+            EntryBytes(tokens, entry, maps, RtfNumberMaps::Bit(RtfTable::Fonts));
+    }
+}
+
+void RtfTableMerger::AddColors(const RtfTokenList& tokens, const RtfDocumentLayout& layout,
+                               bool first, RtfNumberMaps& maps) {
+    const std::vector<QByteArray> colors =
+        RtfTableReader::Colors(tokens, layout.tables[std::size_t(RtfTable::Colors)]);
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+        const auto found = m_colors.constFind(colors[i]);
+        if (found != m_colors.cend()) {
+            if (!first)
+                maps.Set(RtfTable::Colors, int(i), found.value());
+            else
+                ++m_colorCount;
+            continue;
+        }
+        const int index = m_colorCount++;
+        m_colors.insert(colors[i], index);
+        if (!first) {
+            maps.Set(RtfTable::Colors, int(i), index);
+            m_added[std::size_t(RtfTable::Colors)] += colors[i] + ';';
+        }
+    }
+}
+
+void RtfTableMerger::AddNumbered(RtfTable table, const RtfTokenList& tokens,
+                                 const RtfDocumentLayout& layout, bool first, RtfNumberMaps& maps) {
+    NumberedTable& known = m_numbered[std::size_t(table)];
+    const auto entries = RtfTableReader::Entries(tokens, table, layout.tables[std::size_t(table)]);
+    std::vector<const RtfTableEntry*> added;
+    for (const RtfTableEntry& entry : entries) {
+        QByteArray key;
+        maps.AppendRenumbered(tokens, entry.first, entry.end, key, KeyTables(table));
+        if (first) {
+            known.keys.insert(entry.number, key);
+            known.highest = std::max(known.highest, entry.number);
+            continue;
+        }
+        const auto same = known.keys.constFind(entry.number);
+        if (same != known.keys.cend() && same.value() == key)
+            continue;
+        const int equal = known.Find(key);
+        if (equal != kNotFound) {
+            maps.Set(table, entry.number, equal);
+            continue;
+        }
+        const int number = known.Allocate(entry.number);
+        known.keys.insert(number, key);
+        known.highest = std::max(known.highest, number);
+        maps.Set(table, entry.number, number);
+        added.push_back(&entry);
+    }
+    // Written when every number of the table is known: styles refer to each other.
+    for (const RtfTableEntry* entry : added)
+        m_added[std::size_t(table)] += EntryBytes(tokens, *entry, maps, RtfNumberMaps::kAll);
+}
+
+QByteArray RtfTableMerger::NewTable(RtfTable table) const {
+    const QByteArray& added = Added(table);
+    switch (table) {
+    case RtfTable::Fonts:
+        return "{\\fonttbl" + added + '}';
+    case RtfTable::Colors:
+        return "{\\colortbl" + added + '}';
+    case RtfTable::Styles:
+        return "{\\stylesheet" + added + '}';
+    case RtfTable::Lists:
+        return "{\\*\\listtable" + added + '}';
+    case RtfTable::ListOverrides:
+        return "{\\*\\listoverridetable" + added + '}';
+    }
+    return {};
+}

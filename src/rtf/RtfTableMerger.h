@@ -1,0 +1,54 @@
+#pragma once
+
+#include "rtf/RtfDocumentLayout.h"
+#include "rtf/RtfNumberMaps.h"
+
+#include <QByteArray>
+#include <QHash>
+
+#include <array>
+#include <vector>
+
+class RtfTokenList;
+
+// The font, colour, style and list tables of an output document: those of its first
+// document, and the entries of later documents that were not there yet. Merging a document
+// gives the new numbers of its entries. Tables met before (letters of one template have
+// byte-identical tables) are merged once and their numbers reused.
+class RtfTableMerger {
+public:
+    // The first document: its tables are the output's.
+    void Start(const RtfTokenList& tokens, const RtfDocumentLayout& layout);
+    // Merges the tables of a later document and returns how to renumber its body.
+    const RtfNumberMaps& Merge(const RtfTokenList& tokens, const RtfDocumentLayout& layout);
+
+    // Entries added to a table (bytes to put before its closing brace).
+    const QByteArray& Added(RtfTable table) const { return m_added[std::size_t(table)]; }
+    // A whole table group for a table the first document did not have.
+    QByteArray NewTable(RtfTable table) const;
+
+private:
+    struct NumberedTable {
+        QHash<int, QByteArray> keys; // number -> what the entry says
+        int highest = 0;
+        int Allocate(int wanted);
+        int Find(const QByteArray& key) const; // a number, or INT_MIN
+    };
+
+    void AddFonts(const RtfTokenList& tokens, const RtfDocumentLayout& layout, bool first,
+                  RtfNumberMaps& maps);
+    void AddColors(const RtfTokenList& tokens, const RtfDocumentLayout& layout, bool first,
+                   RtfNumberMaps& maps);
+    void AddNumbered(RtfTable table, const RtfTokenList& tokens, const RtfDocumentLayout& layout,
+                     bool first, RtfNumberMaps& maps);
+    static QByteArray TablesBytes(const RtfTokenList& tokens, const RtfDocumentLayout& layout);
+
+    QHash<QByteArray, int> m_fonts; // what a font entry says (without its number) -> number
+    QHash<int, bool> m_fontNumbers;
+    int m_highestFont = 0;
+    QHash<QByteArray, int> m_colors; // colour -> first index
+    int m_colorCount = 0;
+    std::array<NumberedTable, kRtfTableCount> m_numbered; // styles, lists, list overrides
+    std::array<QByteArray, kRtfTableCount> m_added;
+    QHash<QByteArray, RtfNumberMaps> m_known;
+};

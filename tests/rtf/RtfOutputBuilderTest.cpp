@@ -1,0 +1,146 @@
+// Joining letters into one output document.
+#include "rtf/RtfOutputBuilder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+RtfDocument Doc(const char* rtf) {
+    return RtfDocument::Parse(QByteArray(rtf));
+}
+
+// The bytes of the output's group that starts with `start` ("{\fonttbl" ...).
+QByteArray GroupOf(const QByteArray& rtf, const char* start) {
+    const qsizetype from = rtf.indexOf(start);
+    if (from < 0)
+        return {};
+    int depth = 0;
+    for (qsizetype i = from; i < rtf.size(); ++i) {
+        if (rtf[i] == '{')
+            ++depth;
+        else if (rtf[i] == '}' && --depth == 0)
+            return rtf.mid(from, i - from + 1);
+    }
+    return {};
+}
+
+QByteArray Join(std::initializer_list<RtfDocument> documents) {
+    RtfOutputBuilder builder;
+    for (const RtfDocument& document : documents)
+        builder.Append(document);
+    return builder.ToBytes();
+}
+
+const char* const kTemplate =
+    "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset238 Arial;}}"
+    "{\\colortbl;\\red192\\green0\\blue0;}"
+    "{\\stylesheet{\\s0 Normal;}{\\s1\\sbasedon0\\b\\f0 Nag\\'b3\\'f3wek;}}\r\n"
+    "\\pard\\plain\\s1\\f0 \\'abNAZWA\\'bb\\par\\pard\\plain\\cf1 z\\'b9b\\par}";
+
+TEST(OutputBuilder, LettersOfOneTemplateShareOneHeader) {
+    RtfOutputBuilder builder;
+    const RtfDocument letter = Doc(kTemplate);
+    for (int i = 0; i < 50; ++i)
+        builder.Append(letter);
+    const QByteArray output = builder.ToBytes();
+    EXPECT_EQ(builder.count(), 50);
+    EXPECT_EQ(output.count("\\fonttbl"), 1);
+    EXPECT_EQ(GroupOf(output, "{\\fonttbl"), GroupOf(kTemplate, "{\\fonttbl"));
+    EXPECT_EQ(GroupOf(output, "{\\colortbl"), GroupOf(kTemplate, "{\\colortbl"));
+    EXPECT_EQ(GroupOf(output, "{\\stylesheet"), GroupOf(kTemplate, "{\\stylesheet"));
+    const RtfDocument reread = RtfDocument::Parse(output);
+    EXPECT_TRUE(reread.problems().isEmpty());
+    EXPECT_EQ(reread.PlainText(), QStringLiteral("\u00ABNAZWA\u00BB\nząb\n").repeated(50));
+}
+
+TEST(OutputBuilder, SingleLetterIsWrittenAsItWas) {
+    EXPECT_EQ(Join({Doc(kTemplate)}), QByteArray(kTemplate));
+}
+
+TEST(OutputBuilder, ConflictingFontsAreRenumbered) {
+    const QByteArray output =
+        Join({Doc("{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset238 Arial;}}\\pard\\f0 \\'b9\\par}"),
+              Doc("{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset204 Times;}{\\f1\\fcharset238 Arial;}}"
+                  "\\pard\\f0 \\'e0{\\f1 \\'b9}\\par}")});
+    EXPECT_EQ(GroupOf(output, "{\\fonttbl"),
+              QByteArray("{\\fonttbl{\\f0\\fcharset238 Arial;}{\\f1\\fcharset204 Times;}}"));
+    EXPECT_EQ(RtfDocument::Parse(output).PlainText(), QStringLiteral("ą\nаą\n"));
+}
+
+TEST(OutputBuilder, ColoursAreMergedByValue) {
+    const QByteArray output =
+        Join({Doc("{\\rtf1{\\colortbl;\\red255\\green0\\blue0;}\\pard\\cf1 a\\par}"),
+              Doc("{\\rtf1{\\colortbl;\\red0\\green255\\blue0;\\red255\\green0\\blue0;}"
+                  "\\pard\\cf1 b\\cf2 c\\par}")});
+    EXPECT_EQ(GroupOf(output, "{\\colortbl"),
+              QByteArray("{\\colortbl;\\red255\\green0\\blue0;\\red0\\green255\\blue0;}"));
+    EXPECT_TRUE(output.contains("\\cf2 b\\cf1 c"));
+}
+
+TEST(OutputBuilder, StylesWithTheSameNumberButOtherContentGetNewNumbers) {
+    const QByteArray output =
+        Join({Doc("{\\rtf1{\\stylesheet{\\s0 Normal;}{\\s1\\b Heading;}}\\pard\\s1 a\\par}"),
+              Doc("{\\rtf1{\\stylesheet{\\s0 Normal;}{\\s1\\i Quote;}{\\s2\\sbasedon1\\snext2 "
+                  "Sub;}}\\pard\\s1 b\\pard\\s2 c\\par}")});
+    EXPECT_EQ(GroupOf(output, "{\\stylesheet"),
+              QByteArray("{\\stylesheet{\\s0 Normal;}{\\s1\\b Heading;}{\\s2\\i Quote;}"
+                         "{\\s3\\sbasedon2\\snext3 Sub;}}"));
+    EXPECT_TRUE(output.contains("\\pard\\s2 b\\pard\\s3 c"));
+}
+
+TEST(OutputBuilder, ListsAndOverridesAreRenumberedTogether) {
+    const char* first = "{\\rtf1{\\*\\listtable{\\list\\listtemplateid1{\\listlevel\\levelnfc0}"
+                        "\\listid100}}{\\*\\listoverridetable{\\listoverride\\listid100"
+                        "\\listoverridecount0\\ls1}}\\pard\\ls1 a\\par}";
+    const char* second = "{\\rtf1{\\*\\listtable{\\list\\listtemplateid1{\\listlevel\\levelnfc23}"
+                         "\\listid100}}{\\*\\listoverridetable{\\listoverride\\listid100"
+                         "\\listoverridecount0\\ls1}}\\pard\\ls1 b\\par}";
+    const QByteArray output = Join({Doc(first), Doc(second), Doc(first), Doc(second)});
+    EXPECT_TRUE(GroupOf(output, "{\\*\\listtable")
+                    .endsWith("{\\list\\listtemplateid1{\\listlevel\\levelnfc23}\\listid101}}"));
+    EXPECT_TRUE(GroupOf(output, "{\\*\\listoverridetable")
+                    .endsWith("{\\listoverride\\listid101\\listoverridecount0\\ls2}}"));
+    EXPECT_EQ(output.count("\\pard\\ls1 a"), 2);
+    EXPECT_EQ(output.count("\\pard\\ls2 b"), 2);
+    EXPECT_EQ(output.count("\\listid101"), 2);
+}
+
+TEST(OutputBuilder, TablesTheFirstDocumentLacksAreAdded) {
+    const QByteArray output =
+        Join({Doc("{\\rtf1\\ansi\\pard a\\par}"),
+              Doc("{\\rtf1{\\fonttbl{\\f3 Arial;}}{\\colortbl;\\red1\\green2\\blue3;}"
+                  "\\pard\\f3\\cf1 b\\par}")});
+    EXPECT_TRUE(output.startsWith(
+        "{\\rtf1\\ansi{\\fonttbl{\\f3 Arial;}}{\\colortbl;\\red1\\green2\\blue3;}"));
+    EXPECT_TRUE(RtfDocument::Parse(output).problems().isEmpty());
+}
+
+TEST(OutputBuilder, StateDoesNotLeakIntoTheNextLetter) {
+    const QByteArray output =
+        Join({Doc("{\\rtf1\\pard\\qc\\b unfinished}"), Doc("{\\rtf1\\uc2\\pard next\\par}")});
+    EXPECT_EQ(output, QByteArray("{\\rtf1\\pard\\qc\\b unfinished\\par\\pard\\plain\\uc2\r\n"
+                                 "\\pard next\\par}"));
+}
+
+TEST(OutputBuilder, BrokenLettersAreClosed) {
+    const QByteArray output = Join(
+        {Doc("{\\rtf1\\pard{\\b cut"), Doc("{\\rtf1 stray}}}"), Doc("no rtf } at all"), Doc("")});
+    const RtfDocument reread = RtfDocument::Parse(output);
+    EXPECT_TRUE(reread.problems().isEmpty()) << output.constData();
+    EXPECT_EQ(reread.PlainText(), QStringLiteral("cut\nstray\nno rtf  at all\n"));
+}
+
+TEST(OutputBuilder, NothingAppendedGivesAnEmptyDocument) {
+    const RtfOutputBuilder builder;
+    const RtfDocument empty = builder.ToDocument();
+    EXPECT_TRUE(empty.problems().isEmpty());
+    EXPECT_EQ(empty.PlainText(), QStringLiteral("\n"));
+}
+
+TEST(OutputBuilder, DocumentAppendKeepsBothTexts) {
+    RtfDocument document = Doc(kTemplate);
+    document.Append(Doc("{\\rtf1 more\\par}"));
+    EXPECT_EQ(document.PlainText(), QStringLiteral("\u00ABNAZWA\u00BB\nząb\nmore\n"));
+}
+
+} // namespace
