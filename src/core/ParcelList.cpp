@@ -29,8 +29,9 @@ void ParcelList::Add(const QString& id, const QString& typ, const QString& nrKW,
     entry.Id = id;
     BeginStructureChange();
     m_entries.append(std::move(entry));
-    if (m_indexValid)
-        m_indexById.insert(id.toCaseFolded(), int(m_entries.size()) - 1); // keeps the first
+    const QString key = id.toCaseFolded();
+    if (m_indexValid && !m_indexById.contains(key)) // the first entry of an identifier counts
+        m_indexById.insert(key, int(m_entries.size()) - 1);
     EndStructureChange();
 }
 

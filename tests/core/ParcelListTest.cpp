@@ -55,6 +55,7 @@ TEST_F(ParcelListTest, AddTakesPrecinctAndNumberFromIdentifierAndLeavesDocumentU
 
 TEST_F(ParcelListTest, LookupsIgnoreCaseAndTheFirstEntryCounts) {
     list().Add("AB_1.0001.5", "D", "", "first.rtf");
+    EXPECT_EQ(list().TypeOf("ab_1.0001.5"), "D");
     list().Add("ab_1.0001.5", "S", "", "second.rtf");
     EXPECT_EQ(list().TypeOf("Ab_1.0001.5"), "D");
     EXPECT_EQ(list().TemplateOf("AB_1.0001.5"), "first.rtf");
