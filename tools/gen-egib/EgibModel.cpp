@@ -290,7 +290,7 @@ int EgibModel::NewPerson(bool female, int sharedAddress) {
     const int nameIndex = m_random.Below(1000);
     person.firstName = female ? PolishData::FemaleName(nameIndex) : PolishData::MaleName(nameIndex);
     if (m_random.Percent(55)) {
-        const int second = m_random.Below(1000);
+        const int second = nameIndex + m_random.Between(1, 30); // never the first name again
         person.secondName = female ? PolishData::FemaleName(second) : PolishData::MaleName(second);
     }
     const std::string_view surname = PolishData::Surname(m_random.Below(1000));
@@ -346,7 +346,8 @@ int EgibModel::PickInstitution() {
         Fill(Fill(PolishData::InstitutionPattern(index), "%1", town.name), "%2", town.county);
     institution.shortName =
         institution.name.substr(0, std::min<std::size_t>(40, institution.name.size()));
-    institution.address = NewAddress(false);
+    // The unit's own institutions sit in its town.
+    institution.address = NewAddress(false, index < kFixedInstitutions ? unitTown : -1);
     AddCorrespondence(institution.correspondenceAddress, institution.correspondence,
                       institution.addressAsSubjectAddress);
     if (institution.correspondence == Correspondence::None && m_random.Percent(25)) {
@@ -373,7 +374,7 @@ int EgibModel::NewGroup() {
 
 // A local address is in one of the unit's villages, usually without a street; the others are
 // in towns, with a street and now and then a flat.
-int EgibModel::NewAddress(bool local) {
+int EgibModel::NewAddress(bool local, int townIndex) {
     AddressRec address;
     address.era = PickEra();
     if (local) {
@@ -384,7 +385,7 @@ int EgibModel::NewAddress(bool local) {
         if (m_random.Percent(30))
             address.street = PolishData::Street(m_random.Below(1000));
     } else {
-        address.townIndex = m_random.Below(1000);
+        address.townIndex = townIndex >= 0 ? townIndex : m_random.Below(1000);
         const PolishData::Town& town = PolishData::TownAt(address.townIndex);
         address.town = town.name;
         address.postalCode = town.postalCode;

@@ -140,7 +140,7 @@ private:
     int PickMarriage();
     int PickInstitution();
     int NewGroup();
-    int NewAddress(bool local);
+    int NewAddress(bool local, int townIndex = -1);
     void AddCorrespondence(int& address, Correspondence& form, bool& viaSubject);
     Era PickEra();
     std::string MakeKw();
