@@ -62,6 +62,7 @@ bool IsHeaderGroup(RtfWord word, bool starred) {
     case RtfWord::w_mmathPr:
     case RtfWord::w_defchp:
     case RtfWord::w_defpap:
+    case RtfWord::w_upr:
         return true;
     case RtfWord::Unknown:
         return starred;
@@ -184,15 +185,67 @@ private:
         const std::size_t close = CloseOf(open);
         if (close == RtfDocumentLayout::kNone)
             return std::nullopt; // a header group cut off: read the rest as body
+        if (word == RtfWord::w_upr)
+            TablesInUnicodeTwin(open, close);
+        else
+            NoteTable(word, open, close);
+        return close + 1;
+    }
+
+    void NoteTable(RtfWord word, std::size_t open, std::size_t close) {
         if (const std::optional<RtfTable> table = TableOf(word)) {
             RtfDocumentLayout::Span& span = m_layout.tables[std::size_t(*table)];
             if (span.open == RtfDocumentLayout::kNone)
                 span = {open, close};
         }
-        return close + 1;
+    }
+
+    // {\upr{\fonttbl ...}{\*\ud{\fonttbl ...}}}: the table of the \ud twin is the one that
+    // Unicode readers use, so entries are merged there.
+    void TablesInUnicodeTwin(std::size_t open, std::size_t close) {
+        int depth = 0;
+        bool inTwin = false;
+        for (std::size_t i = open; i < close; ++i) {
+            const RtfToken& token = At(i);
+            if (token.kind == RtfTokenKind::GroupClose) {
+                if (--depth == 1)
+                    inTwin = false;
+                continue;
+            }
+            if (token.kind != RtfTokenKind::GroupOpen)
+                continue;
+            ++depth;
+            std::size_t first = i + 1;
+            if (first < close && At(first).kind == RtfTokenKind::ControlSymbol &&
+                At(first).param == '*')
+                ++first;
+            const RtfWord word = first < close && At(first).kind == RtfTokenKind::ControlWord
+                                     ? RtfWord(At(first).word)
+                                     : RtfWord::Unknown;
+            if (depth == 2 && word == RtfWord::w_ud) {
+                inTwin = true;
+            } else if (depth == 3 && inTwin && TableOf(word)) {
+                const std::size_t tableClose = CloseOf(i);
+                if (tableClose < close)
+                    NoteTable(word, i, tableClose);
+            }
+        }
     }
 
     void Remember(RtfWord word, const RtfToken& token) {
+        switch (word) {
+        case RtfWord::w_mac:
+            m_layout.codePage = 10000;
+            return;
+        case RtfWord::w_pc:
+            m_layout.codePage = 437;
+            return;
+        case RtfWord::w_pca:
+            m_layout.codePage = 850;
+            return;
+        default:
+            break;
+        }
         if (!token.hasParam)
             return;
         if (word == RtfWord::w_uc)

@@ -17,6 +17,8 @@ int RtfNumberMaps::Map(RtfTable table, int number) const {
 }
 
 bool RtfNumberMaps::IsIdentity() const {
+    if (m_plainFont >= 0)
+        return false;
     for (const auto& map : m_maps)
         if (!map.empty())
             return false;
@@ -47,6 +49,13 @@ void RtfNumberMaps::AppendRenumbered(const RtfTokenList& tokens, std::size_t fir
         const RtfToken& token = tokens[i];
         if (i == skip) {
             tokens.AppendBytesTo(out, copied, i);
+            copied = i + 1;
+            continue;
+        }
+        if (m_plainFont >= 0 && token.kind == RtfTokenKind::ControlWord &&
+            RtfWord(token.word) == RtfWord::w_plain && (tables & Bit(RtfTable::Fonts))) {
+            tokens.AppendBytesTo(out, copied, i + 1);
+            out += "\\f" + QByteArray::number(m_plainFont) + ' ';
             copied = i + 1;
             continue;
         }

@@ -21,6 +21,9 @@ public:
     void Set(RtfTable table, int from, int to);
     int Map(RtfTable table, int number) const;
     bool IsIdentity() const;
+    // The document's default font has another number in the output: \plain, which goes back to
+    // the output's default font, is followed by \f of this font.
+    void SetPlainFont(int font) { m_plainFont = font; }
 
     // The table a control word refers to by its parameter.
     static std::optional<RtfTable> TableOfWord(RtfWord word);
@@ -33,4 +36,5 @@ public:
 
 private:
     std::array<std::unordered_map<int, int>, kRtfTableCount> m_maps;
+    int m_plainFont = -1;
 };

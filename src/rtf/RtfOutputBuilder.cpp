@@ -46,11 +46,9 @@ void RtfOutputBuilderPrivate::Append(const RtfDocument& document) {
         if (!m_lastParagraphEnded)
             m_bodies += "\\par";
         m_bodies += "\\pard\\plain\\uc" + QByteArray::number(layout.uc);
-        if (layout.defaultFont >= 0 && m_baseLayout.defaultFont >= 0) {
-            const int font = maps.Map(RtfTable::Fonts, layout.defaultFont);
-            if (font != m_baseLayout.defaultFont)
-                m_bodies += "\\f" + QByteArray::number(font);
-        }
+        const int font = maps.Map(RtfTable::Fonts, std::max(0, layout.defaultFont));
+        if (font != std::max(0, m_baseLayout.defaultFont))
+            m_bodies += "\\f" + QByteArray::number(font);
         m_bodies += "\r\n";
         AppendBody(tokens, layout, maps);
     }

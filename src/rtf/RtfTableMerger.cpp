@@ -2,7 +2,9 @@
 
 #include "rtf/RtfTableReader.h"
 #include "rtf/RtfTokenList.h"
+#include "services/CodePage.h"
 
+#include <cctype>
 #include <climits>
 
 namespace {
@@ -37,6 +39,37 @@ QByteArray EntryBytes(const RtfTokenList& tokens, const RtfTableEntry& entry,
     return bytes;
 }
 
+// Whether a font entry leaves its code page to the document (no \cpg, no, the default or an
+// unknown \fcharset): such a font of a document with another \ansicpg gets its own \cpg.
+bool TakesDocumentCodePage(const RtfTokenList& tokens, const RtfTableEntry& entry) {
+    int charset = -1;
+    for (std::size_t i = entry.first; i < entry.end; ++i) {
+        const RtfToken& token = tokens[i];
+        if (token.kind != RtfTokenKind::ControlWord)
+            continue;
+        if (RtfWord(token.word) == RtfWord::w_cpg)
+            return false;
+        if (RtfWord(token.word) == RtfWord::w_fcharset)
+            charset = token.param;
+    }
+    // The reader, like the decoder here, falls back to the document's code page for a
+    // character set it does not know.
+    return charset < 0 || charset == 1 || (charset != 2 && !CodePage::NameOfCharset(charset));
+}
+
+// Puts \cpgN behind the entry's number word "\fM".
+QByteArray WithCodePage(const QByteArray& entry, int number, int codePage) {
+    const QByteArray word = "\\f" + QByteArray::number(number);
+    qsizetype at = 0;
+    while ((at = entry.indexOf(word, at)) >= 0) {
+        const qsizetype end = at + word.size();
+        if (end >= entry.size() || !std::isdigit(static_cast<unsigned char>(entry[end])))
+            return entry.left(end) + "\\cpg" + QByteArray::number(codePage) + entry.mid(end);
+        at = end;
+    }
+    return entry;
+}
+
 } // namespace
 
 int RtfTableMerger::NumberedTable::Allocate(int wanted) {
@@ -59,7 +92,8 @@ int RtfTableMerger::NumberedTable::Find(const QByteArray& key) const {
 
 QByteArray RtfTableMerger::TablesBytes(const RtfTokenList& tokens,
                                        const RtfDocumentLayout& layout) {
-    QByteArray bytes;
+    // The code page belongs to the key: it decides which fonts get a \cpg of their own.
+    QByteArray bytes = QByteArray::number(layout.codePage) + '|';
     for (const RtfDocumentLayout::Span& span : layout.tables) {
         if (span.open != RtfDocumentLayout::kNone)
             tokens.AppendBytesTo(bytes, span.open, span.close + 1);
@@ -69,6 +103,8 @@ QByteArray RtfTableMerger::TablesBytes(const RtfTokenList& tokens,
 }
 
 void RtfTableMerger::Start(const RtfTokenList& tokens, const RtfDocumentLayout& layout) {
+    m_codePage = layout.codePage;
+    m_defaultFont = std::max(0, layout.defaultFont);
     RtfNumberMaps identity;
     AddFonts(tokens, layout, true, identity);
     AddColors(tokens, layout, true, identity);
@@ -88,6 +124,9 @@ const RtfNumberMaps& RtfTableMerger::Merge(const RtfTokenList& tokens,
     AddColors(tokens, layout, false, maps);
     for (const RtfTable table : {RtfTable::Lists, RtfTable::ListOverrides, RtfTable::Styles})
         AddNumbered(table, tokens, layout, false, maps);
+    const int defaultFont = maps.Map(RtfTable::Fonts, std::max(0, layout.defaultFont));
+    if (defaultFont != m_defaultFont)
+        maps.SetPlainFont(defaultFont);
     return m_known.insert(tables, maps).value();
 }
 
@@ -99,6 +138,10 @@ void RtfTableMerger::AddFonts(const RtfTokenList& tokens, const RtfDocumentLayou
         QByteArray key;
         maps.AppendRenumbered(tokens, entry.first, entry.end, key, 0, entry.numberToken);
         key = key.simplified();
+        const bool ownCodePage =
+            !first && layout.codePage != m_codePage && TakesDocumentCodePage(tokens, entry);
+        if (ownCodePage)
+            key += "\\cpg" + QByteArray::number(layout.codePage);
         if (first) {
             if (!m_fonts.contains(key))
                 m_fonts.insert(key, entry.number);
@@ -118,8 +161,10 @@ void RtfTableMerger::AddFonts(const RtfTokenList& tokens, const RtfDocumentLayou
         m_fontNumbers.insert(number, true);
         m_highestFont = std::max(m_highestFont, number);
         maps.Set(RtfTable::Fonts, entry.number, number);
-        m_added[std::size_t(RtfTable::Fonts)] +=
+        const QByteArray bytes =
             EntryBytes(tokens, entry, maps, RtfNumberMaps::Bit(RtfTable::Fonts));
+        m_added[std::size_t(RtfTable::Fonts)] +=
+            ownCodePage ? WithCodePage(bytes, number, layout.codePage) : bytes;
     }
 }
 

@@ -43,6 +43,8 @@ private:
                      bool first, RtfNumberMaps& maps);
     static QByteArray TablesBytes(const RtfTokenList& tokens, const RtfDocumentLayout& layout);
 
+    int m_codePage = 1252;          // of the first document
+    int m_defaultFont = 0;          // of the first document
     QHash<QByteArray, int> m_fonts; // what a font entry says (without its number) -> number
     QHash<int, bool> m_fontNumbers;
     int m_highestFont = 0;

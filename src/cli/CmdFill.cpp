@@ -1,0 +1,75 @@
+// kartolist-cli fill TEMPLATE -o OUT.rtf [NAME=VALUE ...]: one letter from a template, to check
+// a template without the desktop program.
+#include "cli/CliCommand.h"
+#include "rtf/RtfDocument.h"
+#include "services/KError.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+// What an empty field prints in the letters: a blank to be filled in by hand.
+const QString kEmptyValue = QStringLiteral("..................");
+
+struct FillOptions {
+    QString templatePath;
+    QString output;
+    std::vector<std::pair<QString, QString>> fields; // in the order given
+};
+
+bool ParseOptions(const QStringList& args, FillOptions& options) {
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args.at(i);
+        if (arg == u"-o" && i + 1 < args.size()) {
+            options.output = args.at(++i);
+        } else if (options.templatePath.isEmpty() && !arg.startsWith(u'-')) {
+            options.templatePath = arg;
+        } else {
+            const qsizetype equals = arg.indexOf(u'=');
+            if (equals <= 0)
+                return false;
+            options.fields.emplace_back(arg.left(equals), arg.mid(equals + 1));
+        }
+    }
+    return !options.templatePath.isEmpty() && !options.output.isEmpty();
+}
+
+QByteArray ReadTemplate(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw KError(
+            QStringLiteral("Nie można odczytać pliku %1: %2").arg(path, file.errorString()));
+    return file.readAll();
+}
+
+void WriteOutput(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw KError(
+            QStringLiteral("Nie można zapisać pliku %1: %2").arg(path, file.errorString()));
+}
+
+int Run(const QStringList& args) {
+    FillOptions options;
+    if (!ParseOptions(args, options))
+        return CliUsage(QStringLiteral("fill"));
+    RtfDocument letter = RtfDocument::FromTemplateBytes(ReadTemplate(options.templatePath));
+    for (const RtfProblem& problem : letter.problems())
+        CliErr(QStringLiteral("Uwaga (bajt %1): %2").arg(problem.offset).arg(problem.message));
+    letter.SetPageBreakBefore();
+    for (const auto& [name, value] : options.fields) {
+        const int count = letter.ReplaceField(name, value.isEmpty() ? kEmptyValue : value);
+        CliOut(QStringLiteral("%1\t%2").arg(name).arg(count));
+    }
+    WriteOutput(options.output, letter.ToBytes());
+    return kCliOk;
+}
+
+const bool registered = CliRegistry::Add(
+    {QStringLiteral("fill"), QStringLiteral("fill WZÓR -o PISMO.rtf [POLE=WARTOŚĆ ...]"), &Run});
+
+} // namespace
