@@ -95,6 +95,7 @@ struct FileResults {
     int plainScanParcels = 0;
     int plainScanMismatches = 0;
     long long peakBareParse = 0;
+    long long peakBareParseReaderOptions = 0;
     long long peakLoad = 0;
     long long residentBeforeLoad = 0;
 };
@@ -278,8 +279,8 @@ void Register(FileUnderTest* file) {
     add(
         "BareParseReaderOptions",
         [=](benchmark::State& s) {
-            long long unused = 0;
-            BareParse(s, file, GmlLoader::kParseOptions, &results->bareParseReaderOptions, &unused);
+            BareParse(s, file, GmlLoader::kParseOptions, &results->bareParseReaderOptions,
+                      &results->peakBareParseReaderOptions);
         },
         heavy);
     add(
@@ -308,7 +309,7 @@ std::string FileName(const FileUnderTest& file) {
 void PrintTimes(bool cpu) {
     const auto pick = [cpu](const Timing& timing) { return cpu ? timing.cpu : timing.wall; };
     std::printf("\n%s time, best of the iterations:\n\n", cpu ? "Processor" : "Wall");
-    std::printf("| file | MB | parcels | bare parse s | bare parse, reader's options s | "
+    std::printf("| file | MiB | parcels | bare parse s | bare parse, reader's options s | "
                 "OtworzDokumentGML s | load / bare | WczytajDzialki ms | addressees of all "
                 "parcels s (first / best) | addressees / load | per parcel us | plain scan per "
                 "parcel ms | plain / indexed |\n");
@@ -333,13 +334,15 @@ void PrintTimes(bool cpu) {
 
 void PrintMemory() {
     std::printf("\nPeak resident memory (VmHWM) while loading:\n\n");
-    std::printf("| file | MB | bare parse MB | OtworzDokumentGML MB | load / file | resident "
-                "before the load MB | (load - before) / file |\n");
-    std::printf("|---|---|---|---|---|---|---|\n");
+    std::printf("| file | MiB | bare parse MiB | bare parse, reader's options MiB | "
+                "OtworzDokumentGML MiB | load / file | resident before the load MiB | (load - "
+                "before) / file |\n");
+    std::printf("|---|---|---|---|---|---|---|---|\n");
     for (const auto& file : g_files) {
         const FileResults& r = file->results;
-        std::printf("| %s | %.1f | %.0f | %.0f | %.2f | %.0f | %.2f |\n", FileName(*file).c_str(),
-                    Megabytes(r.bytes), Megabytes(r.peakBareParse), Megabytes(r.peakLoad),
+        std::printf("| %s | %.1f | %.0f | %.0f | %.0f | %.2f | %.0f | %.2f |\n",
+                    FileName(*file).c_str(), Megabytes(r.bytes), Megabytes(r.peakBareParse),
+                    Megabytes(r.peakBareParseReaderOptions), Megabytes(r.peakLoad),
                     Ratio(double(r.peakLoad), double(r.bytes)), Megabytes(r.residentBeforeLoad),
                     Ratio(double(r.peakLoad - r.residentBeforeLoad), double(r.bytes)));
     }
