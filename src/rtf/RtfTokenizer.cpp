@@ -194,7 +194,11 @@ void RtfTokenizer::CheckGroups(QByteArrayView bytes, const std::vector<RtfToken>
             if (token.kind == RtfTokenKind::Text && IsBlankText(text))
                 continue;
             problems.append(
-                {token.offset, QString::fromUtf8("Dane za końcem dokumentu są pominięte.")});
+                {token.offset,
+                 token.kind == RtfTokenKind::GroupClose
+                     ? QString::fromUtf8("Nadmiarowy nawias zamykający }.")
+                     : QString::fromUtf8("Grupa dokumentu zamyka się przed końcem pliku "
+                                         "(nadmiarowy nawias }?); dalsze dane są pominięte.")});
             return;
         }
         if (token.kind == RtfTokenKind::GroupOpen) {

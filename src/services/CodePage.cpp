@@ -120,7 +120,8 @@ const char* NameOfCharset(int fcharset) {
 
 bool IsValidUtf8(const QByteArray& bytes) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    (void)decoder.decode(bytes);
+    // decode() only converts when its result is taken: without that no error is ever seen.
+    const QString text = decoder.decode(bytes);
     return !decoder.hasError();
 }
 

@@ -12,14 +12,14 @@ namespace {
 
 // Files with a fault of their own, and the words that must name it.
 const QHash<QString, QString> kBrokenFiles = {
-    {QStringLiteral("rtfpipe_RtfParserTest_fail_1.rtf"), QStringLiteral("za końcem dokumentu")},
+    {QStringLiteral("rtfpipe_RtfParserTest_fail_1.rtf"), QStringLiteral("dalsze dane są pominięte")},
     {QStringLiteral("rtfpipe_RtfParserTest_fail_4.rtf"), QStringLiteral("pusty")},
     {QStringLiteral("striprtf_issue_20.rtf"), QStringLiteral("Nieznana strona kodowa 0")},
     // One closing brace too many before Word's theme data.
-    {QStringLiteral("striprtf_ansicpg1250.rtf"), QStringLiteral("za końcem dokumentu")},
+    {QStringLiteral("striprtf_ansicpg1250.rtf"), QStringLiteral("dalsze dane są pominięte")},
     // Two documents and a note in one file.
-    {QStringLiteral("striprtf_encoding.rtf"), QStringLiteral("za końcem dokumentu")},
-    {QStringLiteral("striprtf_sample_3.rtf"), QStringLiteral("za końcem dokumentu")},
+    {QStringLiteral("striprtf_encoding.rtf"), QStringLiteral("dalsze dane są pominięte")},
+    {QStringLiteral("striprtf_sample_3.rtf"), QStringLiteral("Nadmiarowy nawias")},
 };
 
 struct CorpusFile {
