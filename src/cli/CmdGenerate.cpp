@@ -17,6 +17,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <vector>
+
 namespace {
 
 struct GenerateOptions {
@@ -102,6 +104,11 @@ void WriteOutput(const QString& path, const QByteArray& bytes) {
             QStringLiteral("Nie można zapisać pliku:\r\n%1\r\n%2").arg(path, file.errorString()));
 }
 
+struct TemplateOutput {
+    CliProgress progress;
+    QByteArray letters;
+};
+
 int RunGenerate(const QStringList& args) {
     GenerateOptions options;
     if (!ParseOptions(args, options))
@@ -132,17 +139,23 @@ int RunGenerate(const QStringList& args) {
     if (options.dnia.isValid())
         assembly.SetToday(options.dnia);
     const WorkParameters work{document.IdRoboty, document.Data, document.Godz};
+    // Every template's letters are made before the first file is written, so that a template
+    // that fails leaves no output of the others behind.
+    std::vector<TemplateOutput> outputs;
     for (const QString& reference : templates) {
         TDzialki parcels;
         document.parcels().ParcelsOfTemplate(reference, parcels);
-        CliProgress progress(reference);
-        const QByteArray letters = assembly.GenerateForTemplate(
-            reference, parcels, work,
-            {[&](int count) { progress.Start(count); }, [&](int at) { progress.Step(at); }});
+        TemplateOutput& output = outputs.emplace_back(TemplateOutput{CliProgress(reference), {}});
+        output.letters =
+            assembly.GenerateForTemplate(reference, parcels, work,
+                                         {[&](int count) { output.progress.Start(count); },
+                                          [&](int at) { output.progress.Step(at); }});
+    }
+    for (qsizetype i = 0; i < templates.size(); ++i) {
         const QString path =
-            OutputPathOf(options, reference, document.IdRoboty, templates.size() > 1);
-        WriteOutput(path, letters);
-        progress.Finish(path);
+            OutputPathOf(options, templates.at(i), document.IdRoboty, templates.size() > 1);
+        WriteOutput(path, outputs.at(size_t(i)).letters);
+        outputs.at(size_t(i)).progress.Finish(path);
     }
     return kCliOk;
 }
