@@ -43,6 +43,9 @@ size_t Utf16Units(std::string_view text) {
 } // namespace
 
 void Normalize(std::string_view text, std::string& out) {
+    // A gml:id never begins with "#", so dropping it changes no match between two identifiers.
+    if (text.starts_with('#'))
+        text.remove_prefix(1);
     out.clear();
     out.reserve(text.size());
     // One pass from the left over the original text, as a plain replace-all does.

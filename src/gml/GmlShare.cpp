@@ -15,6 +15,10 @@ const KindInfo kManagement{"egb:przedmiotUdzialuGZ1.egb:EGB_JednostkaRejestrowa.
                            "egb:podmiotUdzialuGZ.egb:EGB_Podmiot", u"Gospodarz"};
 const KindInfo kNone{{}, {}, u""};
 
+std::string_view FirstName(std::string_view dottedPath) {
+    return dottedPath.substr(0, dottedPath.find('.'));
+}
+
 } // namespace
 
 bool IsShare(pugi::xml_node node) {
@@ -55,15 +59,27 @@ QString Label(Kind kind) {
     return QString::fromUtf16(Info(kind).label);
 }
 
+pugi::xml_node UnitProperty(pugi::xml_node share, Kind kind) {
+    return GmlNode::Child(share, FirstName(Info(kind).unitPath));
+}
+
+pugi::xml_node SubjectProperty(pugi::xml_node share, Kind kind) {
+    return GmlNode::Child(share, FirstName(Info(kind).subjectPath));
+}
+
 bool UnitReference(pugi::xml_node share, Kind kind, std::string& out) {
     out.clear();
     if (!Resolves(kind))
         return false;
-    const pugi::xml_node unit = GmlNode::Path(share, Info(kind).unitPath);
-    if (!unit)
-        return false;
-    GmlNode::Reference(unit, GmlNode::kHref, out);
-    return true;
+    const pugi::xml_node nested = GmlNode::Path(share, Info(kind).unitPath);
+    GmlNode::Reference(nested, GmlNode::kHref, out);
+    if (!out.empty())
+        return true;
+    const pugi::xml_node property = UnitProperty(share, kind);
+    GmlNode::Reference(property, GmlNode::kHref, out);
+    if (out.empty())
+        GmlNode::Reference(GmlNode::ChildByPrefix(property, kUnitPrefix), GmlNode::kGmlId, out);
+    return nested || property;
 }
 
 } // namespace GmlShare

@@ -28,8 +28,16 @@ bool Resolves(Kind kind); // ownership, holding, management
 const KindInfo& Info(Kind kind);
 QString Label(Kind kind);
 
-// The normalised reference of the share's registration unit; false when the share has no
-// element on the unit path.
+// The share's property elements: the first names of the unit and subject paths.
+pugi::xml_node UnitProperty(pugi::xml_node share, Kind kind);
+pugi::xml_node SubjectProperty(pugi::xml_node share, Kind kind);
+
+// The normalised reference of the share's registration unit: that of the element on the unit
+// path; when that gives nothing, the reference of the unit property element itself (1.10
+// schema); when that is empty too, the gml:id of a registration unit written inline in it.
+// False when the share has none of these elements.
 bool UnitReference(pugi::xml_node share, Kind kind, std::string& out);
+
+inline constexpr std::string_view kUnitPrefix = "egb:EGB_JednostkaRejestrowa";
 
 } // namespace GmlShare

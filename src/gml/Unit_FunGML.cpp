@@ -1,5 +1,6 @@
 #include "gml/Unit_FunGML.h"
 
+#include "gml/FunGMLSteps.h"
 #include "gml/GmlId.h"
 #include "gml/GmlIndex.h"
 #include "gml/GmlLoader.h"
@@ -23,7 +24,16 @@ constexpr std::string_view kPrecinct = "egb:EGB_ObrebEwidencyjny";
 constexpr std::string_view kInstitution = "egb:EGB_Instytucja";
 constexpr std::string_view kMarriage = "egb:EGB_Malzenstwo";
 constexpr std::string_view kPerson = "egb:EGB_OsobaFizyczna";
+constexpr std::string_view kGroup = "egb:EGB_PodmiotGrupowy";
+constexpr std::string_view kCommunity = "egb:EGB_WspolnotaGruntowa";
 constexpr std::string_view kUnitOfParcel = "egb:JRG2";
+
+// The address elements of the older exports: two correspondence elements (the first present
+// one counts), then the seat or residence.
+constexpr std::array<std::string_view, 3> kInstitutionAddresses{
+    "egb:adresDoKoresInstytucji", "egb:adresKorespondencyjnyI", "egb:adresInstytucji"};
+constexpr std::array<std::string_view, 3> kPersonAddresses{
+    "egb:adresDoKoresOsobyFiz", "egb:adresKorespondencyjnyOF", "egb:adresOsobyFizycznej"};
 
 QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -40,123 +50,24 @@ QString Join(const QString& a, const QString& separator, const QString& b) {
     return a + b;
 }
 
+// The address where the older elements give no reference (the forms of the 1.10 schema).
+QString LaterAddress(const TFunGML& gml, pugi::xml_node feature, const char* code,
+                     const std::array<std::string_view, 3>& olderNames,
+                     std::initializer_list<std::string_view> newerNames) {
+    try {
+        return FunGMLSteps::AddressOfLaterForms(
+            gml, feature, {olderNames[0], olderNames[1], olderNames[2]}, newerNames);
+    } catch (const std::exception& error) {
+        DM().Report(code, ErrorMessage(error));
+        return {};
+    }
+}
+
 QString SettingsSection() {
     return QStringLiteral("ZmianaDanych");
 }
 
 } // namespace
-
-// The steps of the operations, with access to the reader's index.
-struct FunGMLSteps {
-    static pugi::xml_node FeatureById(const TFunGML& gml, std::string_view name,
-                                      std::string_view id) {
-        if (!gml.m_index)
-            return {};
-        try {
-            return gml.m_index->FeatureById(name, id);
-        } catch (const std::exception& error) {
-            DM().Report(Loc::UFGML_XNP3_619, ErrorMessage(error));
-            return {};
-        }
-    }
-
-    // The feature named by the reference of the property element.
-    static pugi::xml_node Referenced(const TFunGML& gml, pugi::xml_node property,
-                                     std::string_view featureName) {
-        std::string reference;
-        GmlNode::Reference(property, GmlNode::kHref, reference);
-        return FeatureById(gml, featureName, reference);
-    }
-
-    static QString IdOf(pugi::xml_node feature) {
-        std::string id;
-        GmlNode::Reference(feature, GmlNode::kGmlId, id);
-        return FromUtf8(id);
-    }
-
-    static pugi::xml_node Parcel(const TFunGML& gml, const QString& parcelId) {
-        return gml.ZnajdzObiektPoPolu(kParcel, "egb:idDzialki", parcelId);
-    }
-
-    static void AddInstitution(const TFunGML& gml, TWlascList& list, pugi::xml_node feature,
-                               const QString& label) {
-        TWlasc record{IdOf(feature), TFunGML::TekstDziecka(feature, "egb:nazwaPelna"),
-                      gml.AdresPodmiotu(feature), label};
-        gml.DodajWlasciciela(list, std::move(record));
-    }
-
-    static void AddPerson(const TFunGML& gml, TWlascList& list, pugi::xml_node feature,
-                          const QString& label) {
-        TWlasc record{IdOf(feature), TFunGML::NazwaOsoby(feature), gml.AdresPodmiotu(feature),
-                      label};
-        gml.DodajWlasciciela(list, std::move(record));
-    }
-
-    static void AddSpouses(const TFunGML& gml, TWlascList& list, pugi::xml_node marriage,
-                           const QString& label) {
-        for (const std::string_view spouse : {"egb:osobaFizyczna2", "egb:osobaFizyczna3"}) {
-            const pugi::xml_node property = GmlNode::Child(marriage, spouse);
-            if (!property)
-                continue;
-            if (const pugi::xml_node person = Referenced(gml, property, kPerson))
-                AddPerson(gml, list, person, label);
-        }
-    }
-
-    // The share scan of one registration unit: the unrecognised shares (reported wherever
-    // they are) and the unit's shares, merged in document order.
-    static void ScanShares(const TFunGML& gml, TWlascList& list, std::string_view unit) {
-        const GmlIndex& index = *gml.m_index;
-        const std::vector<uint32_t> matching = index.SharesOfUnit(unit);
-        const std::vector<uint32_t>& unrecognised = index.UnrecognisedShares();
-        auto next = matching.begin();
-        auto nextUnrecognised = unrecognised.begin();
-        while (next != matching.end() || nextUnrecognised != unrecognised.end()) {
-            const bool takeUnrecognised =
-                next == matching.end() ||
-                (nextUnrecognised != unrecognised.end() && *nextUnrecognised < *next);
-            const uint32_t position = takeUnrecognised ? *nextUnrecognised++ : *next++;
-            const GmlIndex::Share& share = index.Shares()[position];
-            const pugi::xml_node node(share.node);
-            if (takeUnrecognised) {
-                DM().Report(Loc::UFGML_DW_250,
-                            QStringLiteral("Nieznany udział '%1'").arg(FromUtf8(node.name())), {},
-                            true);
-                continue;
-            }
-            const pugi::xml_node subject =
-                GmlNode::Path(node, GmlShare::Info(share.kind).subjectPath);
-            if (subject)
-                gml.DodajPodmiot(list, subject, GmlShare::Label(share.kind));
-        }
-    }
-
-    // The reference of the first of the elements (in the order of names) that is present;
-    // when it is empty, the reference of laterName.
-    static QString AddressReference(pugi::xml_node feature,
-                                    std::initializer_list<std::string_view> firstNames,
-                                    std::string_view laterName) {
-        QString reference;
-        pugi::xml_node property;
-        for (const std::string_view name : firstNames) {
-            property = GmlNode::Child(feature, name);
-            if (property)
-                break;
-        }
-        if (property)
-            reference = TFunGML::Odnosnik(property, GmlNode::kHref);
-        if (reference.isEmpty()) {
-            property = GmlNode::Child(feature, laterName);
-            if (property)
-                reference = TFunGML::Odnosnik(property, GmlNode::kHref);
-        }
-        return reference;
-    }
-
-    static QString Text(const pugi::xml_node node, std::string_view name) {
-        return FromUtf8(GmlNode::ChildText(node, name));
-    }
-};
 
 TFunGML::TFunGML() = default;
 TFunGML::~TFunGML() = default;
@@ -316,17 +227,25 @@ void TFunGML::WczytajWlascicieli(TWlascList& list, const QString& parcelId) cons
 
 void TFunGML::DodajPodmiot(TWlascList& list, pugi::xml_node subject, const QString& label) const {
     if (const pugi::xml_node property = ZnajdzDzieckoPoPrefiksie(subject, "egb:instytucja")) {
-        if (const pugi::xml_node institution =
-                FunGMLSteps::Referenced(*this, property, kInstitution))
+        if (const pugi::xml_node institution = FunGMLSteps::Pointed(*this, property, kInstitution))
             FunGMLSteps::AddInstitution(*this, list, institution, label);
     }
     if (const pugi::xml_node property = ZnajdzDzieckoPoPrefiksie(subject, "egb:malzenstwo")) {
-        if (const pugi::xml_node marriage = FunGMLSteps::Referenced(*this, property, kMarriage))
+        if (const pugi::xml_node marriage = FunGMLSteps::Pointed(*this, property, kMarriage))
             FunGMLSteps::AddSpouses(*this, list, marriage, label);
     }
     if (const pugi::xml_node property = ZnajdzDzieckoPoPrefiksie(subject, "egb:osobaFizyczna")) {
-        if (const pugi::xml_node person = FunGMLSteps::Referenced(*this, property, kPerson))
+        if (const pugi::xml_node person = FunGMLSteps::Pointed(*this, property, kPerson))
             FunGMLSteps::AddPerson(*this, list, person, label);
+    }
+    // Group subjects and land communities: one addressee each, after the subject kinds above.
+    const std::pair<std::string_view, std::string_view> groups[] = {
+        {"egb:podmiotGrupowy", kGroup}, {"egb:wspolnotaGruntowa", kCommunity}};
+    for (const auto& [prefix, featureName] : groups) {
+        if (const pugi::xml_node property = ZnajdzDzieckoPoPrefiksie(subject, prefix)) {
+            if (const pugi::xml_node group = FunGMLSteps::Pointed(*this, property, featureName))
+                FunGMLSteps::AddGroup(*this, list, group, label);
+        }
     }
 }
 
@@ -343,23 +262,43 @@ void TFunGML::DodajWlasciciela(TWlascList& list, TWlasc record) const {
 
 QString TFunGML::AdresPodmiotu(pugi::xml_node feature) const {
     try {
+        QString address;
         if (const pugi::xml_node property = ZnajdzDziecko(feature, "egb:adresPodmiotu"))
-            return ZlozAdres(Odnosnik(property, GmlNode::kHref));
+            return FunGMLSteps::AddressOfElement(*this, property, address) ? address : QString();
     } catch (const std::exception& error) {
         DM().Report(Loc::UFGML_AP_469, ErrorMessage(error));
     }
-    if (GmlNode::NameIs(feature, kInstitution))
-        return ZlozAdres(AdresInstytucji(feature));
-    if (GmlNode::NameIs(feature, kPerson))
-        return ZlozAdres(AdresOsoby(feature));
+    if (GmlNode::NameIs(feature, kInstitution)) {
+        const QString reference = AdresInstytucji(feature);
+        if (!reference.isEmpty())
+            return ZlozAdres(reference);
+        return LaterAddress(*this, feature, Loc::UFGML_AI_455, kInstitutionAddresses,
+                            {"egb:adresSiedziby"});
+    }
+    if (GmlNode::NameIs(feature, kPerson)) {
+        const QString reference = AdresOsoby(feature);
+        if (!reference.isEmpty())
+            return ZlozAdres(reference);
+        return LaterAddress(*this, feature, Loc::UFGML_AO_425, kPersonAddresses,
+                            {"egb:adresStalegoPobytu", "egb:adresZameldowania"});
+    }
+    if (GmlNode::NameIs(feature, kGroup) || GmlNode::NameIs(feature, kCommunity)) {
+        try {
+            return FunGMLSteps::FirstAddress(
+                *this, feature,
+                {"egb:adresSiedziby", "egb:adresKorespondencyjnyPG", "egb:adresPodmiotuGrupowego"});
+        } catch (const std::exception& error) {
+            DM().Report(Loc::UFGML_AP_469, ErrorMessage(error));
+        }
+    }
     return {};
 }
 
 QString TFunGML::AdresInstytucji(pugi::xml_node feature) const {
     try {
-        return FunGMLSteps::AddressReference(
-            feature, {"egb:adresDoKoresInstytucji", "egb:adresKorespondencyjnyI"},
-            "egb:adresInstytucji");
+        return FunGMLSteps::AddressReference(feature,
+                                             {kInstitutionAddresses[0], kInstitutionAddresses[1]},
+                                             kInstitutionAddresses[2]);
     } catch (const std::exception& error) {
         DM().Report(Loc::UFGML_AI_455, ErrorMessage(error));
         return {};
@@ -368,9 +307,8 @@ QString TFunGML::AdresInstytucji(pugi::xml_node feature) const {
 
 QString TFunGML::AdresOsoby(pugi::xml_node feature) const {
     try {
-        return FunGMLSteps::AddressReference(
-            feature, {"egb:adresDoKoresOsobyFiz", "egb:adresKorespondencyjnyOF"},
-            "egb:adresOsobyFizycznej");
+        return FunGMLSteps::AddressReference(feature, {kPersonAddresses[0], kPersonAddresses[1]},
+                                             kPersonAddresses[2]);
     } catch (const std::exception& error) {
         DM().Report(Loc::UFGML_AO_425, ErrorMessage(error));
         return {};
@@ -383,12 +321,7 @@ bool TFunGML::ZnajdzAdres(const QString& reference, TCzesciAdresu& parts) const 
     const pugi::xml_node address = m_index->AddressById(ToUtf8(reference));
     if (!address)
         return false;
-    parts.Ulica = FunGMLSteps::Text(address, "egb:ulica");
-    parts.Numer = FunGMLSteps::Text(address, "egb:numerPorzadkowy");
-    parts.Lokal =
-        FunGMLSteps::Text(address, "egb:nrLokalu") + FunGMLSteps::Text(address, "egb:numerLokalu");
-    parts.KodPocztowy = FunGMLSteps::Text(address, "egb:kodPocztowy");
-    parts.Miejscowosc = FunGMLSteps::Text(address, "egb:miejscowosc");
+    FunGMLSteps::ReadParts(address, parts);
     return true;
 }
 

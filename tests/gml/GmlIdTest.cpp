@@ -25,7 +25,6 @@ TEST(GmlId, NormalisesInTheOrderOfItsSteps) {
         // The prefix is removed once from the left; what the removal joins stays.
         {u"urn:pzgurn:pzgik:id:ik:id:X", u"urn-pzgik-id-X"},
         {u"URN:PZGIK:ID:X", u"URN-PZGIK-ID-X"},
-        {u"#urn:pzgik:id:X", u"#X"},
         // "egib" is not "EGiB": cut at 40.
         {u"PL.egib_0123456789012345678901234567890123456789",
          u"PL.egib-01234567890123456789012345678901"},
@@ -37,6 +36,13 @@ TEST(GmlId, NormalisesInTheOrderOfItsSteps) {
         EXPECT_EQ(PlainScan::Normalize(text), QString::fromUtf16(c.normalised))
             << text.toStdString();
     }
+}
+
+TEST(GmlId, DropsTheHashOfASameDocumentReference) {
+    EXPECT_EQ(TFunGML::NormalizujId(QStringLiteral("#urn:pzgik:id:PL.PZGiK.1.EGiB:X_1")),
+              QStringLiteral("PL.PZGiK.1.EGiB-X-1"));
+    EXPECT_EQ(TFunGML::NormalizujId(QStringLiteral("##X")), QStringLiteral("#X"));
+    EXPECT_EQ(TFunGML::NormalizujId(QStringLiteral("a#X")), QStringLiteral("a#X"));
 }
 
 TEST(GmlId, CutsAtFortyCharactersOrFortyAfterEgib) {

@@ -16,6 +16,14 @@
 // No reports, no dialogs, no owner-data replacement.
 namespace PlainScan {
 
+// The reference forms the scans follow: those of the older exports only (the default, the
+// benchmark's baseline), or also those of the 1.10 schema ("#" references, references on a
+// share's property elements, features written inline, group subjects and land communities,
+// the newer address elements), as the reader does.
+enum class Forms { Older, All };
+void SetForms(Forms forms);
+Forms CurrentForms();
+
 QString Normalize(const QString& text);
 
 pugi::xml_node Child(pugi::xml_node node, const char* name);

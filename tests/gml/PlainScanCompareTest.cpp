@@ -199,8 +199,15 @@ private:
     Collected m_found;
 };
 
-void CompareFile(const QString& path) {
-    SCOPED_TRACE(path.toStdString());
+struct FormsScope {
+    explicit FormsScope(PlainScan::Forms forms) { PlainScan::SetForms(forms); }
+    ~FormsScope() { PlainScan::SetForms(PlainScan::Forms::Older); }
+};
+
+void CompareFile(const QString& path, PlainScan::Forms forms) {
+    SCOPED_TRACE(path.toStdString() +
+                 (forms == PlainScan::Forms::All ? " (all forms)" : " (older forms)"));
+    const FormsScope scopeOfForms(forms);
     ScriptedDialogsScope scope;
     scope.dialogs().AcceptErrors(true);
     TFunGML gml;
@@ -209,19 +216,29 @@ void CompareFile(const QString& path) {
     Comparison(gml, scope).Run();
 }
 
+// Files in the forms of the 1.10 schema: the older rules alone find fewer owners there.
+bool NewerForms(const QString& file) {
+    return file == u"egib110.gml" || file == u"groups18.gml";
+}
+
 TEST(PlainScanCompare, EveryFixtureGivesWhatThePlainScansGive) {
     const QDir folder(GmlFixtures::Path(QString()));
     const QStringList files = folder.entryList({QStringLiteral("*.gml")}, QDir::Files, QDir::Name);
-    ASSERT_FALSE(files.isEmpty());
-    for (const QString& file : files)
-        CompareFile(folder.filePath(file));
+    ASSERT_GE(files.size(), 6);
+    for (const QString& file : files) {
+        if (!NewerForms(file))
+            CompareFile(folder.filePath(file), PlainScan::Forms::Older);
+        CompareFile(folder.filePath(file), PlainScan::Forms::All);
+    }
 }
 
 class PlainScanCompareShared : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(PlainScanCompareShared, SampleGivesWhatThePlainScansGive) {
     KL_REQUIRE_SHARED(GetParam());
-    CompareFile(TestPaths::Shared() + QString::fromUtf8(GetParam()));
+    const QString path = TestPaths::Shared() + QString::fromUtf8(GetParam());
+    CompareFile(path, PlainScan::Forms::Older);
+    CompareFile(path, PlainScan::Forms::All);
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, PlainScanCompareShared,
