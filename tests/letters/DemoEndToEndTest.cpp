@@ -1,0 +1,185 @@
+// The demo project's letters as a user gets them: kartolist-cli generate on examples/demo,
+// printed by LibreOffice Writer, read back page by page, and compared with what the GML reader
+// says about the template's parcels.
+#include "core/FunGmlParcelSource.h"
+#include "core/ParcelList.h"
+#include "core/ProjectFile.h"
+#include "gml/Unit_FunGML.h"
+#include "services/CodePage.h"
+#include "services/IniFile.h"
+#include "services/TSParser.h"
+#include "support/LibreOffice.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestPaths.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+const QString kDots = QStringLiteral("..................");
+
+QString DemoFolder() {
+    return QDir(TestPaths::Data() + "../../examples/demo").absolutePath() + u'/';
+}
+
+// One addressee as the letters must show it.
+struct ExpectedLetter {
+    QString block;     // name and both address lines, blanks simplified
+    QString parcels;   // «DZIALKI.W»
+    QString delivered; // the attached document's "doręczono:" line
+};
+
+QString Simplified(const QString& text) {
+    return text.simplified();
+}
+
+QString JoinNumbers(const TDzialki& parcels, const std::function<bool(const TDzialka&)>& take) {
+    QStringList numbers;
+    for (const TDzialka& parcel : parcels)
+        if (take(parcel))
+            numbers.append(parcel.Numer);
+    return numbers.join(QStringLiteral(", "));
+}
+
+class DemoEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        KL_REQUIRE_LIBREOFFICE();
+        m_cli = qEnvironmentVariable("KARTOLIST_CLI");
+        if (m_cli.isEmpty() || !QFileInfo(m_cli).isExecutable())
+            GTEST_SKIP() << "kartolist-cli not built (KARTOLIST_CLI not set)";
+        ASSERT_TRUE(QFileInfo::exists(DemoFolder() + "dane.gml"));
+    }
+
+    QString Home() const { return m_work.filePath("home/"); }
+
+    // The demo settings folder, as scripts/run.sh makes it.
+    void MakeSettingsFolder() const {
+        const QString templates = DemoFolder() + "Wzory";
+        QDirIterator files(templates, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString source = files.next();
+            const QString target = Home() + "Wzory" + source.mid(templates.size());
+            QDir().mkpath(QFileInfo(target).absolutePath());
+            ASSERT_TRUE(QFile::copy(source, target));
+        }
+        ASSERT_TRUE(QFile::copy(DemoFolder() + "Kartolist.ini", Home() + "Kartolist.ini"));
+    }
+
+    // Demo.ktl.in with the full path of the demo GML file; Windows-1250 like the original, or
+    // UTF-8 with a byte order mark when the path does not fit that code page.
+    QString MakeProject() const {
+        QFile in(DemoFolder() + "Demo.ktl.in");
+        EXPECT_TRUE(in.open(QIODevice::ReadOnly));
+        QString text = CodePage::Decode(in.readAll(), "windows-1250");
+        text.replace(QStringLiteral("@DEMO_GML@"), DemoFolder() + "dane.gml");
+        QByteArray bytes;
+        if (!CodePage::TryEncode(text, "windows-1250", bytes))
+            bytes = "\xEF\xBB\xBF" + text.toUtf8();
+        const QString path = m_work.filePath("Demo.ktl");
+        QFile out(path);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        return path;
+    }
+
+    int Generate(const QString& project, const QString& output) const {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("KARTOLIST_HOME", Home());
+        process.setProcessEnvironment(environment);
+        process.start(m_cli, {"generate", project, "-o", output, "--dnia", "13.12.2026"});
+        EXPECT_TRUE(process.waitForFinished(120000));
+        EXPECT_EQ(process.readAllStandardOutput(), QByteArray());
+        return process.exitCode();
+    }
+
+    QTemporaryDir m_work;
+    QString m_cli;
+};
+
+TEST_F(DemoEndToEnd, EveryAddresseeGetsALetterAndTheInstructionOnPagesOfTheirOwn) {
+    ScriptedDialogsScope scope;
+    MakeSettingsFolder();
+    const QString project = MakeProject();
+    const QString letters = m_work.filePath("Pisma.rtf");
+    ASSERT_EQ(Generate(project, letters), 0);
+    const QList<LibreOffice::Result> pdf = LibreOffice::ConvertToPdf({letters}, m_work.path());
+    ASSERT_TRUE(pdf.first().ok()) << pdf.first().error.toStdString();
+
+    // What the letters must say, from the project's own parcel list and the GML reader.
+    TFunGML reader;
+    reader.OtworzDokumentGML(DemoFolder() + "dane.gml", true);
+    FunGmlParcelSource source(reader);
+    ParcelList list(source, Home() + "Wzory/");
+    const IniFile projectFile(project);
+    ProjectFile::ReadParcels(projectFile, list);
+    TDzialki parcels;
+    list.ParcelsOfTemplate(projectFile.ReadString("Dane", "Wzor", {}), parcels);
+    ASSERT_EQ(parcels.size(), 7);
+    TWlascList addressees;
+    for (const TDzialka& parcel : parcels)
+        reader.WczytajWlascicieli(addressees, parcel.Id);
+    ASSERT_EQ(addressees.size(), 8) << "the demo's addressees changed";
+    QList<ExpectedLetter> expected;
+    for (const TWlasc& addressee : addressees) {
+        const TSParser address(addressee.Adres, QStringLiteral("¦"));
+        const QString line1 = address.Item(0, {}).isEmpty() ? kDots : address.Item(0, {});
+        const QString line2 = address.Item(1, {}).isEmpty() ? kDots : address.Item(1, {});
+        const QString owned = JoinNumbers(parcels, [&](const TDzialka& parcel) {
+            TWlascList owners;
+            reader.WczytajWlascicieli(owners, parcel.Id);
+            return std::any_of(owners.begin(), owners.end(),
+                               [&](const TWlasc& owner) { return owner.Id == addressee.Id; });
+        });
+        expected.append({Simplified(addressee.Nazwa + ' ' + line1 + ' ' + line2), owned,
+                         Simplified(addressee.Nazwa + ", " + line1 + ", " + line2 + '.')});
+    }
+    expected.append(
+        {kDots + ' ' + kDots + ' ' + kDots, kDots, kDots + ", " + kDots + ", " + kDots + '.'});
+    EXPECT_EQ(expected.first().parcels, "3/1, 3/3, 3/4, 14") << "the owner of four parcels";
+
+    const QString divided = JoinNumbers(parcels, [](const TDzialka& p) { return p.Typ == "D"; });
+    const QString neighbours = JoinNumbers(parcels, [](const TDzialka& p) { return p.Typ == "S"; });
+    const QStringList pages = LibreOffice::PdfPageTexts(pdf.first().output, true);
+    ASSERT_EQ(LibreOffice::PdfPageCount(pdf.first().output), 2 * expected.size())
+        << "one page for each letter and one for the instruction after it";
+    ASSERT_EQ(pages.size(), 2 * expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(expected[i].block.toStdString());
+        const QString letter = Simplified(pages[2 * i]);
+        const QString instruction = Simplified(pages[2 * i + 1]);
+        EXPECT_TRUE(letter.startsWith("GEOMIAR")) << "the letterhead opens the page";
+        EXPECT_TRUE(letter.contains("Zgierz, dnia 13.12.2026 r."));
+        EXPECT_TRUE(
+            letter.contains("Nr roboty: GK.6640.15.2026 " + expected[i].block + " ZAWIADOMIENIE"))
+            << "one addressee: " << letter.toStdString();
+        EXPECT_TRUE(letter.contains("w dniu 12.01.2027 r. o godz. 10:00"));
+        EXPECT_TRUE(letter.contains("działek ewidencyjnych nr " + divided +
+                                    ", położonych w obrębie Źrebięta"));
+        EXPECT_TRUE(letter.contains("(księga wieczysta nr LD1K/14237124/4,)"))
+            << "the divided parcel without a land register number leaves an empty item";
+        EXPECT_TRUE(letter.contains("działkami sąsiednimi nr " + neighbours + "."));
+        EXPECT_TRUE(letter.contains("lub władającego działki nr " + expected[i].parcels + "."))
+            << letter.toStdString();
+        EXPECT_TRUE(letter.endsWith("biuro@geomiar.example")) << "the footer";
+        EXPECT_TRUE(instruction.startsWith("POUCZENIE"));
+        EXPECT_TRUE(instruction.contains("Zawiadomienie nr roboty GK.6640.15.2026 doręczono: " +
+                                         expected[i].delivered))
+            << instruction.toStdString();
+    }
+    const QString all = pages.join(u'\f');
+    EXPECT_FALSE(all.contains(u'«') || all.contains(u'»')) << "a field marker left";
+}
+
+} // namespace
