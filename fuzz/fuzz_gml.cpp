@@ -139,6 +139,7 @@ void AskEverything(const TFunGML& gml, CountingDialogs& dialogs, bool compareIds
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static QTemporaryDir dir;
     static CountingDialogs* dialogs = [] {
+        PlainScan::SetForms(PlainScan::Forms::All); // the reader follows every schema form
         auto owned = std::make_unique<CountingDialogs>();
         CountingDialogs* raw = owned.get();
         DM().SetDialogs(std::move(owned));
