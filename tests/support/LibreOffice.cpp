@@ -208,6 +208,15 @@ QStringList LibreOffice::PdfPageTexts(const QString& pdfPath, bool keepLayout) {
     return texts;
 }
 
+QString LibreOffice::WithoutBlanks(const QString& text) {
+    QString squeezed;
+    squeezed.reserve(text.size());
+    for (QChar c : text)
+        if (!c.isSpace())
+            squeezed.append(c);
+    return squeezed;
+}
+
 QString LibreOffice::ReadText(const QString& textPath) {
     QFile file(textPath);
     if (!file.open(QIODevice::ReadOnly))
@@ -216,6 +225,13 @@ QString LibreOffice::ReadText(const QString& textPath) {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
     return QString::fromUtf8(bytes);
+}
+
+void LibreOffice::KeepFilesWhenAsked(QTemporaryDir& workFolder) {
+    if (!qEnvironmentVariableIsSet("KARTOLIST_KEEP_LO_FILES"))
+        return;
+    workFolder.setAutoRemove(false);
+    qInfo("LibreOffice test files kept in %s", qPrintable(workFolder.path()));
 }
 
 int LibreOffice::TimeoutFor(int fileCount) {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+class QTemporaryDir;
+
 // LibreOffice Writer as an outside judge of the RTF we write: converts RTF files to PDF or to
 // plain text with soffice, and reads a PDF back with poppler's pdfinfo and pdftotext.
 //
@@ -37,8 +39,15 @@ public:
     // The text of every page (pdftotext; in reading order, or keeping the layout). Empty when
     // the file cannot be read.
     static QStringList PdfPageTexts(const QString& pdfPath, bool keepLayout = false);
+    // Printed text without any blank or line end, for finding a value however LibreOffice
+    // broke the lines around it.
+    static QString WithoutBlanks(const QString& text);
     // A UTF-8 text file as written by ConvertToText, without its byte order mark.
     static QString ReadText(const QString& textPath);
+
+    // With KARTOLIST_KEEP_LO_FILES set, a test's work folder (the RTF made and the PDF printed)
+    // stays after the test and its path is printed, for looking into a failure.
+    static void KeepFilesWhenAsked(QTemporaryDir& workFolder);
 
     // How long one soffice call may take, in milliseconds, for a number of files.
     static int TimeoutFor(int fileCount);
