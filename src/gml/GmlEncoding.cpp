@@ -4,6 +4,7 @@
 
 #include <QStringDecoder>
 
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -81,12 +82,24 @@ bool AllowedInXml(char32_t c) {
     return c != 0xFFFE && c != 0xFFFF;
 }
 
-// True when the eight bytes are all printable ASCII (no byte >= 0x80 and none < 0x20).
+// True when the eight bytes are ASCII characters that XML allows: none >= 0x80, and none
+// below 0x20 but tab, line feed and carriage return (exports break their lines every 50 to
+// 100 bytes, so line ends must not leave this path).
 bool PlainAscii(const unsigned char* p) {
     uint64_t word = 0;
     std::memcpy(&word, p, sizeof(word));
     constexpr uint64_t kHigh = 0x8080808080808080ull;
-    return (word & kHigh) == 0 && ((word + 0x6060606060606060ull) & kHigh) == kHigh;
+    if (word & kHigh)
+        return false;
+    // A lane's high bit is set when its byte is below 0x20 (no carries: every byte < 0x80).
+    uint64_t control = ~(word + 0x6060606060606060ull) & kHigh;
+    while (control) {
+        const unsigned char byte = p[std::countr_zero(control) / 8];
+        if (byte != '\n' && byte != '\r' && byte != '\t')
+            return false;
+        control &= control - 1;
+    }
+    return true;
 }
 
 QString Hex(char32_t value, int digits) {
@@ -120,12 +133,12 @@ GmlEncoding GmlEncoding::Detect(const char* data, size_t size) {
     return {Form::Declared8Bit, 0, declared};
 }
 
-QByteArray GmlEncoding::ToUtf8(const char* data, size_t size) const {
+QString GmlEncoding::Decode(const char* data, size_t size) const {
     const QByteArrayView bytes(data + m_bomSize, qsizetype(size - m_bomSize));
     QStringDecoder decoder;
     switch (m_form) {
     case Form::Utf8:
-        return bytes.toByteArray();
+        return QString::fromUtf8(bytes);
     case Form::Utf16LE:
         decoder = QStringDecoder(QStringConverter::Utf16LE);
         break;
@@ -146,7 +159,7 @@ QByteArray GmlEncoding::ToUtf8(const char* data, size_t size) const {
                              .arg(QString::fromLatin1(m_declaredName)));
         break;
     }
-    return QString(decoder.decode(bytes)).toUtf8();
+    return decoder.decode(bytes);
 }
 
 bool GmlEncoding::CheckUtf8Text(const char* data, size_t size, size_t& offset, QString& reason) {

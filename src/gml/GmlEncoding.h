@@ -19,9 +19,9 @@ public:
     // The encoding name declared in the XML declaration (empty when none).
     const QByteArray& declaredName() const { return m_declaredName; }
 
-    // The text as UTF-8 (without a byte order mark). Throws KError when the declared encoding
-    // is unknown.
-    QByteArray ToUtf8(const char* data, size_t size) const;
+    // The text of a file that is not UTF-8 (without its byte order mark). Throws KError when
+    // the declared encoding is unknown.
+    QString Decode(const char* data, size_t size) const;
 
     // Checks that the UTF-8 text is valid and holds only characters XML allows. Returns true
     // when it does; otherwise offset is the byte where the first fault starts and reason says

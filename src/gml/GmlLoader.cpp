@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <new>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -116,9 +117,9 @@ PugiBuffer ReadWhole(QFile& file, const QString& path) {
     return buffer;
 }
 
-void CheckMemory(const QString& path, qint64 size, bool utf8) {
+void CheckMemory(const QString& path, qint64 size, GmlEncoding::Form form) {
     const qint64 available = MemoryInfo::AvailableBytes();
-    const qint64 expected = GmlLoader::ExpectedMemory(size, utf8);
+    const qint64 expected = GmlLoader::ExpectedMemory(size, form);
     if (available >= 0 && expected > available)
         throw KError(QStringLiteral("Za mało wolnej pamięci, aby wczytać plik GML „%1” "
                                     "(%2 MB): potrzeba około %3 MB, wolne jest %4 MB.")
@@ -130,11 +131,15 @@ PugiBuffer Utf8Text(QFile& file, const QString& path) {
     char head[1024];
     const qint64 headSize = file.peek(head, sizeof(head));
     const GmlEncoding encoding = GmlEncoding::Detect(head, size_t(std::max<qint64>(headSize, 0)));
-    CheckMemory(path, file.size(), encoding.isUtf8());
-    PugiBuffer raw = ReadWhole(file, path);
+    CheckMemory(path, file.size(), encoding.form());
+    std::optional<PugiBuffer> raw{ReadWhole(file, path)};
     if (encoding.isUtf8())
-        return raw;
-    QByteArray utf8 = encoding.ToUtf8(raw.data(), raw.size());
+        return std::move(*raw);
+    // Each copy is let go as soon as the next one is made, to keep the peak low.
+    QString text = encoding.Decode(raw->data(), raw->size());
+    raw.reset();
+    QByteArray utf8 = text.toUtf8();
+    text = QString();
     PugiBuffer converted{size_t(utf8.size())};
     std::memcpy(converted.data(), utf8.constData(), size_t(utf8.size()));
     return converted;
@@ -180,10 +185,19 @@ void CheckSingleRoot(const QString& path, const pugi::xml_document& document) {
 
 } // namespace
 
-qint64 GmlLoader::ExpectedMemory(qint64 fileSize, bool utf8) {
-    // The text itself plus the tree (measured on real exports); a converted file needs its
-    // decoded copy as well while it is converted.
-    return utf8 ? fileSize * 5 / 2 : fileSize * 7 / 2;
+qint64 GmlLoader::ExpectedMemory(qint64 fileSize, GmlEncoding::Form form) {
+    // A UTF-8 file: its text plus the tree and indexes, 2.2 x the file as measured on exports
+    // of 30 and 300 MB, with a margin. An 8-bit file: the bytes and their UTF-16 text (3 x)
+    // while it is decoded. A UTF-16 or UTF-32 file: the bytes and their text (2 x); its UTF-8
+    // text and tree are smaller.
+    switch (form) {
+    case GmlEncoding::Form::Utf8:
+        return fileSize * 23 / 10;
+    case GmlEncoding::Form::Declared8Bit:
+        return fileSize * 31 / 10;
+    default:
+        return fileSize * 2;
+    }
 }
 
 void GmlLoader::Load(const QString& path, pugi::xml_document& document) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gml/GmlEncoding.h"
+
 #include <QString>
 
 #include <pugixml.hpp>
@@ -22,5 +24,5 @@ public:
     static void Load(const QString& path, pugi::xml_document& document);
 
     // Bytes of memory that loading a file of that size and encoding is expected to take.
-    static qint64 ExpectedMemory(qint64 fileSize, bool utf8);
+    static qint64 ExpectedMemory(qint64 fileSize, GmlEncoding::Form form);
 };

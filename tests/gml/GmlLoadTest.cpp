@@ -86,6 +86,8 @@ TEST(GmlLoad, NotWellFormedFileNamesLineColumnAndReasonAndDropsThePreviousTree) 
         {"two roots", QByteArray("<a/>\n<b/>"), u"wiersz 2, kolumna 1", u"drugi element główny"},
         {"bad utf8", QByteArray("<a>\n  Łó\xC3\x28</a>"), u"wiersz 2, kolumna 5", u"0xC3"},
         {"control", QByteArray("<a>x\x01</a>"), u"wiersz 1, kolumna 5", u"U+0001"},
+        {"control among line ends", QByteArray("<a>\r\n\t\n\n\x02\n\n\n\n</a>"),
+         u"wiersz 4, kolumna 1", u"U+0002"},
         {"garbage", QByteArray("\x89PNG\r\n\x1A\n\x00\x00", 10), u"wiersz 1, kolumna 1", u"0x89"},
         {"bom then nothing", QByteArray("\xEF\xBB\xBF   "), u"wiersz 1, kolumna 4",
          u"brak elementu"},
