@@ -16,6 +16,8 @@ private:
     void AppendBody(const RtfTokenList& tokens, const RtfDocumentLayout& layout,
                     const RtfNumberMaps& maps);
     void AppendHeader(QByteArray& out) const;
+    static std::size_t EndOfCopy(const RtfTokenList& tokens, const RtfDocumentLayout& layout,
+                                 QByteArray& tail);
     static bool EndsWithParagraphEnd(const RtfDocument& document);
 
     RtfTokenList m_base; // the first document: its header is the output's
@@ -66,26 +68,50 @@ void RtfOutputBuilderPrivate::StartWith(const RtfTokenList& tokens,
 void RtfOutputBuilderPrivate::AppendBody(const RtfTokenList& tokens,
                                          const RtfDocumentLayout& layout,
                                          const RtfNumberMaps& maps) {
+    QByteArray tail;
+    const std::size_t end = EndOfCopy(tokens, layout, tail);
     if (layout.strayCloses) {
         // A closing brace without its opening one would close the output's group.
         int depth = 0;
-        for (std::size_t i = layout.bodyBegin; i < layout.bodyEnd; ++i) {
+        for (std::size_t i = layout.bodyBegin; i < end; ++i) {
             const RtfToken& token = tokens[i];
             if (token.kind == RtfTokenKind::GroupOpen)
                 ++depth;
             if (token.kind == RtfTokenKind::GroupClose && depth-- == 0) {
+                // An empty group in its place keeps the tokens around it apart.
                 depth = 0;
+                m_bodies += "{}";
                 continue;
             }
             maps.AppendRenumbered(tokens, i, i + 1, m_bodies);
         }
     } else if (maps.IsIdentity()) {
-        tokens.AppendBytesTo(m_bodies, layout.bodyBegin, layout.bodyEnd);
+        tokens.AppendBytesTo(m_bodies, layout.bodyBegin, end);
     } else {
-        maps.AppendRenumbered(tokens, layout.bodyBegin, layout.bodyEnd, m_bodies);
+        maps.AppendRenumbered(tokens, layout.bodyBegin, end, m_bodies);
     }
+    m_bodies += tail;
     if (layout.openAtEnd > 0)
         m_bodies += QByteArray(layout.openAtEnd, '}');
+}
+
+// The last token of a cut file may claim what the output would give it: a lone backslash would
+// escape the brace after it, a \binN cut short would swallow the next letter.
+std::size_t RtfOutputBuilderPrivate::EndOfCopy(const RtfTokenList& tokens,
+                                               const RtfDocumentLayout& layout, QByteArray& tail) {
+    if (layout.bodyEnd == 0 || layout.bodyEnd <= layout.bodyBegin ||
+        layout.bodyEnd != tokens.size())
+        return layout.bodyEnd;
+    const RtfToken& last = tokens[layout.bodyEnd - 1];
+    if (last.kind == RtfTokenKind::ControlSymbol && last.length < 2)
+        return layout.bodyEnd - 1;
+    if (last.kind == RtfTokenKind::Binary) {
+        const QByteArrayView bytes = tokens.Bytes(last);
+        tail =
+            "\\bin" + QByteArray::number(last.param) + ' ' + bytes.last(last.param).toByteArray();
+        return layout.bodyEnd - 1;
+    }
+    return layout.bodyEnd;
 }
 
 bool RtfOutputBuilderPrivate::EndsWithParagraphEnd(const RtfDocument& document) {

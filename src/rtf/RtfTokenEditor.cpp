@@ -59,9 +59,18 @@ private:
     void Push(const RtfToken& token) {
         if (m_junction && token.kind == RtfTokenKind::Text && !m_new.empty()) {
             const RtfToken& last = m_new.back();
-            if (last.kind == RtfTokenKind::ControlWord && !m_tokens.HasDelimiter(last))
-                for (const RtfToken& blank : m_tokens.AddBytes(" "))
-                    m_new.push_back(blank);
+            if (last.kind == RtfTokenKind::ControlWord && !m_tokens.HasDelimiter(last)) {
+                // The word gets its delimiting blank as part of itself, as a reader would
+                // read it back.
+                const QByteArray delimited = m_tokens.Bytes(last).toByteArray() + ' ';
+                m_new.pop_back();
+                for (const RtfToken& word : m_tokens.AddBytes(delimited))
+                    m_new.push_back(word);
+            } else if (last.kind == RtfTokenKind::HexByte && last.param < 0) {
+                // A \' without its two digits stands for nothing, but text after it would
+                // complete it into a byte.
+                m_new.pop_back();
+            }
         }
         m_junction = false;
         m_new.push_back(token);
