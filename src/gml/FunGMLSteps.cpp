@@ -1,6 +1,7 @@
 #include "gml/FunGMLSteps.h"
 
 #include "gml/GmlIndex.h"
+#include "gml/GmlNames.h"
 #include "gml/GmlNode.h"
 #include "gml/GmlShare.h"
 #include "gml/Unit_FunGML.h"
@@ -8,15 +9,9 @@
 #include "services/LocationCodes.h"
 #include "services/Unit_DM.h"
 
-namespace {
+using namespace GmlNames;
 
-constexpr std::string_view kParcel = "egb:EGB_DzialkaEwidencyjna";
-constexpr std::string_view kInstitution = "egb:EGB_Instytucja";
-constexpr std::string_view kMarriage = "egb:EGB_Malzenstwo";
-constexpr std::string_view kPerson = "egb:EGB_OsobaFizyczna";
-constexpr std::string_view kGroup = "egb:EGB_PodmiotGrupowy";
-constexpr std::string_view kCommunity = "egb:EGB_WspolnotaGruntowa";
-constexpr std::string_view kAddressPrefix = "egb:EGB_Adres";
+namespace {
 
 // The subject features a share's subject property may name, in the order they are tried.
 constexpr std::string_view kSubjectFeatures[] = {kPerson, kMarriage, kInstitution, kGroup,

@@ -1,13 +1,14 @@
 #include "gml/GmlIndex.h"
+#include "gml/GmlNames.h"
 
 #include "gml/GmlNode.h"
 
 #include <algorithm>
 #include <functional>
 
-namespace {
+using namespace GmlNames;
 
-constexpr std::string_view kAddressPrefix = "egb:EGB_Adres";
+namespace {
 
 uint64_t HashPair(std::string_view first, std::string_view second) {
     return GmlIndex::Hash(first) * 0x9E3779B97F4A7C15ull ^ GmlIndex::Hash(second);

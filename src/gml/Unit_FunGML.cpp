@@ -4,8 +4,8 @@
 #include "gml/GmlId.h"
 #include "gml/GmlIndex.h"
 #include "gml/GmlLoader.h"
+#include "gml/GmlNames.h"
 #include "gml/GmlNode.h"
-#include "gml/GmlShare.h"
 #include "services/IniFile.h"
 #include "services/KError.h"
 #include "services/LocationCodes.h"
@@ -17,15 +17,10 @@
 #include <algorithm>
 #include <array>
 
+using namespace GmlNames;
+
 namespace {
 
-constexpr std::string_view kParcel = "egb:EGB_DzialkaEwidencyjna";
-constexpr std::string_view kPrecinct = "egb:EGB_ObrebEwidencyjny";
-constexpr std::string_view kInstitution = "egb:EGB_Instytucja";
-constexpr std::string_view kMarriage = "egb:EGB_Malzenstwo";
-constexpr std::string_view kPerson = "egb:EGB_OsobaFizyczna";
-constexpr std::string_view kGroup = "egb:EGB_PodmiotGrupowy";
-constexpr std::string_view kCommunity = "egb:EGB_WspolnotaGruntowa";
 constexpr std::string_view kUnitOfParcel = "egb:JRG2";
 
 // The address elements of the older exports: two correspondence elements (the first present
