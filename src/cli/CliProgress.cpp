@@ -17,7 +17,7 @@ void CliProgress::Step(int position) {
     Draw(position);
 }
 
-void CliProgress::Draw(int position) const {
+void CliProgress::Draw(int position) {
     if (!m_terminal)
         return;
     constexpr int kWidth = 30;
@@ -27,10 +27,16 @@ void CliProgress::Draw(int position) const {
         QStringLiteral("\r%1 [%2] %3 / %4").arg(m_label, bar).arg(position).arg(m_count).toUtf8();
     std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
     std::fflush(stderr);
+    m_barDrawn = true;
+}
+
+void CliProgress::EndBar() {
+    if (m_barDrawn)
+        std::fputc('\n', stderr);
+    m_barDrawn = false;
 }
 
 void CliProgress::Finish(const QString& outputPath) {
-    if (m_terminal)
-        std::fputc('\n', stderr);
+    EndBar();
     CliErr(QStringLiteral("%1 -> %2 (adresaci: %3)").arg(m_label, outputPath).arg(m_count));
 }

@@ -150,6 +150,7 @@ int RunGenerate(const QStringList& args) {
             assembly.GenerateForTemplate(reference, parcels, work,
                                          {[&](int count) { output.progress.Start(count); },
                                           [&](int at) { output.progress.Step(at); }});
+        output.progress.EndBar();
     }
     for (qsizetype i = 0; i < templates.size(); ++i) {
         const QString path =
