@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <unordered_set>
 
 using namespace GmlNames;
 
@@ -14,19 +15,42 @@ uint64_t HashPair(std::string_view first, std::string_view second) {
     return GmlIndex::Hash(first) * 0x9E3779B97F4A7C15ull ^ GmlIndex::Hash(second);
 }
 
-// A name seen before among the elements of the same container.
-bool Seen(const std::vector<std::string_view>& names, std::string_view name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
 } // namespace
+
+// The names met among the elements of one container. Containers hold one feature or a few, so
+// a short list serves; a container of many differently named elements gets a hash set, so
+// indexing stays linear in the size of the file.
+class GmlIndex::NamesSeen {
+public:
+    void Clear() {
+        m_few.clear();
+        m_many.clear();
+    }
+    // True when the name is new (and remembers it).
+    bool Add(std::string_view name) {
+        if (m_few.size() < kFew) {
+            if (std::find(m_few.begin(), m_few.end(), name) != m_few.end())
+                return false;
+            m_few.push_back(name);
+            return true;
+        }
+        if (m_many.empty())
+            m_many.insert(m_few.begin(), m_few.end());
+        return m_many.insert(name).second;
+    }
+
+private:
+    static constexpr size_t kFew = 16;
+    std::vector<std::string_view> m_few;
+    std::unordered_set<std::string_view> m_many;
+};
 
 uint64_t GmlIndex::Hash(std::string_view text) {
     return std::hash<std::string_view>{}(text);
 }
 
 GmlIndex::GmlIndex(pugi::xml_node root) {
-    std::vector<std::string_view> namesSeen;
+    NamesSeen namesSeen;
     for (pugi::xml_node container = root.first_child(); container;
          container = container.next_sibling()) {
         if (container.type() == pugi::node_element)
@@ -35,17 +59,15 @@ GmlIndex::GmlIndex(pugi::xml_node root) {
     std::sort(m_sharesByUnit.begin(), m_sharesByUnit.end());
 }
 
-void GmlIndex::IndexContainer(pugi::xml_node container, std::vector<std::string_view>& namesSeen) {
-    namesSeen.clear();
+void GmlIndex::IndexContainer(pugi::xml_node container, NamesSeen& namesSeen) {
+    namesSeen.Clear();
     bool addressSeen = false;
     for (pugi::xml_node child = container.first_child(); child; child = child.next_sibling()) {
         if (child.type() != pugi::node_element)
             continue;
         const std::string_view name = child.name();
-        if (!Seen(namesSeen, name)) {
-            namesSeen.push_back(name);
+        if (namesSeen.Add(name))
             IndexFirstFeature(child, name);
-        }
         if (!addressSeen && name.starts_with(kAddressPrefix)) {
             addressSeen = true;
             GmlNode::Reference(child, GmlNode::kGmlId, m_scratch);

@@ -48,7 +48,9 @@ public:
     static uint64_t Hash(std::string_view text);
 
 private:
-    void IndexContainer(pugi::xml_node container, std::vector<std::string_view>& namesSeen);
+    class NamesSeen;
+
+    void IndexContainer(pugi::xml_node container, NamesSeen& namesSeen);
     void IndexFirstFeature(pugi::xml_node feature, std::string_view name);
     void IndexShare(pugi::xml_node share);
     const FlatNodeTable& PropertyTable(std::string_view name, std::string_view property) const;

@@ -205,3 +205,20 @@ TEST(GmlLoad, RootWithoutChildrenAnswersNothing) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(GmlLoad, OnlyTheFirstFeatureOfANameCountsEvenInAContainerOfManyNames) {
+    QByteArray text = "<gml:FeatureCollection><gml:featureMembers>";
+    for (int i = 0; i < 40; ++i)
+        text += QStringLiteral("<egb:Obiekt%1 gml:id=\"A%1\"/>").arg(i).toUtf8();
+    text += "<egb:Obiekt30 gml:id=\"DRUGI\"/></gml:featureMembers></gml:FeatureCollection>";
+    QTemporaryDir dir;
+    TFunGML gml;
+    gml.OtworzDokumentGML(GmlFixtures::Write(dir, QStringLiteral("szeroki.gml"), text), true);
+    EXPECT_TRUE(gml.ZnajdzObiektPoId("egb:Obiekt30", QStringLiteral("A30")));
+    EXPECT_TRUE(gml.ZnajdzObiektPoId("egb:Obiekt39", QStringLiteral("A39")));
+    EXPECT_FALSE(gml.ZnajdzObiektPoId("egb:Obiekt30", QStringLiteral("DRUGI")));
+}
+
+} // namespace
