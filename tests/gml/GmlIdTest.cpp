@@ -1,3 +1,4 @@
+#include "GmlFixtures.h"
 #include "PlainScan.h"
 
 #include "gml/Unit_FunGML.h"
@@ -59,6 +60,27 @@ TEST(GmlId, CountsCharactersOutsideTheBasicPlaneAsTwo) {
     const QString faces = QString(25, QChar(u'x')).replace(u'x', QStringLiteral("\U0001F600"));
     EXPECT_EQ(TFunGML::NormalizujId(faces), faces.left(40));
     EXPECT_EQ(PlainScan::Normalize(faces), faces.left(40));
+}
+
+TEST(GmlId, LookupsCompareNormalisedIdentifiers) {
+    TFunGML gml;
+    GmlFixtures::Load(gml, QStringLiteral("ids.gml"));
+    auto firstName = [&](const char* reference) {
+        const QString id = TFunGML::NormalizujId(QString::fromUtf8(reference));
+        return TFunGML::TekstDziecka(gml.ZnajdzObiektPoId("egb:EGB_OsobaFizyczna", id),
+                                     "egb:pierwszeImie");
+    };
+    EXPECT_EQ(firstName("urn:pzgik:id:AB_12:34"), QStringLiteral("Pierwsza"));
+    EXPECT_EQ(firstName("#AB-12-34"), QStringLiteral("Pierwsza"));
+    // Forty characters agree: the first feature in document order wins.
+    EXPECT_EQ(firstName("0123456789012345678901234567890123456789-B-wersja-2021"),
+              QStringLiteral("Czterdziesci-A"));
+    EXPECT_EQ(firstName("urn:pzgik:id:PL.PZGiK.EGiB:012345678901234567890123456789012345-inna"),
+              QStringLiteral("Egib"));
+    EXPECT_EQ(firstName("PL.PZGiK.EGiB_01234567890123456789012345678901234-"), QString());
+    // A feature without gml:id answers the empty identifier.
+    EXPECT_EQ(firstName(""), QStringLiteral("BezId"));
+    EXPECT_TRUE(gml.ZnajdzObiektPoId("egb:EGB_Instytucja", QStringLiteral("AB-12-34")));
 }
 
 } // namespace

@@ -92,4 +92,13 @@ TEST_F(GmlSchema110, OwnerDataReplacementReachesGroupSubjects) {
     EXPECT_EQ(owners[3].Adres, QStringLiteral("Skrytka 1¦88-400 Żnin"));
 }
 
+TEST_F(GmlSchema110, ReferencesGoingRoundInCirclesEndQuietly) {
+    GmlFixtures::Load(gml, QStringLiteral("cycles.gml"));
+    // The share naming itself and the marriage of no persons give nobody; the group subject
+    // whose seat is itself gets no address.
+    EXPECT_EQ(Owners(QStringLiteral("226101_1.0004.1")),
+              (TWlascList{{QStringLiteral("PG-C"), QStringLiteral("KRĄG"), {}, kOwner}}));
+    EXPECT_TRUE(scope.dialogs().shown.empty());
+}
+
 } // namespace

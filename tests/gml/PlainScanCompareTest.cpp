@@ -218,13 +218,13 @@ void CompareFile(const QString& path, PlainScan::Forms forms) {
 
 // Files in the forms of the 1.10 schema: the older rules alone find fewer owners there.
 bool NewerForms(const QString& file) {
-    return file == u"egib110.gml" || file == u"groups18.gml";
+    return file == u"egib110.gml" || file == u"groups18.gml" || file == u"cycles.gml";
 }
 
 TEST(PlainScanCompare, EveryFixtureGivesWhatThePlainScansGive) {
     const QDir folder(GmlFixtures::Path(QString()));
     const QStringList files = folder.entryList({QStringLiteral("*.gml")}, QDir::Files, QDir::Name);
-    ASSERT_GE(files.size(), 6);
+    ASSERT_GE(files.size(), 7);
     for (const QString& file : files) {
         if (!NewerForms(file))
             CompareFile(folder.filePath(file), PlainScan::Forms::Older);
