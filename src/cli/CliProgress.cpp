@@ -3,10 +3,16 @@
 #include "cli/CliCommand.h"
 
 #include <cstdio>
+#ifdef Q_OS_WIN
+#include <io.h>
+#define KL_ISATTY(stream) _isatty(_fileno(stream))
+#else
 #include <unistd.h>
+#define KL_ISATTY(stream) isatty(fileno(stream))
+#endif
 
 CliProgress::CliProgress(QString label)
-    : m_label(std::move(label)), m_terminal(isatty(fileno(stderr)) != 0) {}
+    : m_label(std::move(label)), m_terminal(KL_ISATTY(stderr) != 0) {}
 
 void CliProgress::Start(int count) {
     m_count = count;
