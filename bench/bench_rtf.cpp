@@ -134,6 +134,8 @@ QByteArray TemplateFor(const benchmark::State& state) {
 void SetCounters(benchmark::State& state, int letters, qsizetype outputBytes) {
     state.counters["letters/s"] =
         benchmark::Counter(double(letters), benchmark::Counter::kIsIterationInvariantRate);
+    if (outputBytes == 0)
+        return;
     state.counters["output_MB"] = double(outputBytes) / 1e6;
     state.SetBytesProcessed(std::int64_t(state.iterations()) * outputBytes);
 }
@@ -154,7 +156,36 @@ void BM_FillAndAppend(benchmark::State& state) {
     SetCounters(state, letters, outputBytes);
 }
 
-// The baseline: the same output size made by appending copies of one filled letter's bytes.
+// Filling alone: the letters are made and dropped.
+void BM_FillOnly(benchmark::State& state) {
+    const RtfDocument templateDocument = RtfDocument::Parse(TemplateFor(state));
+    const int letters = int(state.range(1));
+    for (auto _ : state)
+        for (int letter = 1; letter <= letters; ++letter) {
+            const RtfDocument filled = FillLetter(templateDocument, letter);
+            benchmark::DoNotOptimize(&filled);
+        }
+    SetCounters(state, letters, 0);
+}
+
+// Appending alone: one filled letter appended again and again, then the output written.
+void BM_AppendOnly(benchmark::State& state) {
+    const RtfDocument letterDocument = FillLetter(RtfDocument::Parse(TemplateFor(state)), 1);
+    const int letters = int(state.range(1));
+    qsizetype outputBytes = 0;
+    for (auto _ : state) {
+        RtfOutputBuilder output;
+        for (int letter = 1; letter <= letters; ++letter)
+            output.Append(letterDocument);
+        const QByteArray bytes = output.ToBytes();
+        outputBytes = bytes.size();
+        benchmark::DoNotOptimize(bytes.constData());
+    }
+    SetCounters(state, letters, outputBytes);
+}
+
+// The baseline: an output of the same size made by copying one filled letter's bytes into a
+// buffer of the final size.
 void BM_ByteCopy(benchmark::State& state) {
     const RtfDocument templateDocument = RtfDocument::Parse(TemplateFor(state));
     const int letters = int(state.range(1));
@@ -166,6 +197,7 @@ void BM_ByteCopy(benchmark::State& state) {
     qsizetype outputBytes = 0;
     for (auto _ : state) {
         QByteArray bytes;
+        bytes.reserve(letterBytes.size() * letters);
         for (int letter = 1; letter <= letters; ++letter)
             bytes.append(letterBytes);
         outputBytes = bytes.size();
@@ -184,18 +216,28 @@ void BM_ParseTemplate(benchmark::State& state) {
     state.SetBytesProcessed(std::int64_t(state.iterations()) * bytes.size());
 }
 
+// Times are CPU times: the machines the figures come from are shared.
 void LetterArguments(benchmark::internal::Benchmark* benchmark) {
     benchmark->ArgNames({"template_KB", "letters"});
     for (int kilobytes : {5, 50, 500})
         for (int letters : {1000, 2000})
             benchmark->Args({kilobytes, letters});
-    benchmark->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark->Unit(benchmark::kMillisecond);
+}
+
+void PartArguments(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgNames({"template_KB", "letters"});
+    for (int kilobytes : {5, 50, 500})
+        benchmark->Args({kilobytes, 1000});
+    benchmark->Unit(benchmark::kMillisecond);
 }
 
 } // namespace
 
 BENCHMARK(BM_FillAndAppend)->Apply(LetterArguments);
 BENCHMARK(BM_ByteCopy)->Apply(LetterArguments);
+BENCHMARK(BM_FillOnly)->Apply(PartArguments);
+BENCHMARK(BM_AppendOnly)->Apply(PartArguments);
 BENCHMARK(BM_ParseTemplate)
     ->ArgNames({"template_KB"})
     ->Arg(5)
