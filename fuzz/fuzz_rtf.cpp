@@ -12,10 +12,13 @@ void Require(bool condition) {
         std::abort();
 }
 
-// The written bytes of an edited document read back as the document itself.
+// The written bytes of an edited document read back as the document itself, and as the text
+// the edits promised before they were written.
 void RequireRereads(const RtfDocument& document) {
+    const QString promised = document.PlainText();
     const RtfDocument reread = RtfDocument::Parse(document.ToBytes());
     Require(reread.TextView().text == document.TextView().text);
+    Require(document.PlainText() == promised);
 }
 
 bool BreaksStructure(const RtfDocument& document) {

@@ -1,11 +1,11 @@
 #include "rtf/RtfDocument.h"
 
+#include "rtf/RtfDecodedSlot.h"
 #include "rtf/RtfDecodedText.h"
+#include "rtf/RtfEditModel.h"
 #include "rtf/RtfOutputBuilder.h"
-#include "rtf/RtfPageBreak.h"
 #include "rtf/RtfPlainText.h"
-#include "rtf/RtfTextDecoder.h"
-#include "rtf/RtfTextReplacer.h"
+#include "rtf/RtfTokenEditor.h"
 #include "rtf/RtfTokenizer.h"
 #include "rtf/RtfWords.h"
 #include "services/CodePage.h"
@@ -32,7 +32,20 @@ void CheckCodePages(const RtfTokenList& tokens, QList<RtfProblem>& problems) {
 
 } // namespace
 
-RtfDocument::RtfDocument() = default;
+RtfDocument::RtfDocument() : m_decoded(std::make_shared<RtfDecodedSlot>()) {}
+RtfDocument::~RtfDocument() = default;
+RtfDocument::RtfDocument(RtfDocument&&) noexcept = default;
+RtfDocument& RtfDocument::operator=(RtfDocument&&) noexcept = default;
+
+RtfDocument::RtfDocument(const RtfDocument& other)
+    : m_tokens(other.m_tokens), m_problems(other.m_problems), m_decoded(other.m_decoded),
+      m_edits(other.m_edits ? std::make_unique<RtfEditModel>(*other.m_edits) : nullptr) {}
+
+RtfDocument& RtfDocument::operator=(const RtfDocument& other) {
+    if (this != &other)
+        *this = RtfDocument(other);
+    return *this;
+}
 
 RtfDocument RtfDocument::Parse(const QByteArray& bytes) {
     RtfDocument document;
@@ -62,30 +75,62 @@ bool RtfDocument::LooksLikeRtf(const QByteArray& bytes) {
 }
 
 QByteArray RtfDocument::ToBytes() const {
+    Commit();
     return m_tokens.ToBytes();
 }
 
-const RtfDecodedText& RtfDocument::Decoded() const {
+const RtfTokenList& RtfDocument::tokens() const {
+    Commit();
+    return m_tokens;
+}
+
+const std::shared_ptr<const RtfDecodedText>& RtfDocument::Decoded() const {
     if (!m_decoded)
-        m_decoded = std::make_shared<const RtfDecodedText>(RtfTextDecoder::Decode(m_tokens));
-    return *m_decoded;
+        m_decoded = std::make_shared<RtfDecodedSlot>();
+    return m_decoded->Get(m_tokens);
+}
+
+RtfEditModel& RtfDocument::Edits() {
+    if (!m_edits)
+        m_edits = std::make_unique<RtfEditModel>(Decoded());
+    return *m_edits;
+}
+
+void RtfDocument::Commit() const {
+    if (!m_edits)
+        return;
+    std::unique_ptr<RtfEditModel> edits = std::move(m_edits);
+    if (!edits->hasEdits())
+        return;
+    RtfTokenEditor::Apply(m_tokens, edits->Edits());
+    m_decoded = std::make_shared<RtfDecodedSlot>();
+}
+
+bool RtfDocument::LastParagraphEnded() const {
+    if (m_edits)
+        return m_edits->LastParagraphEnded();
+    const RtfDecodedText& decoded = *Decoded();
+    for (qsizetype i = decoded.view.text.size() - 1; i >= 0; --i)
+        if (!decoded.sources[std::size_t(i)].aside)
+            return decoded.view.text[i] == RtfTextView::kParagraphEnd;
+    return true; // no paragraph at all
 }
 
 const RtfTextView& RtfDocument::TextView() const {
-    return Decoded().view;
+    Commit();
+    return Decoded()->view;
 }
 
 QString RtfDocument::PlainText() const {
-    return TextView().PlainText();
+    if (!m_edits)
+        return Decoded()->view.PlainText();
+    RtfTextView view;
+    view.text = m_edits->text();
+    return view.PlainText();
 }
 
 int RtfDocument::ReplaceText(const QString& found, const QString& value) {
-    const std::shared_ptr<const RtfDecodedText> decoded =
-        (Decoded(), m_decoded); // keeps the view alive while the tokens change
-    const int count = RtfTextReplacer::Replace(m_tokens, *decoded, found, value);
-    if (count > 0)
-        Changed();
-    return count;
+    return Edits().Replace(found, value);
 }
 
 int RtfDocument::ReplaceField(const QString& name, const QString& value) {
@@ -93,11 +138,7 @@ int RtfDocument::ReplaceField(const QString& name, const QString& value) {
 }
 
 bool RtfDocument::SetPageBreakBefore() {
-    const std::shared_ptr<const RtfDecodedText> decoded = (Decoded(), m_decoded);
-    if (!RtfPageBreak::Insert(m_tokens, *decoded))
-        return false;
-    Changed();
-    return true;
+    return Edits().AddPageBreak(m_tokens);
 }
 
 void RtfDocument::Append(const RtfDocument& other) {
@@ -105,8 +146,4 @@ void RtfDocument::Append(const RtfDocument& other) {
     builder.Append(*this);
     builder.Append(other);
     *this = builder.ToDocument();
-}
-
-void RtfDocument::Changed() {
-    m_decoded.reset();
 }

@@ -9,8 +9,11 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 struct RtfDecodedText;
+class RtfDecodedSlot;
+class RtfEditModel;
 
 // One RTF document kept as its token stream, so that everything the program does not change
 // is written back exactly as it was read. A value type: copying a parsed template for each
@@ -62,15 +65,28 @@ public:
     void Append(const RtfDocument& other);
 
     // The token stream, for the output builder.
-    const RtfTokenList& tokens() const { return m_tokens; }
+    const RtfTokenList& tokens() const;
+
+    RtfDocument(const RtfDocument& other);
+    RtfDocument& operator=(const RtfDocument& other);
+    RtfDocument(RtfDocument&&) noexcept;
+    RtfDocument& operator=(RtfDocument&&) noexcept;
+    ~RtfDocument();
 
 private:
     friend class RtfOutputBuilderPrivate;
 
-    const RtfDecodedText& Decoded() const;
-    void Changed();
+    // The decoded text of the tokens as they are (without pending edits); shared by copies.
+    const std::shared_ptr<const RtfDecodedText>& Decoded() const;
+    RtfEditModel& Edits();
+    // Writes pending edits into the tokens.
+    void Commit() const;
+    bool LastParagraphEnded() const;
 
-    RtfTokenList m_tokens;
+    // Filling a letter changes its text many times: the changes wait in m_edits, over the
+    // shared decoded text, until the bytes are wanted.
+    mutable RtfTokenList m_tokens;
     QList<RtfProblem> m_problems;
-    mutable std::shared_ptr<const RtfDecodedText> m_decoded;
+    mutable std::shared_ptr<RtfDecodedSlot> m_decoded;
+    mutable std::unique_ptr<RtfEditModel> m_edits;
 };

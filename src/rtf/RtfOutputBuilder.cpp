@@ -1,6 +1,5 @@
 #include "rtf/RtfOutputBuilder.h"
 
-#include "rtf/RtfDecodedText.h"
 #include "rtf/RtfDocumentLayout.h"
 #include "rtf/RtfPlainText.h"
 #include "rtf/RtfTableMerger.h"
@@ -18,7 +17,6 @@ private:
     void AppendHeader(QByteArray& out) const;
     static std::size_t EndOfCopy(const RtfTokenList& tokens, const RtfDocumentLayout& layout,
                                  QByteArray& tail);
-    static bool EndsWithParagraphEnd(const RtfDocument& document);
 
     RtfTokenList m_base; // the first document: its header is the output's
     RtfDocumentLayout m_baseLayout;
@@ -30,6 +28,7 @@ private:
 
 void RtfOutputBuilderPrivate::Append(const RtfDocument& document) {
     ++count;
+    const bool lastParagraphEnded = document.LastParagraphEnded();
     const RtfTokenList& tokens = document.tokens();
     const RtfDocumentLayout layout = RtfDocumentLayout::Of(tokens);
     if (!m_started) {
@@ -54,7 +53,7 @@ void RtfOutputBuilderPrivate::Append(const RtfDocument& document) {
         m_bodies += "\r\n";
         AppendBody(tokens, layout, maps);
     }
-    m_lastParagraphEnded = EndsWithParagraphEnd(document);
+    m_lastParagraphEnded = lastParagraphEnded;
 }
 
 void RtfOutputBuilderPrivate::StartWith(const RtfTokenList& tokens,
@@ -112,16 +111,6 @@ std::size_t RtfOutputBuilderPrivate::EndOfCopy(const RtfTokenList& tokens,
         return layout.bodyEnd - 1;
     }
     return layout.bodyEnd;
-}
-
-bool RtfOutputBuilderPrivate::EndsWithParagraphEnd(const RtfDocument& document) {
-    const RtfDecodedText& decoded = document.Decoded();
-    for (qsizetype i = decoded.view.text.size() - 1; i >= 0; --i) {
-        if (decoded.sources[std::size_t(i)].aside)
-            continue;
-        return decoded.view.text[i] == RtfTextView::kParagraphEnd;
-    }
-    return true; // no paragraph at all
 }
 
 void RtfOutputBuilderPrivate::AppendHeader(QByteArray& out) const {

@@ -1,6 +1,5 @@
 #include "rtf/RtfPageBreak.h"
 
-#include "rtf/RtfDecodedText.h"
 #include "rtf/RtfTokenEditor.h"
 #include "rtf/RtfTokenList.h"
 #include "rtf/RtfWords.h"
@@ -10,34 +9,12 @@
 
 namespace {
 
-bool EndsParagraph(char16_t c) {
-    return c == RtfTextView::kParagraphEnd || c == RtfTextView::kCellEnd;
-}
-
+// The groups open at the first character and at the paragraph's end (opening tokens).
 struct Anchors {
-    RtfTokenPosition first;           // the first character of the body
-    std::optional<std::uint32_t> end; // the token that ends the first paragraph
+    RtfTokenPosition first;
+    std::optional<std::uint32_t> end;
 };
 
-std::optional<Anchors> FindAnchors(const RtfDecodedText& decoded) {
-    const QString& text = decoded.view.text;
-    qsizetype k = 0;
-    while (k < text.size() && decoded.sources[std::size_t(k)].aside)
-        ++k;
-    if (k == text.size())
-        return std::nullopt;
-    Anchors anchors;
-    anchors.first = {decoded.sources[std::size_t(k)].token, decoded.sources[std::size_t(k)].byte};
-    for (qsizetype j = k; j < text.size(); ++j) {
-        if (!decoded.sources[std::size_t(j)].aside && EndsParagraph(text[j].unicode())) {
-            anchors.end = decoded.sources[std::size_t(j)].token;
-            break;
-        }
-    }
-    return anchors;
-}
-
-// The groups open at the first character and at the paragraph's end (opening tokens).
 struct Paths {
     std::vector<std::uint32_t> atFirst;
     std::vector<std::uint32_t> atEnd;
@@ -93,20 +70,17 @@ RtfTokenPosition BehindLastPard(const RtfTokenList& tokens, RtfTokenPosition pla
 
 } // namespace
 
-bool RtfPageBreak::Insert(RtfTokenList& tokens, const RtfDecodedText& decoded) {
-    const std::optional<Anchors> anchors = FindAnchors(decoded);
-    if (!anchors)
-        return false;
-    const Paths paths = FindPaths(tokens, *anchors);
+RtfTokenPosition RtfPageBreak::Place(const RtfTokenList& tokens, RtfTokenPosition first,
+                                     std::optional<std::uint32_t> paragraphEnd) {
+    const Anchors anchors{first, paragraphEnd};
+    const Paths paths = FindPaths(tokens, anchors);
     std::size_t common = 0;
     while (common < paths.atFirst.size() && common < paths.atEnd.size() &&
            paths.atFirst[common] == paths.atEnd[common])
         ++common;
-    RtfTokenPosition place = anchors->first;
+    RtfTokenPosition place = first;
     if (common < paths.atFirst.size())
         place = {paths.atFirst[common], 0};
-    const std::uint32_t stop = anchors->end ? *anchors->end : std::uint32_t(tokens.size());
-    place = BehindLastPard(tokens, place, stop);
-    RtfTokenEditor::Apply(tokens, {{place, place, QByteArrayLiteral("\\pagebb ")}});
-    return true;
+    const std::uint32_t stop = paragraphEnd ? *paragraphEnd : std::uint32_t(tokens.size());
+    return BehindLastPard(tokens, place, stop);
 }

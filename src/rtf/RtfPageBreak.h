@@ -1,12 +1,18 @@
 #pragma once
 
-struct RtfDecodedText;
+#include "rtf/RtfTokenEditor.h"
+
+#include <optional>
+
 class RtfTokenList;
 
-// Puts \pagebb among the properties of the first paragraph of a document's body.
+// Where \pagebb goes among the properties of the first paragraph of a document's body.
 class RtfPageBreak {
 public:
-    // decoded: the view of tokens as they are now. Returns false when the body has no
-    // paragraph (no character and no paragraph end outside headers, footers and footnotes).
-    static bool Insert(RtfTokenList& tokens, const RtfDecodedText& decoded);
+    // first: where the first character of the body is spelt; paragraphEnd: the token that ends
+    // the first paragraph (none when the document's group ends it). The place is in front of
+    // the character, or in front of the outermost group around it that does not also hold the
+    // paragraph's end, and behind any \pard that would reset it.
+    static RtfTokenPosition Place(const RtfTokenList& tokens, RtfTokenPosition first,
+                                  std::optional<std::uint32_t> paragraphEnd);
 };

@@ -7,7 +7,7 @@ namespace {
 class Splicer {
 public:
     explicit Splicer(RtfTokenList& tokens)
-        : m_tokens(tokens), m_old(std::move(tokens.MutableTokens())) {
+        : m_tokens(tokens), m_keep(tokens), m_old(m_keep.tokens()) {
         m_new.reserve(m_old.size() + 16);
     }
 
@@ -24,7 +24,7 @@ public:
             m_junction = true;
         }
         CopyUpTo({std::uint32_t(m_old.size()), 0});
-        m_tokens.MutableTokens() = std::move(m_new);
+        m_tokens.Replace(std::move(m_new));
     }
 
 private:
@@ -77,7 +77,8 @@ private:
     }
 
     RtfTokenList& m_tokens;
-    const std::vector<RtfToken> m_old;
+    const RtfTokenList m_keep; // holds the old tokens while the new ones are made
+    const std::vector<RtfToken>& m_old;
     std::vector<RtfToken> m_new;
     RtfTokenPosition m_cursor;
     bool m_junction = false;

@@ -2,8 +2,15 @@
 
 #include "rtf/RtfTokenizer.h"
 
+const std::vector<RtfToken> RtfTokenList::kNoTokens;
+
 RtfTokenList::RtfTokenList(QByteArray source, std::vector<RtfToken> tokens)
-    : m_source(std::move(source)), m_tokens(std::move(tokens)) {}
+    : m_source(std::move(source)),
+      m_tokens(std::make_shared<const std::vector<RtfToken>>(std::move(tokens))) {}
+
+void RtfTokenList::Replace(std::vector<RtfToken> tokens) {
+    m_tokens = std::make_shared<const std::vector<RtfToken>>(std::move(tokens));
+}
 
 QByteArrayView RtfTokenList::Bytes(const RtfToken& token) const {
     const QByteArray& buffer = token.buffer == 0 ? m_source : m_added;
@@ -23,7 +30,7 @@ bool RtfTokenList::HasDelimiter(const RtfToken& token) const {
 
 qsizetype RtfTokenList::ByteSize() const {
     qsizetype size = 0;
-    for (const RtfToken& token : m_tokens)
+    for (const RtfToken& token : tokens())
         size += token.length;
     return size;
 }
@@ -31,20 +38,20 @@ qsizetype RtfTokenList::ByteSize() const {
 QByteArray RtfTokenList::ToBytes() const {
     QByteArray out;
     out.reserve(ByteSize());
-    AppendBytesTo(out, 0, m_tokens.size());
+    AppendBytesTo(out, 0, size());
     return out;
 }
 
 void RtfTokenList::AppendBytesTo(QByteArray& out, std::size_t first, std::size_t end) const {
     // Neighbouring slices of one buffer are copied in one go.
+    const std::vector<RtfToken>& all = tokens();
     std::size_t i = first;
     while (i < end) {
-        const RtfToken& start = m_tokens[i];
+        const RtfToken& start = all[i];
         std::uint32_t length = start.length;
         std::size_t j = i + 1;
-        while (j < end && m_tokens[j].buffer == start.buffer &&
-               m_tokens[j].offset == start.offset + length) {
-            length += m_tokens[j].length;
+        while (j < end && all[j].buffer == start.buffer && all[j].offset == start.offset + length) {
+            length += all[j].length;
             ++j;
         }
         const QByteArray& buffer = start.buffer == 0 ? m_source : m_added;

@@ -5,22 +5,23 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <memory>
 #include <vector>
 
-// The tokens of a document and the bytes they are slices of: the bytes read (shared between
-// copies) and the bytes added by edits.
+// The tokens of a document and the bytes they are slices of: the bytes read and the bytes
+// added by edits. Copies share tokens and bytes until one of them is edited.
 class RtfTokenList {
 public:
     RtfTokenList() = default;
     RtfTokenList(QByteArray source, std::vector<RtfToken> tokens);
 
-    bool isEmpty() const { return m_tokens.empty(); }
-    std::size_t size() const { return m_tokens.size(); }
-    const RtfToken& operator[](std::size_t index) const { return m_tokens[index]; }
-    const std::vector<RtfToken>& tokens() const { return m_tokens; }
+    bool isEmpty() const { return tokens().empty(); }
+    std::size_t size() const { return tokens().size(); }
+    const RtfToken& operator[](std::size_t index) const { return (*m_tokens)[index]; }
+    const std::vector<RtfToken>& tokens() const { return m_tokens ? *m_tokens : kNoTokens; }
 
     QByteArrayView Bytes(const RtfToken& token) const;
-    QByteArrayView Bytes(std::size_t index) const { return Bytes(m_tokens[index]); }
+    QByteArrayView Bytes(std::size_t index) const { return Bytes((*m_tokens)[index]); }
     // The letters of a control word's name.
     QByteArrayView Name(const RtfToken& token) const;
     bool HasDelimiter(const RtfToken& token) const;
@@ -29,14 +30,16 @@ public:
     QByteArray ToBytes() const;
     void AppendBytesTo(QByteArray& out, std::size_t first, std::size_t end) const;
 
-    // Edits: the tokens may be replaced as a whole; new bytes go to the added buffer and are
+    // Edits: the tokens are replaced as a whole; new bytes go to the added buffer and are
     // tokenized there.
-    std::vector<RtfToken>& MutableTokens() { return m_tokens; }
+    void Replace(std::vector<RtfToken> tokens);
     // Tokenizes bytes into the added buffer and returns their tokens.
     std::vector<RtfToken> AddBytes(QByteArrayView bytes);
 
 private:
+    static const std::vector<RtfToken> kNoTokens;
+
     QByteArray m_source;
     QByteArray m_added;
-    std::vector<RtfToken> m_tokens;
+    std::shared_ptr<const std::vector<RtfToken>> m_tokens;
 };

@@ -85,3 +85,27 @@ QByteArray RtfValueEncoder::Encode(const QString& text, int uc, const RtfCodePag
     }
     return out;
 }
+
+QString RtfValueEncoder::Decoded(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i].unicode();
+        if (unit == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            continue;
+        if (unit == u'\r' || unit == u'\n' || unit == u'\u2028' || unit == u'\u2029') {
+            out += QChar(u'\u2028');
+            continue;
+        }
+        if ((unit < 0x20 && unit != u'\t') || unit == 0x7F)
+            continue;
+        if (QChar::isHighSurrogate(unit) && i + 1 < text.size() &&
+            QChar::isLowSurrogate(text[i + 1].unicode())) {
+            out += text[i];
+            out += text[++i];
+            continue;
+        }
+        out += QChar::isSurrogate(unit) ? QChar(u'\uFFFD') : text[i];
+    }
+    return out;
+}

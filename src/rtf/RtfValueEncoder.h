@@ -12,4 +12,7 @@ class RtfCodePageTable;
 class RtfValueEncoder {
 public:
     static QByteArray Encode(const QString& text, int uc, const RtfCodePageTable* codePage);
+    // The text as a reader reads Encode's bytes back: line breaks as one U+2028 each, control
+    // characters other than tab left out, unpaired surrogates as U+FFFD.
+    static QString Decoded(const QString& text);
 };

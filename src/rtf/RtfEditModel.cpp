@@ -1,0 +1,259 @@
+#include "rtf/RtfEditModel.h"
+
+#include "rtf/RtfPageBreak.h"
+#include "rtf/RtfTokenList.h"
+#include "rtf/RtfValueEncoder.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+bool Before(const RtfTokenPosition& a, const RtfTokenPosition& b) {
+    return a.token < b.token || (a.token == b.token && a.byte < b.byte);
+}
+
+// Whether a character can only match itself when case does not count: punctuation, blanks and
+// ASCII digits (a field marker starts with "«").
+bool IsCaseless(QChar c) {
+    switch (c.category()) {
+    case QChar::Punctuation_Connector:
+    case QChar::Punctuation_Dash:
+    case QChar::Punctuation_Open:
+    case QChar::Punctuation_Close:
+    case QChar::Punctuation_InitialQuote:
+    case QChar::Punctuation_FinalQuote:
+    case QChar::Punctuation_Other:
+    case QChar::Separator_Space:
+        return true;
+    default:
+        return c.unicode() >= u'0' && c.unicode() <= u'9';
+    }
+}
+
+qsizetype FindFrom(const QString& text, const QString& found, qsizetype from) {
+    if (!IsCaseless(found.front()))
+        return text.indexOf(found, from, Qt::CaseInsensitive);
+    // Fast: look for the first character as it is, compare the rest without regard to case.
+    const QStringView rest = QStringView(found).sliced(1);
+    for (qsizetype at = text.indexOf(found.front(), from);
+         at >= 0 && at <= text.size() - found.size(); at = text.indexOf(found.front(), at + 1)) {
+        if (QStringView(text).sliced(at + 1, rest.size()).compare(rest, Qt::CaseInsensitive) == 0)
+            return at;
+    }
+    return -1;
+}
+
+std::vector<qsizetype> FindAll(const QString& text, const QString& found) {
+    std::vector<qsizetype> hits;
+    qsizetype from = 0;
+    while (from <= text.size() - found.size()) {
+        const qsizetype at = FindFrom(text, found, from);
+        if (at < 0)
+            break;
+        hits.push_back(at);
+        from = at + found.size(); // what was found is replaced as a whole: search on after it
+    }
+    return hits;
+}
+
+bool EndsParagraph(QChar c) {
+    return c == RtfTextView::kParagraphEnd || c == RtfTextView::kCellEnd;
+}
+
+} // namespace
+
+RtfEditModel::RtfEditModel(std::shared_ptr<const RtfDecodedText> decoded)
+    : m_decoded(std::move(decoded)), m_text(m_decoded->view.text) {
+    if (!m_text.isEmpty())
+        m_pieces.push_back({0, std::int32_t(m_text.size()), -1});
+}
+
+qsizetype RtfEditModel::LengthOf(const Piece& piece) const {
+    return piece.insertion >= 0 ? m_insertions[std::size_t(piece.insertion)].text.size()
+                                : piece.end - piece.begin;
+}
+
+int RtfEditModel::Replace(const QString& found, const QString& value) {
+    if (found.isEmpty())
+        return 0;
+    const std::vector<qsizetype> hits = FindAll(m_text, found);
+    if (hits.empty())
+        return 0;
+    ApplyHits(hits, found.size(), RtfValueEncoder::Decoded(value));
+    m_changed = true;
+    return int(hits.size());
+}
+
+// One pass over the pieces: the characters of each hit are dropped, the value goes where its
+// first character was, and the text is made anew on the way.
+void RtfEditModel::ApplyHits(const std::vector<qsizetype>& hits, qsizetype length,
+                             const QString& value) {
+    std::vector<Piece> pieces;
+    pieces.reserve(m_pieces.size() + 2 * hits.size());
+    QString text;
+    text.reserve(m_text.size() + qsizetype(hits.size()) * (value.size() - length));
+    const QString& decoded = m_decoded->view.text;
+    std::size_t nextHit = 0;
+    qsizetype skip = 0;     // characters of the current hit still to drop
+    qsizetype position = 0; // in the old text
+    for (const Piece& piece : m_pieces) {
+        const bool inserted = piece.insertion >= 0;
+        const QString& own = inserted ? m_insertions[std::size_t(piece.insertion)].text : decoded;
+        const qsizetype base = inserted ? 0 : piece.begin;
+        const qsizetype size = LengthOf(piece);
+        QString kept; // the new text of an inserted piece
+        qsizetype offset = 0;
+        const auto keep = [&](qsizetype from, qsizetype to) {
+            if (from >= to)
+                return;
+            const QStringView chars = QStringView(own).sliced(base + from, to - from);
+            text += chars;
+            if (inserted)
+                kept += chars;
+            else
+                pieces.push_back({std::int32_t(base + from), std::int32_t(base + to), -1});
+        };
+        while (offset < size) {
+            if (skip > 0) {
+                const qsizetype dropped = std::min(skip, size - offset);
+                skip -= dropped;
+                offset += dropped;
+                continue;
+            }
+            if (nextHit < hits.size() && hits[nextHit] < position + size) {
+                const qsizetype at = hits[nextHit++] - position;
+                keep(offset, at);
+                text += value;
+                if (inserted)
+                    kept += value;
+                else if (!value.isEmpty())
+                    pieces.push_back({0, 0, NewInsertion(std::size_t(base + at), value)});
+                skip = length;
+                offset = at;
+                continue;
+            }
+            keep(offset, size);
+            offset = size;
+        }
+        if (inserted) {
+            m_insertions[std::size_t(piece.insertion)].text = kept;
+            if (!kept.isEmpty())
+                pieces.push_back(piece);
+        }
+        position += size;
+    }
+    m_pieces = std::move(pieces);
+    m_text = std::move(text);
+}
+
+std::int32_t RtfEditModel::NewInsertion(std::size_t character, const QString& value) {
+    const RtfCharSource& source = m_decoded->sources[character];
+    Insertion insertion;
+    insertion.at = {source.token, source.byte};
+    insertion.uc = source.uc;
+    insertion.codePage = source.codePage;
+    insertion.aside = source.aside != 0;
+    insertion.text = value;
+    m_insertions.push_back(std::move(insertion));
+    return std::int32_t(m_insertions.size() - 1);
+}
+
+bool RtfEditModel::IsAside(const Piece& piece, qsizetype offset) const {
+    if (piece.insertion >= 0)
+        return m_insertions[std::size_t(piece.insertion)].aside;
+    return m_decoded->sources[std::size_t(piece.begin + offset)].aside != 0;
+}
+
+bool RtfEditModel::AddPageBreak(const RtfTokenList& tokens) {
+    std::optional<RtfTokenPosition> first;
+    std::optional<std::uint32_t> end;
+    for (const Piece& piece : m_pieces) {
+        for (qsizetype k = 0; k < LengthOf(piece) && !end; ++k) {
+            if (IsAside(piece, k))
+                continue;
+            if (!first) {
+                if (piece.insertion >= 0) {
+                    first = m_insertions[std::size_t(piece.insertion)].at;
+                } else {
+                    const RtfCharSource& source = m_decoded->sources[std::size_t(piece.begin + k)];
+                    first = RtfTokenPosition{source.token, source.byte};
+                }
+            }
+            // Values never hold a paragraph's end: only a decoded character can be one.
+            if (piece.insertion < 0 && EndsParagraph(m_decoded->view.text[piece.begin + k]))
+                end = m_decoded->sources[std::size_t(piece.begin + k)].token;
+        }
+        if (end)
+            break;
+    }
+    if (!first)
+        return false;
+    m_pageBreaks.push_back(RtfPageBreak::Place(tokens, *first, end));
+    m_changed = true;
+    return true;
+}
+
+bool RtfEditModel::LastParagraphEnded() const {
+    for (auto piece = m_pieces.rbegin(); piece != m_pieces.rend(); ++piece) {
+        for (qsizetype k = LengthOf(*piece) - 1; k >= 0; --k) {
+            if (IsAside(*piece, k))
+                continue;
+            return piece->insertion < 0 &&
+                   m_decoded->view.text[piece->begin + k] == RtfTextView::kParagraphEnd;
+        }
+    }
+    return true;
+}
+
+std::vector<RtfEdit> RtfEditModel::Edits() const {
+    // Kinds at one place: page breaks first, then a value, then the removal of the character
+    // that was there.
+    struct Ordered {
+        RtfEdit edit;
+        int rank;
+    };
+    std::vector<Ordered> edits;
+    for (const RtfTokenPosition& place : m_pageBreaks)
+        edits.push_back({{place, place, QByteArrayLiteral("\\pagebb ")}, 0});
+    for (const Insertion& insertion : m_insertions) {
+        if (insertion.text.isEmpty())
+            continue;
+        const RtfCodePageTable* codePage = insertion.codePage < m_decoded->codePages.size()
+                                               ? m_decoded->codePages[insertion.codePage]
+                                               : nullptr;
+        edits.push_back({{insertion.at, insertion.at,
+                          RtfValueEncoder::Encode(insertion.text, insertion.uc, codePage)},
+                         1});
+    }
+    // Every decoded character no piece keeps is removed.
+    std::int32_t next = 0;
+    const auto removeUpTo = [&](std::int32_t end) {
+        for (; next < end; ++next) {
+            const RtfCharSource& source = m_decoded->sources[std::size_t(next)];
+            const RtfTokenPosition begin{source.token, source.byte};
+            const RtfTokenPosition stop{source.endToken, source.endByte};
+            if (!(begin == stop))
+                edits.push_back({{begin, stop, {}}, 2});
+        }
+    };
+    for (const Piece& piece : m_pieces) {
+        if (piece.insertion >= 0)
+            continue;
+        removeUpTo(piece.begin);
+        next = piece.end;
+    }
+    removeUpTo(std::int32_t(m_decoded->view.text.size()));
+    std::stable_sort(edits.begin(), edits.end(), [](const Ordered& a, const Ordered& b) {
+        if (Before(a.edit.begin, b.edit.begin))
+            return true;
+        if (Before(b.edit.begin, a.edit.begin))
+            return false;
+        return a.rank < b.rank;
+    });
+    std::vector<RtfEdit> result;
+    result.reserve(edits.size());
+    for (Ordered& ordered : edits)
+        result.push_back(std::move(ordered.edit));
+    return result;
+}

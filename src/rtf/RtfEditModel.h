@@ -1,0 +1,64 @@
+#pragma once
+
+#include "rtf/RtfDecodedText.h"
+#include "rtf/RtfTokenEditor.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class RtfTokenList;
+
+// Edits of a document kept on its decoded text until its bytes are wanted, so that filling
+// a letter's fields costs no decoding: the text is a sequence of pieces, runs of the decoded
+// characters and inserted values; Edits() turns them into token edits in one go.
+//
+// A value goes in where the first character of the found text stands: before that
+// character's bytes, or inside the value it belongs to. An inserted value's characters stay
+// one run, so each value is one insertion at one place.
+class RtfEditModel {
+public:
+    explicit RtfEditModel(std::shared_ptr<const RtfDecodedText> decoded);
+
+    const QString& text() const { return m_text; }
+    bool hasEdits() const { return m_changed; }
+
+    // See RtfDocument::ReplaceText.
+    int Replace(const QString& found, const QString& value);
+    // Records \pagebb for the first paragraph of the body; false when there is none.
+    bool AddPageBreak(const RtfTokenList& tokens);
+    // The last character outside headers, footers and footnotes ends a paragraph (or there is
+    // none).
+    bool LastParagraphEnded() const;
+
+    // The edits, in order, for RtfTokenEditor.
+    std::vector<RtfEdit> Edits() const;
+
+private:
+    struct Insertion {
+        RtfTokenPosition at;
+        std::uint16_t uc = 1;
+        std::uint8_t codePage = 0;
+        bool aside = false;
+        QString text;
+    };
+    // Decoded characters [begin, end), or (insertion >= 0) the text of an insertion.
+    struct Piece {
+        std::int32_t begin = 0;
+        std::int32_t end = 0;
+        std::int32_t insertion = -1;
+    };
+
+    qsizetype LengthOf(const Piece& piece) const;
+    void ApplyHits(const std::vector<qsizetype>& hits, qsizetype length, const QString& value);
+    std::int32_t NewInsertion(std::size_t character, const QString& value);
+    bool IsAside(const Piece& piece, qsizetype offset) const;
+
+    std::shared_ptr<const RtfDecodedText> m_decoded;
+    std::vector<Piece> m_pieces;
+    std::vector<Insertion> m_insertions;
+    std::vector<RtfTokenPosition> m_pageBreaks;
+    QString m_text;
+    bool m_changed = false;
+};
