@@ -229,6 +229,8 @@ bool SameRecords(const TWlascList& a, const TWlascList& b) {
 void PlainScanSample(benchmark::State& state, FileUnderTest* file) {
     TFunGML& reader = file->Reader();
     const pugi::xml_node root = reader.DocumentElement();
+    // The reader answers in every schema form, so the scan it is measured against must too.
+    PlainScan::SetForms(PlainScan::Forms::All);
     std::vector<QString> sample;
     const int count = int(file->parcels.size());
     const int wanted = std::min(kPlainScanParcels, count);
