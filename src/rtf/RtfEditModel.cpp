@@ -1,5 +1,6 @@
 #include "rtf/RtfEditModel.h"
 
+#include "rtf/RtfCodePageTable.h"
 #include "rtf/RtfPageBreak.h"
 #include "rtf/RtfTokenList.h"
 #include "rtf/RtfValueEncoder.h"
@@ -44,6 +45,12 @@ qsizetype FindFrom(const QString& text, const QString& found, qsizetype from) {
     return -1;
 }
 
+// Half of a surrogate pair is no character: found text may not begin or end inside a pair.
+bool SplitsPair(const QString& text, qsizetype at) {
+    return at > 0 && at < text.size() && text[at].isLowSurrogate() &&
+           text[at - 1].isHighSurrogate();
+}
+
 std::vector<qsizetype> FindAll(const QString& text, const QString& found) {
     std::vector<qsizetype> hits;
     qsizetype from = 0;
@@ -51,6 +58,10 @@ std::vector<qsizetype> FindAll(const QString& text, const QString& found) {
         const qsizetype at = FindFrom(text, found, from);
         if (at < 0)
             break;
+        if (SplitsPair(text, at) || SplitsPair(text, at + found.size())) {
+            from = at + 1;
+            continue;
+        }
         hits.push_back(at);
         from = at + found.size(); // what was found is replaced as a whole: search on after it
     }
@@ -222,9 +233,12 @@ std::vector<RtfEdit> RtfEditModel::Edits() const {
         const RtfCodePageTable* codePage = insertion.codePage < m_decoded->codePages.size()
                                                ? m_decoded->codePages[insertion.codePage]
                                                : nullptr;
-        edits.push_back({{insertion.at, insertion.at,
-                          RtfValueEncoder::Encode(insertion.text, insertion.uc, codePage)},
-                         1});
+        QByteArray bytes = RtfValueEncoder::Encode(insertion.text, insertion.uc, codePage);
+        // In a multi-byte code page a lead byte left without its second byte before the value
+        // must not pair with the value's first letter: an empty group ends the byte run.
+        if (codePage && codePage->isMultiByte() && !bytes.startsWith('\\'))
+            bytes.prepend("{}");
+        edits.push_back({{insertion.at, insertion.at, bytes}, 1});
     }
     // Every decoded character no piece keeps is removed.
     std::int32_t next = 0;

@@ -94,6 +94,7 @@ private:
     void OpenGroup() {
         FlushBytes();
         m_skip = 0;
+        Top().fresh = false; // a group that starts with a group names no destination
         GroupState child = Top();
         child.inUpr = child.upr;
         child.upr = false;
@@ -385,10 +386,23 @@ private:
         std::size_t first = 0;
         for (std::size_t i = 0; i < m_pending.size(); ++i) {
             const char byte = char(m_pending[i].byte);
-            const QString chars = decoder.decode(QByteArrayView(&byte, 1));
+            QString chars = decoder.decode(QByteArrayView(&byte, 1));
+            // The decoders give bytes they cannot read as U+001A; at the end of a run they
+            // give nothing and U+FFFD stands for them below: one character for both.
+            chars.replace(QChar(u'\u001A'), QChar(u'\uFFFD'));
             if (chars.isEmpty())
                 continue;
-            EmitRange(chars, m_pending[first], m_pending[i]);
+            // Several characters out of one feed (a lead byte the next byte did not complete,
+            // then that byte): one byte each, the last one takes the rest.
+            if (std::size_t(chars.size()) > i - first + 1) {
+                EmitRange(chars, m_pending[first], m_pending[i]);
+            } else {
+                for (qsizetype k = 0; k < chars.size(); ++k) {
+                    const std::size_t from = first + std::size_t(k);
+                    const std::size_t to = k + 1 < chars.size() ? from : i;
+                    EmitRange(QString(chars[k]), m_pending[from], m_pending[to]);
+                }
+            }
             first = i + 1;
         }
         if (first < m_pending.size())

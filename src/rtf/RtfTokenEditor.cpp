@@ -1,8 +1,26 @@
 #include "rtf/RtfTokenEditor.h"
 
 #include "rtf/RtfTokenList.h"
+#include "rtf/RtfWords.h"
 
 namespace {
+
+// A word right after "{" names the group's destination when it is one; any word right after
+// "\*" makes the group an ignorable destination.
+bool WouldBecomeDestination(const RtfToken& last, const RtfToken& word) {
+    if (last.kind == RtfTokenKind::ControlSymbol && last.param == '*')
+        return true;
+    if (last.kind != RtfTokenKind::GroupOpen)
+        return false;
+    switch (RtfWords::Role(RtfWord(word.word))) {
+    case RtfWordRole::HiddenDestination:
+    case RtfWordRole::VisibleDestination:
+    case RtfWordRole::UnicodePair:
+        return true;
+    default:
+        return false;
+    }
+}
 
 class Splicer {
 public:
@@ -71,6 +89,12 @@ private:
                 // complete it into a byte.
                 m_new.pop_back();
             }
+        }
+        if (m_junction && token.kind == RtfTokenKind::ControlWord && !m_new.empty() &&
+            WouldBecomeDestination(m_new.back(), token)) {
+            // Text stood between: the word must not be read as the group's destination.
+            for (const RtfToken& empty : m_tokens.AddBytes("{}"))
+                m_new.push_back(empty);
         }
         m_junction = false;
         m_new.push_back(token);
