@@ -201,6 +201,10 @@ bool RtfEditModel::AddPageBreak(const RtfTokenList& tokens) {
     if (!first)
         return false;
     m_pageBreaks.push_back(RtfPageBreak::Place(tokens, *first, end));
+    if (end) {
+        const RtfTokenPosition behindEnd{*end + 1, 0};
+        m_pageBreakEnds.push_back({behindEnd, behindEnd, RtfPageBreak::ResetAfter(tokens, *end)});
+    }
     m_changed = true;
     return true;
 }
@@ -227,6 +231,8 @@ std::vector<RtfEdit> RtfEditModel::Edits() const {
     std::vector<Ordered> edits;
     for (const RtfTokenPosition& place : m_pageBreaks)
         edits.push_back({{place, place, QByteArrayLiteral("\\pagebb ")}, 0});
+    for (const RtfEdit& reset : m_pageBreakEnds)
+        edits.push_back({reset, 0});
     for (const Insertion& insertion : m_insertions) {
         if (insertion.text.isEmpty())
             continue;

@@ -59,6 +59,7 @@ private:
     std::vector<Piece> m_pieces;
     std::vector<Insertion> m_insertions;
     std::vector<RtfTokenPosition> m_pageBreaks;
+    std::vector<RtfEdit> m_pageBreakEnds; // what keeps each page break to its paragraph
     QString m_text;
     bool m_changed = false;
 };

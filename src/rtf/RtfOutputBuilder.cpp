@@ -3,6 +3,9 @@
 #include "rtf/RtfDocumentLayout.h"
 #include "rtf/RtfPlainText.h"
 #include "rtf/RtfTableMerger.h"
+#include "rtf/RtfWords.h"
+
+#include <algorithm>
 
 class RtfOutputBuilderPrivate {
 public:
@@ -13,7 +16,7 @@ public:
 private:
     void StartWith(const RtfTokenList& tokens, const RtfDocumentLayout& layout);
     void AppendBody(const RtfTokenList& tokens, const RtfDocumentLayout& layout,
-                    const RtfNumberMaps& maps);
+                    const RtfNumberMaps& maps, std::size_t newPageAt = 0);
     void AppendHeader(QByteArray& out) const;
     static std::size_t EndOfCopy(const RtfTokenList& tokens, const RtfDocumentLayout& layout,
                                  QByteArray& tail);
@@ -23,12 +26,58 @@ private:
     bool m_started = false;
     RtfTableMerger m_tables;
     QByteArray m_bodies;
-    bool m_lastParagraphEnded = true;
+    bool m_lastEndedInRow = false;
 };
+
+namespace {
+
+// The body's last word is \row: the document ends with a table, which would join a table the
+// next document begins with.
+bool EndsWithRow(const RtfTokenList& tokens, const RtfDocumentLayout& layout) {
+    for (std::size_t i = std::min(layout.bodyEnd, tokens.size()); i > layout.bodyBegin; --i) {
+        const RtfToken& token = tokens[i - 1];
+        if (token.kind == RtfTokenKind::GroupOpen || token.kind == RtfTokenKind::GroupClose)
+            continue;
+        if (token.kind == RtfTokenKind::Text && tokens.Bytes(token).trimmed().isEmpty())
+            continue;
+        return token.kind == RtfTokenKind::ControlWord && RtfWord(token.word) == RtfWord::w_row;
+    }
+    return false;
+}
+
+// Where the section properties of the body's own \sectd end (0 when the body has no \sectd
+// before its first paragraph): there \sbkpage makes the document's first section start a page
+// even where its own properties say \sbknone.
+std::size_t EndOfFirstSectionProperties(const RtfTokenList& tokens,
+                                        const RtfDocumentLayout& layout) {
+    int depth = 0;
+    bool inSection = false;
+    for (std::size_t i = layout.bodyBegin; i < std::min(layout.bodyEnd, tokens.size()); ++i) {
+        const RtfToken& token = tokens[i];
+        if (token.kind == RtfTokenKind::GroupOpen)
+            ++depth;
+        else if (token.kind == RtfTokenKind::GroupClose && --depth < 0)
+            return 0;
+        if (depth != 0)
+            continue;
+        if (token.kind == RtfTokenKind::Text && !tokens.Bytes(token).trimmed().isEmpty())
+            return inSection ? i : 0;
+        if (token.kind != RtfTokenKind::ControlWord)
+            continue;
+        const auto word = RtfWord(token.word);
+        if (word == RtfWord::w_sectd)
+            inSection = true;
+        else if (word == RtfWord::w_pard || word == RtfWord::w_par || word == RtfWord::w_sect ||
+                 word == RtfWord::w_row || word == RtfWord::w_cell)
+            return inSection ? i : 0;
+    }
+    return 0;
+}
+
+} // namespace
 
 void RtfOutputBuilderPrivate::Append(const RtfDocument& document) {
     ++count;
-    const bool lastParagraphEnded = document.LastParagraphEnded();
     const RtfTokenList& tokens = document.tokens();
     const RtfDocumentLayout layout = RtfDocumentLayout::Of(tokens);
     if (!m_started) {
@@ -43,17 +92,20 @@ void RtfOutputBuilderPrivate::Append(const RtfDocument& document) {
     } else {
         const RtfNumberMaps& maps = m_tables.Merge(tokens, layout);
         // Nothing of the previous document's state may reach this one: an unfinished last
-        // paragraph is ended, paragraph and character properties are reset.
-        if (!m_lastParagraphEnded)
-            m_bodies += "\\par";
-        m_bodies += "\\pard\\plain\\uc" + QByteArray::number(layout.uc);
+        // paragraph is ended, paragraph and character properties are reset. Each document is a
+        // section of its own (\sect also ends an unfinished paragraph), so its section
+        // properties, headers and footers do not change the previous document's last section;
+        // a table at the end gets a paragraph after it, so it does not join the next one.
+        if (m_lastEndedInRow)
+            m_bodies += "\\pard\\par";
+        m_bodies += "\\sect\\sbkpage\\pard\\plain\\uc" + QByteArray::number(layout.uc);
         const int font = maps.Map(RtfTable::Fonts, std::max(0, layout.defaultFont));
         if (font != std::max(0, m_baseLayout.defaultFont))
             m_bodies += "\\f" + QByteArray::number(font);
         m_bodies += "\r\n";
-        AppendBody(tokens, layout, maps);
+        AppendBody(tokens, layout, maps, EndOfFirstSectionProperties(tokens, layout));
     }
-    m_lastParagraphEnded = lastParagraphEnded;
+    m_lastEndedInRow = EndsWithRow(tokens, layout);
 }
 
 void RtfOutputBuilderPrivate::StartWith(const RtfTokenList& tokens,
@@ -65,11 +117,15 @@ void RtfOutputBuilderPrivate::StartWith(const RtfTokenList& tokens,
 }
 
 void RtfOutputBuilderPrivate::AppendBody(const RtfTokenList& tokens,
-                                         const RtfDocumentLayout& layout,
-                                         const RtfNumberMaps& maps) {
+                                         const RtfDocumentLayout& layout, const RtfNumberMaps& maps,
+                                         std::size_t newPageAt) {
     QByteArray tail;
     const std::size_t end = EndOfCopy(tokens, layout, tail);
-    if (layout.strayCloses) {
+    if (newPageAt > layout.bodyBegin && newPageAt <= end && !layout.strayCloses) {
+        maps.AppendRenumbered(tokens, layout.bodyBegin, newPageAt, m_bodies);
+        m_bodies += "\\sbkpage ";
+        maps.AppendRenumbered(tokens, newPageAt, end, m_bodies);
+    } else if (layout.strayCloses) {
         // A closing brace without its opening one would close the output's group.
         int depth = 0;
         for (std::size_t i = layout.bodyBegin; i < end; ++i) {

@@ -6,8 +6,57 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
+#include <unordered_set>
 
 namespace {
+
+// The control words that set a paragraph's properties (those \pard resets).
+bool IsParagraphProperty(QByteArrayView name) {
+    static constexpr std::string_view kList =
+        "s ql qr qj qc qd qk qt li ri lin rin fi sb sa sbauto saauto sl slmult keep keepn "
+        "widctlpar nowidctlpar intbl itap ls ilvl outlinelevel rtlpar ltrpar aspalpha aspnum "
+        "faauto fahang facenter faroman favar fafixed adjustright nooverflow nowwrap hyphpar "
+        "contextualspace noline tx tb tqr tqc tqdec tldot tlhyph tlul tlth tleq tlmdot brdrt "
+        "brdrb brdrl brdrr brdrbtw brdrbar box brdrs brdrth brdrsh brdrdb brdrdot brdrdash "
+        "brdrhair brdrw brdrcf brsp brdrnone brdrtriple shading cbpat cfpat cufi culi curi "
+        "lisa lisb nosnaplinegrid snaplinegrid yts noqfpromote sbys level";
+    static const std::unordered_set<std::string_view> kNames = [] {
+        std::unordered_set<std::string_view> names;
+        for (std::size_t begin = 0; begin < kList.size();) {
+            const std::size_t end = std::min(kList.find(' ', begin), kList.size());
+            names.insert(kList.substr(begin, end - begin));
+            begin = end + 1;
+        }
+        return names;
+    }();
+    return kNames.contains(std::string_view(name.data(), std::size_t(name.size())));
+}
+
+QByteArrayView NameOf(QByteArrayView word, qsizetype nameLength) {
+    return word.sliced(1, std::min(nameLength, word.size() - 1));
+}
+
+// The closing token of the legacy numbering group ({\*\pn ...} or {\pn ...}) that opens at
+// `open`, or `open` when that group is another one or does not close before `stop`.
+std::uint32_t LegacyNumberingGroupEnd(const RtfTokenList& tokens, std::uint32_t open,
+                                      std::uint32_t stop) {
+    std::uint32_t word = open + 1;
+    if (word < stop && tokens[word].kind == RtfTokenKind::ControlSymbol &&
+        tokens.Bytes(word).startsWith("\\*"))
+        ++word;
+    if (word >= stop || tokens[word].kind != RtfTokenKind::ControlWord ||
+        RtfWord(tokens[word].word) != RtfWord::w_pn)
+        return open;
+    int depth = 0;
+    for (std::uint32_t i = open; i < stop; ++i) {
+        if (tokens[i].kind == RtfTokenKind::GroupOpen)
+            ++depth;
+        else if (tokens[i].kind == RtfTokenKind::GroupClose && --depth == 0)
+            return i;
+    }
+    return open;
+}
 
 // The groups open at the first character and at the paragraph's end (opening tokens).
 struct Anchors {
@@ -83,4 +132,39 @@ RtfTokenPosition RtfPageBreak::Place(const RtfTokenList& tokens, RtfTokenPositio
         place = {paths.atFirst[common], 0};
     const std::uint32_t stop = paragraphEnd ? *paragraphEnd : std::uint32_t(tokens.size());
     return BehindLastPard(tokens, place, stop);
+}
+
+QByteArray RtfPageBreak::ResetAfter(const RtfTokenList& tokens, std::uint32_t paragraphEnd) {
+    // The property words (and legacy numbering groups) in force in each open group, as token
+    // ranges: a group starts with its parent's, \pard clears them, a closed group's are gone.
+    using Range = std::pair<std::uint32_t, std::uint32_t>;
+    std::vector<std::vector<Range>> inForce(1);
+    const std::uint32_t stop = std::min<std::uint32_t>(paragraphEnd, std::uint32_t(tokens.size()));
+    for (std::uint32_t i = 0; i < stop; ++i) {
+        const RtfToken& token = tokens[i];
+        if (token.kind == RtfTokenKind::GroupOpen) {
+            const std::uint32_t close = LegacyNumberingGroupEnd(tokens, i, stop);
+            if (close > i) {
+                inForce.back().emplace_back(i, close + 1);
+                i = close;
+            } else {
+                inForce.push_back(inForce.back());
+            }
+        } else if (token.kind == RtfTokenKind::GroupClose) {
+            if (inForce.size() > 1)
+                inForce.pop_back();
+        } else if (token.kind == RtfTokenKind::ControlWord) {
+            if (RtfWord(token.word) == RtfWord::w_pard)
+                inForce.back().clear();
+            else if (IsParagraphProperty(NameOf(tokens.Bytes(token), token.nameLength)))
+                inForce.back().emplace_back(i, i + 1);
+        }
+    }
+    QByteArray reset = "\\pard";
+    for (const auto& [begin, end] : inForce.back()) {
+        QByteArray bytes;
+        tokens.AppendBytesTo(bytes, begin, end);
+        reset += bytes.trimmed();
+    }
+    return reset + ' ';
 }

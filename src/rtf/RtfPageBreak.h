@@ -2,6 +2,8 @@
 
 #include "rtf/RtfTokenEditor.h"
 
+#include <QByteArray>
+
 #include <optional>
 
 class RtfTokenList;
@@ -15,4 +17,8 @@ public:
     // paragraph's end, and behind any \pard that would reset it.
     static RtfTokenPosition Place(const RtfTokenList& tokens, RtfTokenPosition first,
                                   std::optional<std::uint32_t> paragraphEnd);
+    // What goes right behind the first paragraph's end so that the page break stays with that
+    // paragraph: paragraph properties last until \pard, and readers do not all take \pagebb0,
+    // so it is \pard and again every paragraph property in force at the end but \pagebb.
+    static QByteArray ResetAfter(const RtfTokenList& tokens, std::uint32_t paragraphEnd);
 };

@@ -54,24 +54,12 @@ const SkippedFile kEngineFaults[] = {
      "list numbering continues from one letter into the next"},
     {"rtfpipe_Issue53.rtf", "legacy \\pn numbering continues from one letter into the next"},
     {"rtfpipe_List.rtf", "legacy \\pn numbering continues from one letter into the next"},
-    {"rtfpipe_merged_cells.rtf",
-     "a letter that ends with a table runs into the next letter's table: the tables join and "
-     "the page break is lost"},
-    {"rtfpipe_phprtflite_nested_tables.rtf",
-     "a letter that ends with a table runs into the next letter's table: the tables join and "
-     "the page break is lost"},
-    {"striprtf_minimal_table.rtf",
-     "a letter that ends with a table runs into the next letter's table: the tables join and "
-     "the page break is lost"},
     {"rtfpipe_phprtflite_document_sections.rtf",
-     "the appended letter's section properties, headers and footers land in the previous "
-     "letter's last section (its headers are printed as text)"},
+     "the second letter's pages differ from the first's: odd and even page headers and the "
+     "page numbers follow the whole output, not the letter"},
     {"rtfpipe_rtf2xml_headers_footers.rtf",
-     "the appended letter's section properties, headers and footers land in the previous "
-     "letter's last section (headers doubled, first-page header lost)"},
-    {"striprtf_Speiseplan_KW_32-33_Eybl.rtf",
-     "the appended letter's section properties, headers and footers land in the previous "
-     "letter's last section (headers doubled)"},
+     "the second letter's pages get the other one of the odd and even page headers and "
+     "footers than the same pages of one letter"},
     {"rtfpipe_rtf2xml_toc.rtf",
      "the page break goes inside the result of the table of contents field that begins the "
      "letter, where it is ignored"},

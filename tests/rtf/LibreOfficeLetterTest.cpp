@@ -64,13 +64,6 @@ struct TemplateCase {
     const char* appendFault = nullptr; // one that shows only when letters are appended
 };
 
-const char* const kPageBreakLeaks =
-    "the page break before the first paragraph also goes to the following paragraphs that "
-    "keep its properties (no \\pard between them), so each of them starts a page";
-const char* const kSectionsMixed =
-    "the appended letter's section properties (\\sectd \\sbknone) land in the previous "
-    "letter's last section and undo its page break (\\sbkpage)";
-
 QList<TemplateCase> TemplateCases() {
     const QString data = TestPaths::Data() + QStringLiteral("rtf-lo/");
     const QString corpus = TestPaths::Shared() + QStringLiteral("rtf-corpus/");
@@ -98,15 +91,13 @@ QList<TemplateCase> TemplateCases() {
          .path = data + "two-section-letter.rtf",
          .firstLine = "Łódź, 05.03.2024",
          .pagesPerLetter = 2,
-         .ownText = "Załącznik: oświadczenie",
-         .appendFault = kSectionsMixed},
+         .ownText = "Załącznik: oświadczenie"},
         {.name = "plain",
          .path = data + "plain-letter.txt",
          .firstLine = "Zawiadomienie w sprawie GN.6640.12/2024 {a}\\b",
          .pagesPerLetter = 1,
          .ownText = "Źdźbło trawy na łące.",
-         .leftAlone = {"«Miejscowość»"},
-         .engineFault = kPageBreakLeaks},
+         .leftAlone = {"«Miejscowość»"}},
         {.name = "corpus-handmade",
          .path = corpus + "gen-handmade_polish_letter_cp1250.rtf",
          .inCorpus = true,

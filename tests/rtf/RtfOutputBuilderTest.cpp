@@ -50,7 +50,9 @@ TEST(OutputBuilder, LettersOfOneTemplateShareOneHeader) {
     EXPECT_EQ(GroupOf(output, "{\\stylesheet"), GroupOf(kTemplate, "{\\stylesheet"));
     const RtfDocument reread = RtfDocument::Parse(output);
     EXPECT_TRUE(reread.problems().isEmpty());
-    EXPECT_EQ(reread.PlainText(), QStringLiteral("\u00ABNAZWA\u00BB\nząb\n").repeated(50));
+    // Each later letter begins with the section break that ends the one before.
+    EXPECT_EQ(reread.PlainText(), QStringLiteral("\u00ABNAZWA\u00BB\nząb\n") +
+                                      QStringLiteral("\n\u00ABNAZWA\u00BB\nząb\n").repeated(49));
 }
 
 TEST(OutputBuilder, SingleLetterIsWrittenAsItWas) {
@@ -64,7 +66,7 @@ TEST(OutputBuilder, ConflictingFontsAreRenumbered) {
                   "\\pard\\f0 \\'e0{\\f1 \\'b9}\\par}")});
     EXPECT_EQ(GroupOf(output, "{\\fonttbl"),
               QByteArray("{\\fonttbl{\\f0\\fcharset238 Arial;}{\\f1\\fcharset204 Times;}}"));
-    EXPECT_EQ(RtfDocument::Parse(output).PlainText(), QStringLiteral("ą\nаą\n"));
+    EXPECT_EQ(RtfDocument::Parse(output).PlainText(), QStringLiteral("ą\n\nаą\n"));
 }
 
 TEST(OutputBuilder, ColoursAreMergedByValue) {
@@ -118,8 +120,18 @@ TEST(OutputBuilder, TablesTheFirstDocumentLacksAreAdded) {
 TEST(OutputBuilder, StateDoesNotLeakIntoTheNextLetter) {
     const QByteArray output =
         Join({Doc("{\\rtf1\\pard\\qc\\b unfinished}"), Doc("{\\rtf1\\uc2\\pard next\\par}")});
-    EXPECT_EQ(output, QByteArray("{\\rtf1\\pard\\qc\\b unfinished\\par\\pard\\plain\\uc2\r\n"
+    EXPECT_EQ(output, QByteArray("{\\rtf1\\pard\\qc\\b unfinished\\sect\\sbkpage\\pard\\plain\\uc2\r\n"
                                  "\\pard next\\par}"));
+}
+
+// A later letter is a section of its own, so its \sectd, headers and footers do not change the
+// previous letter's last section; a letter ending in a table gets a paragraph after it, so the
+// next letter's table does not join it.
+TEST(OutputBuilder, EachLetterStartsASectionAfterATableEnds) {
+    const QByteArray table = "{\\rtf1\\trowd\\cellx2000\\pard\\intbl A\\cell\\row}";
+    const QByteArray output = Join({Doc(table), Doc(table), Doc("{\\rtf1\\sectd\\pard B\\par}")});
+    EXPECT_EQ(output.count("A\\cell\\row\\pard\\par\\sect\\sbkpage\\pard\\plain"), 2) << output.constData();
+    EXPECT_EQ(output.count("\\sect\\sbkpage\\pard"), 2) << output.constData();
 }
 
 TEST(OutputBuilder, BrokenLettersAreClosed) {
@@ -140,7 +152,7 @@ TEST(OutputBuilder, NothingAppendedGivesAnEmptyDocument) {
 TEST(OutputBuilder, DocumentAppendKeepsBothTexts) {
     RtfDocument document = Doc(kTemplate);
     document.Append(Doc("{\\rtf1 more\\par}"));
-    EXPECT_EQ(document.PlainText(), QStringLiteral("\u00ABNAZWA\u00BB\nząb\nmore\n"));
+    EXPECT_EQ(document.PlainText(), QStringLiteral("\u00ABNAZWA\u00BB\nząb\n\nmore\n"));
 }
 
 } // namespace

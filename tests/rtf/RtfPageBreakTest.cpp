@@ -13,24 +13,38 @@ struct PageBreakCase {
 
 const PageBreakCase kPageBreakCases[] = {
     {"after the paragraph's own properties", "{\\rtf1\\pard\\qc\\sb240 Text\\par}",
-     "{\\rtf1\\pard\\qc\\sb240 \\pagebb Text\\par}"},
+     "{\\rtf1\\pard\\qc\\sb240 \\pagebb Text\\par\\pard\\qc\\sb240 }"},
     {"headers and tables come first",
      "{\\rtf1{\\fonttbl{\\f0 A;}}{\\header\\pard H\\par}\\pard\\f0 T\\par}",
-     "{\\rtf1{\\fonttbl{\\f0 A;}}{\\header\\pard H\\par}\\pard\\f0 \\pagebb T\\par}"},
+     "{\\rtf1{\\fonttbl{\\f0 A;}}{\\header\\pard H\\par}\\pard\\f0 \\pagebb T\\par\\pard }"},
     {"first run in a group of its own", "{\\rtf1\\pard{\\b Bold} text\\par}",
-     "{\\rtf1\\pard\\pagebb {\\b Bold} text\\par}"},
-    {"paragraph in a group", "{\\rtf1{\\pard\\ql T\\par}}", "{\\rtf1{\\pard\\ql \\pagebb T\\par}}"},
+     "{\\rtf1\\pard\\pagebb {\\b Bold} text\\par\\pard }"},
+    {"paragraph in a group", "{\\rtf1{\\pard\\ql T\\par}}",
+     "{\\rtf1{\\pard\\ql \\pagebb T\\par\\pard\\ql }}"},
     {"table first: the first cell's paragraph",
      "{\\rtf1\\trowd\\cellx1000\\pard\\intbl A\\cell\\row\\pard B\\par}",
-     "{\\rtf1\\trowd\\cellx1000\\pard\\intbl \\pagebb A\\cell\\row\\pard B\\par}"},
+     "{\\rtf1\\trowd\\cellx1000\\pard\\intbl \\pagebb A\\cell\\pard\\intbl \\row\\pard B\\par}"},
     {"section break first", "{\\rtf1\\sectd\\sbkpage\\pard\\sect\\pard T\\par}",
-     "{\\rtf1\\sectd\\sbkpage\\pard\\pagebb \\sect\\pard T\\par}"},
-    {"empty first paragraph", "{\\rtf1\\pard\\par T\\par}", "{\\rtf1\\pard\\pagebb \\par T\\par}"},
+     "{\\rtf1\\sectd\\sbkpage\\pard\\pagebb \\sect\\pard \\pard T\\par}"},
+    {"empty first paragraph", "{\\rtf1\\pard\\par T\\par}",
+     "{\\rtf1\\pard\\pagebb \\par \\pard T\\par}"},
     {"a \\pard after the text still counts", "{\\rtf1 T\\pard\\qr\\par}",
-     "{\\rtf1 T\\pard\\pagebb \\qr\\par}"},
+     "{\\rtf1 T\\pard\\pagebb \\qr\\par\\pard\\qr }"},
     {"first paragraph without an end", "{\\rtf1\\pard T}", "{\\rtf1\\pard \\pagebb T}"},
     {"field result first", "{\\rtf1\\pard{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par}",
-     "{\\rtf1\\pard\\pagebb {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par}"},
+     "{\\rtf1\\pard\\pagebb {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par\\pard }"},
+    // Paragraph properties last until \pard: behind the first paragraph's end, those in force
+    // come again without the page break, so the paragraphs that follow do not each start a page.
+    {"later paragraphs without their own \\pard", "{\\rtf1\\pard Eins\\par Zwei\\par}",
+     "{\\rtf1\\pard \\pagebb Eins\\par \\pard Zwei\\par}"},
+    {"paragraph properties come again, character ones do not",
+     "{\\rtf1\\pard\\s2\\qc\\li720\\b Eins\\b0\\tx1000\\par Zwei\\par}",
+     "{\\rtf1\\pard\\s2\\qc\\li720\\b \\pagebb Eins\\b0\\tx1000\\par "
+     "\\pard\\s2\\qc\\li720\\tx1000 Zwei\\par}"},
+    {"legacy numbering comes again",
+     "{\\rtf1\\pard{\\*\\pn\\pnlvlbody\\pndec}\\fi-360 Eins\\par Zwei\\par}",
+     "{\\rtf1\\pard{\\*\\pn\\pnlvlbody\\pndec}\\fi-360 \\pagebb Eins\\par "
+     "\\pard{\\*\\pn\\pnlvlbody\\pndec}\\fi-360 Zwei\\par}"},
 };
 
 class PageBreakTable : public testing::TestWithParam<PageBreakCase> {};

@@ -56,7 +56,8 @@ TEST(Structure, HundredThousandNestedGroups) {
     builder.Append(document);
     builder.Append(RtfDocument::Parse(QByteArray(kDepth, '{')));
     const RtfDocument output = builder.ToDocument();
-    EXPECT_EQ(output.PlainText(), QStringLiteral("ok\n"));
+    // The second document starts with the section break that ends the first.
+    EXPECT_EQ(output.PlainText(), QStringLiteral("ok\n\n"));
 }
 
 TEST(Structure, EveryByteIsKept) {
