@@ -119,6 +119,24 @@ RtfTokenPosition BehindLastPard(const RtfTokenList& tokens, RtfTokenPosition pla
 
 } // namespace
 
+namespace {
+
+// The outermost field whose result holds the first character (its opening token), or none:
+// readers take a field's result for the field's own text, so paragraph properties inside it
+// are lost; the page break goes in front of the field.
+std::optional<std::uint32_t> OutermostFieldAround(const RtfTokenList& tokens,
+                                                  const std::vector<std::uint32_t>& groups) {
+    for (std::size_t k = 1; k < groups.size(); ++k) {
+        const std::uint32_t word = groups[k] + 1;
+        if (word < tokens.size() && tokens[word].kind == RtfTokenKind::ControlWord &&
+            RtfWord(tokens[word].word) == RtfWord::w_fldrslt && k >= 2)
+            return groups[k - 1];
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 RtfTokenPosition RtfPageBreak::Place(const RtfTokenList& tokens, RtfTokenPosition first,
                                      std::optional<std::uint32_t> paragraphEnd) {
     const Anchors anchors{first, paragraphEnd};
@@ -130,6 +148,9 @@ RtfTokenPosition RtfPageBreak::Place(const RtfTokenList& tokens, RtfTokenPositio
     RtfTokenPosition place = first;
     if (common < paths.atFirst.size())
         place = {paths.atFirst[common], 0};
+    if (const auto field = OutermostFieldAround(tokens, paths.atFirst);
+        field && *field < place.token)
+        return {*field, 0};
     const std::uint32_t stop = paragraphEnd ? *paragraphEnd : std::uint32_t(tokens.size());
     return BehindLastPard(tokens, place, stop);
 }

@@ -60,9 +60,6 @@ const SkippedFile kEngineFaults[] = {
     {"rtfpipe_rtf2xml_headers_footers.rtf",
      "the second letter's pages get the other one of the odd and even page headers and "
      "footers than the same pages of one letter"},
-    {"rtfpipe_rtf2xml_toc.rtf",
-     "the page break goes inside the result of the table of contents field that begins the "
-     "letter, where it is ignored"},
 };
 
 const char* ReasonToSkip(const QString& name, const SkippedFile* begin, const SkippedFile* end) {

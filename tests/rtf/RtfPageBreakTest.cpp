@@ -33,6 +33,10 @@ const PageBreakCase kPageBreakCases[] = {
     {"first paragraph without an end", "{\\rtf1\\pard T}", "{\\rtf1\\pard \\pagebb T}"},
     {"field result first", "{\\rtf1\\pard{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par}",
      "{\\rtf1\\pard\\pagebb {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par\\pard }"},
+    {"paragraph inside a field result: in front of the field",
+     "{\\rtf1\\pard\\s2 {\\field{\\*\\fldinst TOC}{\\fldrslt {\\b One}{\\b\\par }Two\\par }}\\par}",
+     "{\\rtf1\\pard\\s2 \\pagebb {\\field{\\*\\fldinst TOC}{\\fldrslt {\\b One}{\\b\\par "
+     "\\pard\\s2 }Two\\par }}\\par}"},
     // Paragraph properties last until \pard: behind the first paragraph's end, those in force
     // come again without the page break, so the paragraphs that follow do not each start a page.
     {"later paragraphs without their own \\pard", "{\\rtf1\\pard Eins\\par Zwei\\par}",
