@@ -90,7 +90,8 @@ void RtfOutputBuilderPrivate::Append(const RtfDocument& document) {
         }
         AppendBody(tokens, layout, RtfNumberMaps());
     } else {
-        const RtfNumberMaps& maps = m_tables.Merge(tokens, layout);
+        const RtfNumberMaps maps =
+            m_tables.RestartLists(tokens, layout, m_tables.Merge(tokens, layout));
         // Nothing of the previous document's state may reach this one: an unfinished last
         // paragraph is ended, paragraph and character properties are reset. Each document is a
         // section of its own (\sect also ends an unfinished paragraph), so its section

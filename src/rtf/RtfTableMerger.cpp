@@ -4,6 +4,8 @@
 #include "rtf/RtfTokenList.h"
 #include "services/CodePage.h"
 
+#include <QSet>
+
 #include <cctype>
 #include <climits>
 
@@ -220,6 +222,66 @@ void RtfTableMerger::AddNumbered(RtfTable table, const RtfTokenList& tokens,
     // Written when every number of the table is known: styles refer to each other.
     for (const RtfTableEntry* entry : added)
         m_added[std::size_t(table)] += EntryBytes(tokens, *entry, maps, RtfNumberMaps::kAll);
+}
+
+namespace {
+
+// The parameters of the words in tokens [first, end) that refer to `table`.
+QSet<int> ReferencesTo(RtfTable table, const RtfTokenList& tokens, std::size_t first,
+                       std::size_t end) {
+    QSet<int> numbers;
+    for (std::size_t i = first; i < std::min(end, tokens.size()); ++i)
+        if (tokens[i].kind == RtfTokenKind::ControlWord &&
+            RtfNumberMaps::TableOfWord(RtfWord(tokens[i].word)) == table)
+            numbers.insert(tokens[i].param);
+    return numbers;
+}
+
+} // namespace
+
+RtfNumberMaps RtfTableMerger::RestartLists(const RtfTokenList& tokens,
+                                           const RtfDocumentLayout& layout,
+                                           const RtfNumberMaps& maps) {
+    const auto& overrideSpan = layout.tables[std::size_t(RtfTable::ListOverrides)];
+    if (overrideSpan.open == RtfDocumentLayout::kNone)
+        return maps;
+    const QSet<int> used =
+        ReferencesTo(RtfTable::ListOverrides, tokens, layout.bodyBegin, layout.bodyEnd);
+    if (used.isEmpty())
+        return maps;
+    RtfNumberMaps restarted = maps;
+    std::vector<RtfTableEntry> overrides;
+    QSet<int> lists;
+    for (const RtfTableEntry& entry :
+         RtfTableReader::Entries(tokens, RtfTable::ListOverrides, overrideSpan)) {
+        if (!used.contains(entry.number))
+            continue;
+        overrides.push_back(entry);
+        lists.unite(ReferencesTo(RtfTable::Lists, tokens, entry.first, entry.end));
+    }
+    const auto renumber = [&](RtfTable table, int number) {
+        NumberedTable& known = m_numbered[std::size_t(table)];
+        const int fresh = known.Allocate(known.highest < INT_MAX ? known.highest + 1 : 1);
+        known.keys.insert(fresh, QByteArray("restart"));
+        known.highest = std::max(known.highest, fresh);
+        restarted.Set(table, number, fresh);
+    };
+    std::vector<RtfTableEntry> listEntries;
+    for (const RtfTableEntry& entry : RtfTableReader::Entries(
+             tokens, RtfTable::Lists, layout.tables[std::size_t(RtfTable::Lists)]))
+        if (lists.contains(entry.number)) {
+            renumber(RtfTable::Lists, entry.number);
+            listEntries.push_back(entry);
+        }
+    for (const RtfTableEntry& entry : overrides)
+        renumber(RtfTable::ListOverrides, entry.number);
+    for (const RtfTableEntry& entry : listEntries)
+        m_added[std::size_t(RtfTable::Lists)] +=
+            EntryBytes(tokens, entry, restarted, RtfNumberMaps::kAll);
+    for (const RtfTableEntry& entry : overrides)
+        m_added[std::size_t(RtfTable::ListOverrides)] +=
+            EntryBytes(tokens, entry, restarted, RtfNumberMaps::kAll);
+    return restarted;
 }
 
 QByteArray RtfTableMerger::NewTable(RtfTable table) const {

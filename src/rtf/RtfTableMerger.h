@@ -22,6 +22,12 @@ public:
     // Merges the tables of a later document and returns how to renumber its body.
     const RtfNumberMaps& Merge(const RtfTokenList& tokens, const RtfDocumentLayout& layout);
 
+    // Each document's lists count from their start: the lists a later document's body uses
+    // get copies of their own (new \listid and \ls numbers) in place of those merged; returns
+    // `maps` with these numbers added.
+    RtfNumberMaps RestartLists(const RtfTokenList& tokens, const RtfDocumentLayout& layout,
+                               const RtfNumberMaps& maps);
+
     // Entries added to a table (bytes to put before its closing brace).
     const QByteArray& Added(RtfTable table) const { return m_added[std::size_t(table)]; }
     // A whole table group for a table the first document did not have.

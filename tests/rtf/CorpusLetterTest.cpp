@@ -45,13 +45,6 @@ const SkippedFile kNotComparable[] = {
 
 // Faults of the engine that these tests found and that are not mended yet.
 const SkippedFile kEngineFaults[] = {
-    {"gen-lo74_lists.rtf", "list numbering continues from one letter into the next"},
-    {"rtfpipe_Issue46.rtf", "list numbering continues from one letter into the next"},
-    {"rtfpipe_ListGoogle.rtf", "list numbering continues from one letter into the next"},
-    {"rtfpipe_ListWord.rtf", "list numbering continues from one letter into the next"},
-    {"rtfpipe_rtf2xml_list_in_table.rtf", "list numbering continues from one letter into the next"},
-    {"rtfpipe_rtf2xml_nested_lists_indents_word.rtf",
-     "list numbering continues from one letter into the next"},
     {"rtfpipe_Issue53.rtf", "legacy \\pn numbering continues from one letter into the next"},
     {"rtfpipe_List.rtf", "legacy \\pn numbering continues from one letter into the next"},
     {"rtfpipe_phprtflite_document_sections.rtf",

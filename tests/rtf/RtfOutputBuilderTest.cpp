@@ -90,7 +90,9 @@ TEST(OutputBuilder, StylesWithTheSameNumberButOtherContentGetNewNumbers) {
     EXPECT_TRUE(output.contains("\\pard\\s2 b\\pard\\s3 c"));
 }
 
-TEST(OutputBuilder, ListsAndOverridesAreRenumberedTogether) {
+// Lists and overrides are renumbered together, and each later letter's lists get copies of
+// their own, so its numbering starts again.
+TEST(OutputBuilder, ListsAndOverridesAreRenumberedTogetherAndRestartInEachLetter) {
     const char* first = "{\\rtf1{\\*\\listtable{\\list\\listtemplateid1{\\listlevel\\levelnfc0}"
                         "\\listid100}}{\\*\\listoverridetable{\\listoverride\\listid100"
                         "\\listoverridecount0\\ls1}}\\pard\\ls1 a\\par}";
@@ -98,13 +100,15 @@ TEST(OutputBuilder, ListsAndOverridesAreRenumberedTogether) {
                          "\\listid100}}{\\*\\listoverridetable{\\listoverride\\listid100"
                          "\\listoverridecount0\\ls1}}\\pard\\ls1 b\\par}";
     const QByteArray output = Join({Doc(first), Doc(second), Doc(first), Doc(second)});
-    EXPECT_TRUE(GroupOf(output, "{\\*\\listtable")
-                    .endsWith("{\\list\\listtemplateid1{\\listlevel\\levelnfc23}\\listid101}}"));
-    EXPECT_TRUE(GroupOf(output, "{\\*\\listoverridetable")
-                    .endsWith("{\\listoverride\\listid101\\listoverridecount0\\ls2}}"));
-    EXPECT_EQ(output.count("\\pard\\ls1 a"), 2);
-    EXPECT_EQ(output.count("\\pard\\ls2 b"), 2);
-    EXPECT_EQ(output.count("\\listid101"), 2);
+    const QByteArray lists = GroupOf(output, "{\\*\\listtable");
+    EXPECT_TRUE(lists.contains("{\\listlevel\\levelnfc0}\\listid103}"));
+    EXPECT_TRUE(lists.endsWith("{\\list\\listtemplateid1{\\listlevel\\levelnfc23}\\listid104}}"));
+    const QByteArray overrides = GroupOf(output, "{\\*\\listoverridetable");
+    EXPECT_TRUE(overrides.contains("{\\listoverride\\listid103\\listoverridecount0\\ls4}"));
+    EXPECT_TRUE(overrides.endsWith("{\\listoverride\\listid104\\listoverridecount0\\ls5}}"));
+    for (const char* paragraph :
+         {"\\pard\\ls1 a", "\\pard\\ls3 b", "\\pard\\ls4 a", "\\pard\\ls5 b"})
+        EXPECT_EQ(output.count(paragraph), 1) << paragraph;
 }
 
 TEST(OutputBuilder, TablesTheFirstDocumentLacksAreAdded) {
@@ -120,8 +124,9 @@ TEST(OutputBuilder, TablesTheFirstDocumentLacksAreAdded) {
 TEST(OutputBuilder, StateDoesNotLeakIntoTheNextLetter) {
     const QByteArray output =
         Join({Doc("{\\rtf1\\pard\\qc\\b unfinished}"), Doc("{\\rtf1\\uc2\\pard next\\par}")});
-    EXPECT_EQ(output, QByteArray("{\\rtf1\\pard\\qc\\b unfinished\\sect\\sbkpage\\pard\\plain\\uc2\r\n"
-                                 "\\pard next\\par}"));
+    EXPECT_EQ(output,
+              QByteArray("{\\rtf1\\pard\\qc\\b unfinished\\sect\\sbkpage\\pard\\plain\\uc2\r\n"
+                         "\\pard next\\par}"));
 }
 
 // A later letter is a section of its own, so its \sectd, headers and footers do not change the
@@ -130,7 +135,8 @@ TEST(OutputBuilder, StateDoesNotLeakIntoTheNextLetter) {
 TEST(OutputBuilder, EachLetterStartsASectionAfterATableEnds) {
     const QByteArray table = "{\\rtf1\\trowd\\cellx2000\\pard\\intbl A\\cell\\row}";
     const QByteArray output = Join({Doc(table), Doc(table), Doc("{\\rtf1\\sectd\\pard B\\par}")});
-    EXPECT_EQ(output.count("A\\cell\\row\\pard\\par\\sect\\sbkpage\\pard\\plain"), 2) << output.constData();
+    EXPECT_EQ(output.count("A\\cell\\row\\pard\\par\\sect\\sbkpage\\pard\\plain"), 2)
+        << output.constData();
     EXPECT_EQ(output.count("\\sect\\sbkpage\\pard"), 2) << output.constData();
 }
 
