@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -96,7 +97,13 @@ protected:
         return files;
     }
 
-    static QString TextOf(const QByteArray& rtf) { return RtfDocument::Parse(rtf).PlainText(); }
+    // The letters' text, one line per paragraph; the empty paragraph that ends a letter's
+    // section is left out, it is layout, not content.
+    static QString TextOf(const QByteArray& rtf) {
+        QString text = RtfDocument::Parse(rtf).PlainText();
+        text.replace(QRegularExpression(QStringLiteral("\n{2,}")), QStringLiteral("\n"));
+        return text;
+    }
 
     QTemporaryDir m_dir;
     QString m_cli;
