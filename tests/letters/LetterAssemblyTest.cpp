@@ -15,8 +15,8 @@ const QByteArray kTemplate =
     "\\pard\\qr LIST \\'ab{\\b NA}ZWA\\'bb|\\'abAdres1\\'bb|\\'abADRES2\\'bb|"
     "\\u171?dzialki.w\\u187?|\\'abIDROBOTY\\'bb|\\'abNAZWA \\'bb|\\'abFOO\\'bb"
     "\\par \\'abMIEJSCOWOSC\\'bb \\'abDNIA\\'bb \\'abnazwa\\'bb \\'abNazwa\\'bb\\par}";
-const QByteArray kAttached =
-    "{\\rtf1\\ansi\\ansicpg1250{\\fonttbl{\\f0 Arial;}}\\pard ZA\\'a3\\'a5CZNIK \\'abNAZWA\\'bb\\par}";
+const QByteArray kAttached = "{\\rtf1\\ansi\\ansicpg1250{\\fonttbl{\\f0 Arial;}}\\pard "
+                             "ZA\\'a3\\'a5CZNIK \\'abNAZWA\\'bb\\par}";
 
 const TWlasc kKowalski{"OF1", "Jan Kowalski", "ul. Polna 5¦00-950 Warszawa", "Właściciel"};
 const TWlasc kNowak{"OF2", "Anna Nowak", "Zalesie 12", "Władający"};

@@ -12,7 +12,8 @@ namespace {
 
 // Files with a fault of their own, and the words that must name it.
 const QHash<QString, QString> kBrokenFiles = {
-    {QStringLiteral("rtfpipe_RtfParserTest_fail_1.rtf"), QStringLiteral("dalsze dane są pominięte")},
+    {QStringLiteral("rtfpipe_RtfParserTest_fail_1.rtf"),
+     QStringLiteral("dalsze dane są pominięte")},
     {QStringLiteral("rtfpipe_RtfParserTest_fail_4.rtf"), QStringLiteral("pusty")},
     {QStringLiteral("striprtf_issue_20.rtf"), QStringLiteral("Nieznana strona kodowa 0")},
     // One closing brace too many before Word's theme data.
