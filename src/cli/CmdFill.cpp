@@ -1,19 +1,14 @@
 // kartolist-cli fill TEMPLATE -o OUT.rtf [NAME=VALUE ...]: one letter from a template, to check
 // a template without the desktop program.
 #include "cli/CliCommand.h"
+#include "letters/LetterFields.h"
 #include "rtf/RtfDocument.h"
-#include "services/KError.h"
-
-#include <QFile>
-#include <QSaveFile>
+#include "services/FileIO.h"
 
 #include <utility>
 #include <vector>
 
 namespace {
-
-// What an empty field prints in the letters: a blank to be filled in by hand.
-const QString kEmptyValue = QStringLiteral("..................");
 
 struct FillOptions {
     QString templatePath;
@@ -38,34 +33,20 @@ bool ParseOptions(const QStringList& args, FillOptions& options) {
     return !options.templatePath.isEmpty() && !options.output.isEmpty();
 }
 
-QByteArray ReadTemplate(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw KError(
-            QStringLiteral("Nie można odczytać pliku %1: %2").arg(path, file.errorString()));
-    return file.readAll();
-}
-
-void WriteOutput(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw KError(
-            QStringLiteral("Nie można zapisać pliku %1: %2").arg(path, file.errorString()));
-}
-
 int Run(const QStringList& args) {
     FillOptions options;
     if (!ParseOptions(args, options))
         return CliUsage(QStringLiteral("fill"));
-    RtfDocument letter = RtfDocument::FromTemplateBytes(ReadTemplate(options.templatePath));
+    RtfDocument letter = RtfDocument::FromTemplateBytes(FileIO::ReadAll(options.templatePath));
     for (const RtfProblem& problem : letter.problems())
         CliErr(QStringLiteral("Uwaga (bajt %1): %2").arg(problem.offset).arg(problem.message));
     letter.SetPageBreakBefore();
     for (const auto& [name, value] : options.fields) {
-        const int count = letter.ReplaceField(name, value.isEmpty() ? kEmptyValue : value);
+        const int count =
+            letter.ReplaceField(name, value.isEmpty() ? LetterFields::EmptyValue() : value);
         CliOut(QStringLiteral("%1\t%2").arg(name).arg(count));
     }
-    WriteOutput(options.output, letter.ToBytes());
+    FileIO::WriteAtomically(options.output, letter.ToBytes());
     return kCliOk;
 }
 

@@ -10,12 +10,12 @@
 #include "gml/Unit_FunGML.h"
 #include "letters/LetterAssembly.h"
 #include "letters/OutputFileName.h"
+#include "services/FileIO.h"
 #include "services/KError.h"
 #include "services/TextUtils.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <vector>
 
@@ -97,13 +97,6 @@ QString OutputPathOf(const GenerateOptions& options, const QString& reference,
     return QDir(options.output).filePath(fileName);
 }
 
-void WriteOutput(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw KError(
-            QStringLiteral("Nie można zapisać pliku:\r\n%1\r\n%2").arg(path, file.errorString()));
-}
-
 struct TemplateOutput {
     CliProgress progress;
     QByteArray letters;
@@ -155,7 +148,7 @@ int RunGenerate(const QStringList& args) {
     for (qsizetype i = 0; i < templates.size(); ++i) {
         const QString path =
             OutputPathOf(options, templates.at(i), document.IdRoboty, templates.size() > 1);
-        WriteOutput(path, outputs.at(size_t(i)).letters);
+        FileIO::WriteAtomically(path, outputs.at(size_t(i)).letters);
         outputs.at(size_t(i)).progress.Finish(path);
     }
     return kCliOk;

@@ -1,10 +1,9 @@
 #include "letters/LetterAssembly.h"
 
 #include "rtf/RtfOutputBuilder.h"
+#include "services/FileIO.h"
 #include "services/KError.h"
 #include "services/TemplateLibrary.h"
-
-#include <QFile>
 
 #include <optional>
 
@@ -17,11 +16,7 @@ QByteArray LetterAssembly::ReadTemplate(const QString& reference) const {
     const QString path = TemplateLibrary::FileOfReference(m_templatesFolder, reference);
     if (path.isEmpty())
         throw KError(QStringLiteral("Nieznany wzór pisma: %1").arg(reference));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw KError(QStringLiteral("Nie można odczytać wzoru pisma:\r\n%1\r\n%2")
-                         .arg(path, file.errorString()));
-    return file.readAll();
+    return FileIO::ReadAll(path);
 }
 
 TWlascList LetterAssembly::Addressees(const TDzialki& parcels) const {

@@ -1,11 +1,11 @@
 #include "services/IniFile.h"
 
 #include "services/CodePage.h"
+#include "services/FileIO.h"
 #include "services/KError.h"
 #include "services/Utf8Escaped.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 const QByteArray kUtf8Bom("\xEF\xBB\xBF");
@@ -276,11 +276,7 @@ void IniFile::Changed() {
 }
 
 void IniFile::Flush() {
-    const QByteArray bytes = Encode(Text());
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw KError(
-            QStringLiteral("Nie można zapisać pliku:\r\n%1\r\n%2").arg(m_path, file.errorString()));
+    FileIO::WriteAtomically(m_path, Encode(Text()));
     m_dirty = false;
 }
 
