@@ -106,16 +106,6 @@ void RtfDocument::Commit() const {
     m_decoded = std::make_shared<RtfDecodedSlot>();
 }
 
-bool RtfDocument::LastParagraphEnded() const {
-    if (m_edits)
-        return m_edits->LastParagraphEnded();
-    const RtfDecodedText& decoded = *Decoded();
-    for (qsizetype i = decoded.view.text.size() - 1; i >= 0; --i)
-        if (!decoded.sources[std::size_t(i)].aside)
-            return decoded.view.text[i] == RtfTextView::kParagraphEnd;
-    return true; // no paragraph at all
-}
-
 const RtfTextView& RtfDocument::TextView() const {
     Commit();
     return Decoded()->view;

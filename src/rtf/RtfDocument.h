@@ -81,7 +81,6 @@ private:
     RtfEditModel& Edits();
     // Writes pending edits into the tokens.
     void Commit() const;
-    bool LastParagraphEnded() const;
 
     // Filling a letter changes its text many times: the changes wait in m_edits, over the
     // shared decoded text, until the bytes are wanted.

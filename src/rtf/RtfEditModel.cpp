@@ -209,18 +209,6 @@ bool RtfEditModel::AddPageBreak(const RtfTokenList& tokens) {
     return true;
 }
 
-bool RtfEditModel::LastParagraphEnded() const {
-    for (auto piece = m_pieces.rbegin(); piece != m_pieces.rend(); ++piece) {
-        for (qsizetype k = LengthOf(*piece) - 1; k >= 0; --k) {
-            if (IsAside(*piece, k))
-                continue;
-            return piece->insertion < 0 &&
-                   m_decoded->view.text[piece->begin + k] == RtfTextView::kParagraphEnd;
-        }
-    }
-    return true;
-}
-
 std::vector<RtfEdit> RtfEditModel::Edits() const {
     // Kinds at one place: page breaks first, then a value, then the removal of the character
     // that was there.

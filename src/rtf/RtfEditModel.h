@@ -28,9 +28,6 @@ public:
     int Replace(const QString& found, const QString& value);
     // Records \pagebb for the first paragraph of the body; false when there is none.
     bool AddPageBreak(const RtfTokenList& tokens);
-    // The last character outside headers, footers and footnotes ends a paragraph (or there is
-    // none).
-    bool LastParagraphEnded() const;
 
     // The edits, in order, for RtfTokenEditor.
     std::vector<RtfEdit> Edits() const;
