@@ -2,6 +2,7 @@
 // before) and appended to one output, letter after letter, for templates of about 5 KB,
 // 50 KB and 500 KB (the last one mostly an embedded picture). The baseline appends the same
 // number of bytes by plain copying. Figures and how to run: docs/performance.md.
+#include "letters/LetterFields.h"
 #include "rtf/RtfDocument.h"
 #include "rtf/RtfOutputBuilder.h"
 
@@ -11,14 +12,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <utility>
 
 namespace {
-
-constexpr std::array<const char*, 13> kFieldNames = {
-    "MIEJSCOWOSC", "DNIA",      "NAZWA",    "ADRES1",   "ADRES2", "OBREB", "DZIALKI.W",
-    "DZIALKI.D",   "DZIALKI.S", "NRUMERKW", "IDROBOTY", "DATA",   "GODZ"};
 
 // The start of a template as Word writes it: tables of fonts, colours and styles, page setup,
 // a page header and footer.
@@ -118,8 +114,9 @@ RtfDocument FillLetter(const RtfDocument& templateDocument, int letter) {
     RtfDocument filled = templateDocument;
     filled.SetPageBreakBefore();
     const QStringList values = FieldValues(letter);
-    for (std::size_t field = 0; field < kFieldNames.size(); ++field)
-        filled.ReplaceField(QString::fromLatin1(kFieldNames[field]), values[qsizetype(field)]);
+    const QStringList& names = LetterFields::Names();
+    for (qsizetype field = 0; field < names.size(); ++field)
+        filled.ReplaceField(names[field], values[field]);
     return filled;
 }
 
