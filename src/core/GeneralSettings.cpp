@@ -1,25 +1,21 @@
 #include "core/GeneralSettings.h"
 
-#include "services/IniFile.h"
+#include "services/IniKeys.h"
 
 namespace {
 const QString kSection = QStringLiteral("Ogolne");
-}
+
+const IniKey<GeneralSettings> kKeys[]{
+    {"DefPlikGML", &GeneralSettings::DefPlikGML},
+    {"OstatniPlik", &GeneralSettings::OstatniPlik},
+    {"AutoPlik", &GeneralSettings::AutoPlik},
+};
+} // namespace
 
 GeneralSettings GeneralSettings::Read(const IniFile& settings) {
-    const GeneralSettings defaults;
-    GeneralSettings read;
-    read.DefPlikGML =
-        settings.ReadString(kSection, QStringLiteral("DefPlikGML"), defaults.DefPlikGML);
-    read.OstatniPlik =
-        settings.ReadString(kSection, QStringLiteral("OstatniPlik"), defaults.OstatniPlik);
-    read.AutoPlik = settings.ReadBool(kSection, QStringLiteral("AutoPlik"), defaults.AutoPlik);
-    return read;
+    return IniKeys::Read(settings, kSection, kKeys);
 }
 
 void GeneralSettings::Write(IniFile& settings) const {
-    IniFile::BatchUpdate batch(settings);
-    settings.WriteString(kSection, QStringLiteral("DefPlikGML"), DefPlikGML);
-    settings.WriteString(kSection, QStringLiteral("OstatniPlik"), OstatniPlik);
-    settings.WriteBool(kSection, QStringLiteral("AutoPlik"), AutoPlik);
+    IniKeys::Write(settings, kSection, *this, kKeys);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ParcelEntry.h"
-#include "core/Records.h"
+#include "gml/Records.h"
 
 #include <QHash>
 #include <QList>

@@ -3,6 +3,7 @@
 #include "core/ParcelSource.h"
 #include "core/ProjectDocument.h"
 #include "core/RecentFiles.h"
+#include "services/Guarded.h"
 #include "services/IniFile.h"
 #include "services/KError.h"
 #include "services/LocationCodes.h"
@@ -48,7 +49,7 @@ bool ProjectFile::Read(const QString& path) {
     ProjectDocument::BusyScope busy(m_document);
     m_document.PlikProjektu = path;
     m_document.parcels().Clear();
-    try {
+    return Guarded(Loc::U1_OP_380, false, [&] {
         const IniFile file(path);
         ReadDane(file);
         m_document.source().OtworzDokumentGML(m_document.PlikGML, true);
@@ -57,24 +58,18 @@ bool ProjectFile::Read(const QString& path) {
         m_document.SetModified(false);
         m_recentFiles.Note(path);
         return true;
-    } catch (const std::exception& error) {
-        DM().Report(QString::fromLatin1(Loc::U1_OP_380), ErrorMessage(error), {}, true);
-        return false;
-    }
+    });
 }
 
 bool ProjectFile::ReReadParcels() {
     ProjectDocument::BusyScope busy(m_document);
     m_document.parcels().Clear();
-    try {
+    return Guarded(Loc::U1_OP_380, false, [&] {
         const IniFile file(m_document.PlikProjektu);
         ReadParcels(file, m_document.parcels());
         m_document.parcels().Check();
         return true;
-    } catch (const std::exception& error) {
-        DM().Report(QString::fromLatin1(Loc::U1_OP_380), ErrorMessage(error), {}, true);
-        return false;
-    }
+    });
 }
 
 void ProjectFile::WriteDane(IniFile& file) const {
@@ -101,19 +96,17 @@ void ProjectFile::WriteParcels(IniFile& file, const ParcelList& parcels) {
 
 bool ProjectFile::Write(const QString& path) {
     ProjectDocument::BusyScope busy(m_document);
-    try {
+    return Guarded(Loc::U1_ZP_494, false, [&] {
         m_document.PlikProjektu = path;
         {
             IniFile file(path);
             IniFile::BatchUpdate batch(file); // the whole file in one atomic write
             WriteDane(file);
             WriteParcels(file, m_document.parcels());
+            batch.Commit();
         }
         m_recentFiles.Note(path);
         m_document.SetModified(false);
         return true;
-    } catch (const std::exception& error) {
-        DM().Report(QString::fromLatin1(Loc::U1_ZP_494), ErrorMessage(error), {}, true);
-        return false;
-    }
+    });
 }

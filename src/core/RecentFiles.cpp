@@ -26,6 +26,7 @@ void RecentFiles::Write(IniFile& settings) const {
     IniFile::BatchUpdate batch(settings);
     for (int i = 0; i < kCount; ++i)
         settings.WriteString(kSection, KeyOf(i), m_paths.at(i));
+    batch.Commit();
 }
 
 void RecentFiles::Note(const QString& path) {

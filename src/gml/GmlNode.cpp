@@ -90,4 +90,10 @@ void Reference(pugi::xml_node node, std::string_view name, std::string& out) {
     GmlId::Normalize(value, out);
 }
 
+QString ReferenceText(pugi::xml_node node, std::string_view name) {
+    std::string reference;
+    Reference(node, name, reference);
+    return ToQString(reference);
+}
+
 } // namespace GmlNode

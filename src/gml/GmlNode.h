@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <pugixml.hpp>
 
 #include <string>
@@ -29,6 +31,17 @@ std::string_view ChildText(pugi::xml_node node, std::string_view name);
 bool Attribute(pugi::xml_node node, std::string_view name, std::string_view& value);
 // The attribute as a normalised identifier (empty when absent), written into out.
 void Reference(pugi::xml_node node, std::string_view name, std::string& out);
+
+// Text of the document (UTF-8) as a QString, made only for results.
+inline QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+// The attribute as a normalised identifier, empty when absent.
+QString ReferenceText(pugi::xml_node node, std::string_view name);
+// The text of the named child when it holds text only; empty otherwise.
+inline QString ChildQString(pugi::xml_node node, std::string_view name) {
+    return ToQString(ChildText(node, name));
+}
 
 inline constexpr std::string_view kGmlId = "gml:id";
 inline constexpr std::string_view kHref = "xlink:href";

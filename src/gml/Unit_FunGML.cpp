@@ -1,71 +1,22 @@
 #include "gml/Unit_FunGML.h"
 
-#include "gml/FunGMLSteps.h"
 #include "gml/GmlId.h"
 #include "gml/GmlIndex.h"
 #include "gml/GmlLoader.h"
-#include "gml/GmlNames.h"
 #include "gml/GmlNode.h"
-#include "services/IniFile.h"
+#include "gml/GmlOwnerResolver.h"
 #include "services/KError.h"
 #include "services/LocationCodes.h"
-#include "services/TextUtils.h"
 #include "services/Unit_DM.h"
 
 #include <QFileInfo>
 
-#include <algorithm>
-#include <array>
-
-using namespace GmlNames;
-
-namespace {
-
-constexpr std::string_view kUnitOfParcel = "egb:JRG2";
-
-// The address elements of the older exports: two correspondence elements (the first present
-// one counts), then the seat or residence.
-constexpr std::array<std::string_view, 3> kInstitutionAddresses{
-    "egb:adresDoKoresInstytucji", "egb:adresKorespondencyjnyI", "egb:adresInstytucji"};
-constexpr std::array<std::string_view, 3> kPersonAddresses{
-    "egb:adresDoKoresOsobyFiz", "egb:adresKorespondencyjnyOF", "egb:adresOsobyFizycznej"};
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-std::string ToUtf8(const QString& text) {
-    return text.toStdString();
-}
-
-// a + separator + b when both are non-empty, otherwise the one that is there.
-QString Join(const QString& a, const QString& separator, const QString& b) {
-    if (!a.isEmpty() && !b.isEmpty())
-        return a + separator + b;
-    return a + b;
-}
-
-// The address where the older elements give no reference (the forms of the 1.10 schema).
-QString LaterAddress(const TFunGML& gml, pugi::xml_node feature, const char* code,
-                     const std::array<std::string_view, 3>& olderNames,
-                     std::initializer_list<std::string_view> newerNames) {
-    try {
-        return FunGMLSteps::AddressOfLaterForms(
-            gml, feature, {olderNames[0], olderNames[1], olderNames[2]}, newerNames);
-    } catch (const std::exception& error) {
-        DM().Report(code, ErrorMessage(error));
-        return {};
-    }
-}
-
-QString SettingsSection() {
-    return QStringLiteral("ZmianaDanych");
-}
-
-} // namespace
-
 TFunGML::TFunGML() = default;
 TFunGML::~TFunGML() = default;
+
+GmlOwnerResolver TFunGML::Resolver() const {
+    return GmlOwnerResolver(m_index.get(), m_zmianaDanych);
+}
 
 // --- The document ------------------------------------------------------------------------
 
@@ -115,20 +66,18 @@ QString TFunGML::TekstDziecka(pugi::xml_node node, std::string_view name, const 
     std::string_view text;
     if (!GmlNode::TextOnly(GmlNode::Child(node, name), text))
         return def;
-    return FromUtf8(text);
+    return GmlNode::ToQString(text);
 }
 
 QString TFunGML::Atrybut(pugi::xml_node node, std::string_view name, const QString& def) {
     std::string_view value;
     if (!GmlNode::Attribute(node, name, value))
         return def;
-    return FromUtf8(value);
+    return GmlNode::ToQString(value);
 }
 
 QString TFunGML::Odnosnik(pugi::xml_node node, std::string_view name) {
-    std::string reference;
-    GmlNode::Reference(node, name, reference);
-    return FromUtf8(reference);
+    return GmlNode::ReferenceText(node, name);
 }
 
 QString TFunGML::NormalizujId(const QString& text) {
@@ -136,248 +85,80 @@ QString TFunGML::NormalizujId(const QString& text) {
 }
 
 pugi::xml_node TFunGML::ZnajdzObiektPoId(std::string_view elementName, const QString& id) const {
-    return FunGMLSteps::FeatureById(*this, elementName, ToUtf8(id));
+    return Resolver().FeatureById(elementName, id.toStdString());
 }
 
 pugi::xml_node TFunGML::ZnajdzObiektPoPolu(std::string_view elementName, std::string_view property,
                                            const QString& value) const {
-    if (!m_index)
-        return {};
-    try {
-        return m_index->FeatureByProperty(elementName, property, ToUtf8(value));
-    } catch (const std::exception& error) {
-        DM().Report(Loc::UFGML_XNP3_619, ErrorMessage(error));
-        return {};
-    }
+    return Resolver().FeatureByProperty(elementName, property, value);
 }
 
 // --- Parcels and owners ------------------------------------------------------------------
 
 void TFunGML::WczytajDzialki(TDzialki& list) const {
-    if (!m_index)
-        return;
-    for (pugi::xml_node_struct* node : m_index->FirstFeatures(kParcel)) {
-        try {
-            const pugi::xml_node parcel(node);
-            TDzialka record;
-            record.Id = TekstDziecka(parcel, "egb:idDzialki");
-            record.Obreb = NazwaObrebu(record.Id);
-            record.Numer = TextUtils::ParcelNumber(record.Id);
-            record.NrKW = TekstDziecka(parcel, "egb:numerKW");
-            if (record.NrKW.isEmpty())
-                record.NrKW = TekstDziecka(parcel, "egb:numerElektronicznejKW");
-            list.append(std::move(record));
-        } catch (const std::exception& error) {
-            DM().Report(Loc::UFGML_WD_88, ErrorMessage(error), {}, true);
-            return;
-        }
-    }
+    Resolver().Parcels(list);
 }
 
 QString TFunGML::NazwaObrebu(const QString& parcelId) const {
-    const pugi::xml_node precinct =
-        ZnajdzObiektPoPolu(kPrecinct, "egb:idObrebu", parcelId.left(13));
-    return TekstDziecka(precinct, "egb:nazwaWlasna");
+    return Resolver().PrecinctName(parcelId);
 }
 
 QString TFunGML::TestujDzialke(const QString& parcelId) const {
-    QString verdict;
-    try {
-        const pugi::xml_node parcel = FunGMLSteps::Parcel(*this, parcelId);
-        if (!parcel) {
-            verdict = QStringLiteral("Nie znaleziono działki '%1'.").arg(parcelId);
-        } else if (const pugi::xml_node unit = ZnajdzDziecko(parcel, kUnitOfParcel); !unit) {
-            verdict = QStringLiteral("Nie znaleziono noda 'egb:JRG2'.");
-        } else if (Odnosnik(unit, GmlNode::kHref).isEmpty()) {
-            verdict = QStringLiteral("Nie znaleziono atrybutu 'egb:JRG2.xlink:href'.");
-        }
-    } catch (const std::exception& error) {
-        const QString message = ErrorMessage(error);
-        verdict += u' ' + message;
-        DM().Report(Loc::UFGML_TD_173, message);
-    }
-    return verdict.trimmed();
+    return Resolver().ParcelVerdict(parcelId);
 }
 
 void TFunGML::WczytajWlascicieli(TWlascList& list, const QString& parcelId) const {
-    std::string unit;
-    try {
-        const pugi::xml_node parcel = FunGMLSteps::Parcel(*this, parcelId);
-        const pugi::xml_node unitProperty = ZnajdzDziecko(parcel, kUnitOfParcel);
-        if (!parcel || !unitProperty)
-            return;
-        GmlNode::Reference(unitProperty, GmlNode::kHref, unit);
-        if (unit.empty())
-            return;
-    } catch (const std::exception& error) {
-        DM().Report(Loc::UFGML_WW1_210, ErrorMessage(error));
-        return;
-    }
-    try {
-        FunGMLSteps::ScanShares(*this, list, unit);
-    } catch (const std::exception& error) {
-        DM().Report(Loc::UFGML_WW2_248, ErrorMessage(error));
-    }
+    Resolver().Owners(list, parcelId);
 }
 
 void TFunGML::DodajPodmiot(TWlascList& list, pugi::xml_node subject, const QString& label) const {
-    if (const pugi::xml_node property = ZnajdzDzieckoPoPrefiksie(subject, "egb:instytucja")) {
-        if (const pugi::xml_node institution = FunGMLSteps::Pointed(*this, property, kInstitution))
-            FunGMLSteps::AddInstitution(*this, list, institution, label);
-    }
-    if (const pugi::xml_node property = ZnajdzDzieckoPoPrefiksie(subject, "egb:malzenstwo")) {
-        if (const pugi::xml_node marriage = FunGMLSteps::Pointed(*this, property, kMarriage))
-            FunGMLSteps::AddSpouses(*this, list, marriage, label);
-    }
-    if (const pugi::xml_node property = ZnajdzDzieckoPoPrefiksie(subject, "egb:osobaFizyczna")) {
-        if (const pugi::xml_node person = FunGMLSteps::Pointed(*this, property, kPerson))
-            FunGMLSteps::AddPerson(*this, list, person, label);
-    }
-    // Group subjects and land communities: one addressee each, after the subject kinds above.
-    const std::pair<std::string_view, std::string_view> groups[] = {
-        {"egb:podmiotGrupowy", kGroup}, {"egb:wspolnotaGruntowa", kCommunity}};
-    for (const auto& [prefix, featureName] : groups) {
-        if (const pugi::xml_node property = ZnajdzDzieckoPoPrefiksie(subject, prefix)) {
-            if (const pugi::xml_node group = FunGMLSteps::Pointed(*this, property, featureName))
-                FunGMLSteps::AddGroup(*this, list, group, label);
-        }
-    }
+    Resolver().AddSubject(list, subject, label);
 }
 
 void TFunGML::DodajWlasciciela(TWlascList& list, TWlasc record) const {
-    const bool listed = std::any_of(list.cbegin(), list.cend(),
-                                    [&](const TWlasc& held) { return held.Id == record.Id; });
-    if (listed)
-        return;
-    ZamienDaneWlasciciela(record);
-    list.append(std::move(record));
+    Resolver().AddAddressee(list, std::move(record));
 }
 
 // --- Addresses and names -----------------------------------------------------------------
 
 QString TFunGML::AdresPodmiotu(pugi::xml_node feature) const {
-    try {
-        QString address;
-        if (const pugi::xml_node property = ZnajdzDziecko(feature, "egb:adresPodmiotu"))
-            return FunGMLSteps::AddressOfElement(*this, property, address) ? address : QString();
-    } catch (const std::exception& error) {
-        DM().Report(Loc::UFGML_AP_469, ErrorMessage(error));
-    }
-    if (GmlNode::NameIs(feature, kInstitution)) {
-        const QString reference = AdresInstytucji(feature);
-        if (!reference.isEmpty())
-            return ZlozAdres(reference);
-        return LaterAddress(*this, feature, Loc::UFGML_AI_455, kInstitutionAddresses,
-                            {"egb:adresSiedziby"});
-    }
-    if (GmlNode::NameIs(feature, kPerson)) {
-        const QString reference = AdresOsoby(feature);
-        if (!reference.isEmpty())
-            return ZlozAdres(reference);
-        return LaterAddress(*this, feature, Loc::UFGML_AO_425, kPersonAddresses,
-                            {"egb:adresStalegoPobytu", "egb:adresZameldowania"});
-    }
-    if (GmlNode::NameIs(feature, kGroup) || GmlNode::NameIs(feature, kCommunity)) {
-        try {
-            return FunGMLSteps::FirstAddress(
-                *this, feature,
-                {"egb:adresSiedziby", "egb:adresKorespondencyjnyPG", "egb:adresPodmiotuGrupowego"});
-        } catch (const std::exception& error) {
-            DM().Report(Loc::UFGML_AP_469, ErrorMessage(error));
-        }
-    }
-    return {};
+    return GmlAddressResolver(m_index.get()).SubjectAddress(feature);
 }
 
 QString TFunGML::AdresInstytucji(pugi::xml_node feature) const {
-    try {
-        return FunGMLSteps::AddressReference(feature,
-                                             {kInstitutionAddresses[0], kInstitutionAddresses[1]},
-                                             kInstitutionAddresses[2]);
-    } catch (const std::exception& error) {
-        DM().Report(Loc::UFGML_AI_455, ErrorMessage(error));
-        return {};
-    }
+    return GmlAddressResolver(m_index.get()).InstitutionAddressReference(feature);
 }
 
 QString TFunGML::AdresOsoby(pugi::xml_node feature) const {
-    try {
-        return FunGMLSteps::AddressReference(feature, {kPersonAddresses[0], kPersonAddresses[1]},
-                                             kPersonAddresses[2]);
-    } catch (const std::exception& error) {
-        DM().Report(Loc::UFGML_AO_425, ErrorMessage(error));
-        return {};
-    }
+    return GmlAddressResolver(m_index.get()).PersonAddressReference(feature);
 }
 
 bool TFunGML::ZnajdzAdres(const QString& reference, TCzesciAdresu& parts) const {
-    if (!m_index)
-        return false;
-    const pugi::xml_node address = m_index->AddressById(ToUtf8(reference));
-    if (!address)
-        return false;
-    FunGMLSteps::ReadParts(address, parts);
-    return true;
+    return GmlAddressResolver(m_index.get()).FindAddress(reference, parts);
 }
 
 QString TFunGML::ZlozAdres(const QString& reference) const {
-    if (reference.isEmpty())
-        return {};
-    try {
-        TCzesciAdresu parts;
-        if (!ZnajdzAdres(reference, parts))
-            return {};
-        return ZlozAdres(parts);
-    } catch (const std::exception& error) {
-        DM().Report(Loc::UFGML_A_600, ErrorMessage(error));
-        return {};
-    }
+    return GmlAddressResolver(m_index.get()).ComposeAddress(reference);
 }
 
 QString TFunGML::ZlozAdres(const TCzesciAdresu& parts) {
-    const QString number = Join(parts.Numer, QStringLiteral("/"), parts.Lokal);
-    QString street = parts.Ulica;
-    if (street.isEmpty() && !number.isEmpty() && !parts.Miejscowosc.isEmpty())
-        street = parts.Miejscowosc;
-    const QString line1 = Join(street, QStringLiteral(" "), number);
-    const QString line2 = Join(parts.KodPocztowy, QStringLiteral(" "), parts.Miejscowosc);
-    return Join(line1, QString(TextUtils::kAddressSeparator), line2);
+    return GmlAddressResolver::ComposeAddress(parts);
 }
 
 QString TFunGML::NazwaOsoby(pugi::xml_node person) {
-    const QString givenNames = Join(TekstDziecka(person, "egb:pierwszeImie"), QStringLiteral(" "),
-                                    TekstDziecka(person, "egb:drugieImie"));
-    const QString surname =
-        Join(TekstDziecka(person, "egb:pierwszyCzlonNazwiska"), QStringLiteral("-"),
-             TekstDziecka(person, "egb:drugiCzlonNazwiska"));
-    return Join(givenNames, QStringLiteral(" "), surname);
+    return GmlAddressResolver::PersonName(person);
 }
 
 // --- Owner-data replacement --------------------------------------------------------------
 
 void TFunGML::ZamienDaneWlasciciela(TWlasc& record) const {
-    if (m_zmianaDanych.NazwaA.isEmpty())
-        return;
-    if (record.Nazwa.toLower() != m_zmianaDanych.NazwaA.toLower())
-        return;
-    record.Nazwa = m_zmianaDanych.NazwaB;
-    record.Adres =
-        Join(m_zmianaDanych.Adres1, QString(TextUtils::kAddressSeparator), m_zmianaDanych.Adres2);
+    OwnerDataReplacement::Apply(m_zmianaDanych, record);
 }
 
 void TFunGML::WczytajZmianeDanych(const IniFile& settings) {
-    const QString section = SettingsSection();
-    m_zmianaDanych.NazwaA = settings.ReadString(section, QStringLiteral("NazwaA"), {});
-    m_zmianaDanych.NazwaB = settings.ReadString(section, QStringLiteral("NazwaB"), {});
-    m_zmianaDanych.Adres1 = settings.ReadString(section, QStringLiteral("Adres1"), {});
-    m_zmianaDanych.Adres2 = settings.ReadString(section, QStringLiteral("Adres2"), {});
+    m_zmianaDanych = OwnerDataReplacement::Read(settings);
 }
 
 void TFunGML::ZapiszZmianeDanych(IniFile& settings) const {
-    const QString section = SettingsSection();
-    IniFile::BatchUpdate batch(settings);
-    settings.WriteString(section, QStringLiteral("NazwaA"), m_zmianaDanych.NazwaA);
-    settings.WriteString(section, QStringLiteral("NazwaB"), m_zmianaDanych.NazwaB);
-    settings.WriteString(section, QStringLiteral("Adres1"), m_zmianaDanych.Adres1);
-    settings.WriteString(section, QStringLiteral("Adres2"), m_zmianaDanych.Adres2);
+    OwnerDataReplacement::Write(m_zmianaDanych, settings);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "core/Records.h"
+#include "gml/GmlAddressResolver.h"
+#include "gml/OwnerDataReplacement.h"
+#include "gml/Records.h"
 
 #include <QString>
 
@@ -11,34 +13,15 @@
 
 class IniFile;
 class GmlIndex;
-
-// The five parts of an address feature, each empty when the feature lacks it.
-struct TCzesciAdresu {
-    QString Ulica;
-    QString Numer;
-    QString Lokal; // egb:nrLokalu followed by egb:numerLokalu
-    QString KodPocztowy;
-    QString Miejscowosc;
-
-    friend bool operator==(const TCzesciAdresu&, const TCzesciAdresu&) = default;
-};
-
-// The owner-data replacement: an addressee named NazwaA (compared in lower case) gets the name
-// NazwaB and the address Adres1 "¦" Adres2. An empty NazwaA switches it off.
-struct TZmianaDanych {
-    QString NazwaA;
-    QString NazwaB;
-    QString Adres1;
-    QString Adres2;
-
-    friend bool operator==(const TZmianaDanych&, const TZmianaDanych&) = default;
-};
+class GmlOwnerResolver;
 
 // The cadastral GML reader: holds one GML file loaded whole and answers every question about
 // its parcels, precincts, shares, subjects, names and addresses. Names of elements and
 // attributes are qualified names as written in the file ("egb:idDzialki", "xlink:href").
 // Every lookup goes through indexes built when the file is loaded and returns exactly what a
-// walk over the document in document order would return.
+// walk over the document in document order would return. The reader holds the document and
+// its indexes; the operations below are the program's names for the work of GmlNode,
+// GmlOwnerResolver and GmlAddressResolver over them.
 class TFunGML {
 public:
     TFunGML();
@@ -122,8 +105,7 @@ public:
     void ZapiszZmianeDanych(IniFile& settings) const;
 
 private:
-    // The steps behind the operations above (in Unit_FunGML.cpp).
-    friend struct FunGMLSteps;
+    GmlOwnerResolver Resolver() const;
 
     std::unique_ptr<pugi::xml_document> m_document;
     std::unique_ptr<GmlIndex> m_index;

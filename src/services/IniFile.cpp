@@ -284,7 +284,15 @@ IniFile::BatchUpdate::BatchUpdate(IniFile& file) : m_file(file) {
     ++m_file.m_batchDepth;
 }
 
-IniFile::BatchUpdate::~BatchUpdate() noexcept(false) {
-    if (--m_file.m_batchDepth == 0 && m_file.m_dirty && std::uncaught_exceptions() == 0)
+IniFile::BatchUpdate::~BatchUpdate() {
+    if (m_open)
+        --m_file.m_batchDepth;
+}
+
+void IniFile::BatchUpdate::Commit() {
+    if (!m_open)
+        return;
+    m_open = false;
+    if (--m_file.m_batchDepth == 0 && m_file.m_dirty)
         m_file.Flush();
 }

@@ -39,16 +39,22 @@ public:
     // otherwise as UTF-8 with a byte order mark.
     void Flush();
 
-    // Holds back writing until the outermost batch ends, so many writes cost one file write.
+    // Holds back writing until the outermost batch is committed, so many writes cost one
+    // file write. A batch that ends without Commit() (an exception on the way) writes nothing;
+    // its changes stay in memory and go out with the next write.
     class BatchUpdate {
     public:
         explicit BatchUpdate(IniFile& file);
-        ~BatchUpdate() noexcept(false);
+        ~BatchUpdate();
         BatchUpdate(const BatchUpdate&) = delete;
         BatchUpdate& operator=(const BatchUpdate&) = delete;
 
+        // Ends the batch; the outermost one writes the file. Throws KError when it cannot.
+        void Commit();
+
     private:
         IniFile& m_file;
+        bool m_open = true;
     };
 
     // The whole text as it would be written.

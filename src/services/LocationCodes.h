@@ -42,4 +42,12 @@ inline constexpr std::array<CodeInfo, 22> kAllCodes{{
     {UFGML_WW2_248, false},  {UFGML_DW_250, true}, {UFGML_AP_469, false}, {UFGML_AI_455, false},
     {UFGML_AO_425, false},   {UFGML_A_600, false},
 }};
+
+// Whether a report under the code shows the error dialog; unknown codes do not.
+constexpr bool ShowsDialog(std::string_view code) {
+    for (const CodeInfo& info : kAllCodes)
+        if (info.code == code)
+            return info.showsDialog;
+    return false;
+}
 } // namespace Loc

@@ -119,4 +119,10 @@ QString AddressForScreen(const QString& address) {
     return text.replace(QChar(kAddressSeparator), QStringLiteral(", "));
 }
 
+QString JoinNonEmpty(const QString& a, const QString& separator, const QString& b) {
+    if (!a.isEmpty() && !b.isEmpty())
+        return a + separator + b;
+    return a + b;
+}
+
 } // namespace TextUtils

@@ -30,6 +30,8 @@ QString ParcelNumber(const QString& parcelId);
 QString ParcelTypeName(const QString& typeLetter);
 // An address as shown on screen: every "¦" becomes ", ".
 QString AddressForScreen(const QString& address);
+// a + separator + b when both are non-empty, otherwise the one that is there.
+QString JoinNonEmpty(const QString& a, const QString& separator, const QString& b);
 
 inline constexpr char16_t kAddressSeparator = u'\u00A6';
 

@@ -70,6 +70,7 @@ protected:
         project.WriteString("Dane", "Godz", "09:30");
         for (const Entry& entry : entries)
             project.WriteString("Dzialki", entry.key, entry.id + "¦¦" + entry.wzor);
+        batch.Commit();
         return path;
     }
 

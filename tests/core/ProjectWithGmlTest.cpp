@@ -33,6 +33,7 @@ protected:
         file.WriteString("Dzialki", "D1", "146502_8.0005.123/4¦¦A.rtf");
         file.WriteString("Dzialki", "S2", "146502_8.0005.124¦¦A.rtf");
         file.WriteString("Dzialki", "S3", "146502_8.0005.999¦¦A.rtf");
+        batch.Commit();
         return path;
     }
     QStringList Remarks() const {

@@ -39,6 +39,7 @@ TEST(RecentFilesTest, NotingMovesAKnownPathUpOrPushesTheLastOneOut) {
                 settings.WriteString("OstatniePliki",
                                      QStringLiteral("P%1").arg(i, 2, 10, QChar('0')),
                                      c.before.at(i));
+            batch.Commit();
         }
         recent.Read(settings);
         recent.Note(c.noted);

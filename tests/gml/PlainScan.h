@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Records.h"
+#include "gml/Records.h"
 
 #include <QString>
 #include <QStringList>

@@ -146,6 +146,12 @@ TEST_F(IniFileTest, BatchWritesOnceAndFailuresNameThePath) {
         for (int i = 0; i < 1000; ++i)
             ini.WriteString("Dzialki", QStringLiteral("D%1").arg(i), "x");
         EXPECT_FALSE(QFile::exists(path));
+        batch.Commit();
+    }
+    EXPECT_EQ(IniFile(path).ReadSection("Dzialki").size(), 1000);
+    {
+        IniFile::BatchUpdate abandoned(ini); // left by an exception: nothing is written
+        ini.EraseSection("Dzialki");
     }
     EXPECT_EQ(IniFile(path).ReadSection("Dzialki").size(), 1000);
 

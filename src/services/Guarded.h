@@ -1,0 +1,33 @@
+#pragma once
+
+#include "services/KError.h"
+#include "services/LocationCodes.h"
+#include "services/Unit_DM.h"
+
+#include <exception>
+#include <type_traits>
+#include <utility>
+
+// The boundary of an operation that has a location code: the work's failure is reported
+// under the code (a log entry, and the error dialog when the code shows one) and the
+// operation ends normally with the fallback.
+template <typename Work>
+std::invoke_result_t<Work> Guarded(const char* code, std::invoke_result_t<Work> fallback,
+                                   Work&& work) {
+    try {
+        return std::forward<Work>(work)();
+    } catch (const std::exception& error) {
+        DM().Report(code, ErrorMessage(error), {}, Loc::ShowsDialog(code));
+        return fallback;
+    }
+}
+
+// The same for work that gives nothing back.
+template <typename Work>
+void GuardedRun(const char* code, Work&& work) {
+    try {
+        std::forward<Work>(work)();
+    } catch (const std::exception& error) {
+        DM().Report(code, ErrorMessage(error), {}, Loc::ShowsDialog(code));
+    }
+}
