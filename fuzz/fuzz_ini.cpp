@@ -31,6 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ini.WriteString(QStringLiteral("Dane"), QStringLiteral("Nowy"), QStringLiteral("ż¦x"));
         ini.DeleteKey(QStringLiteral("Dane"), QStringLiteral("IdRoboty"));
         ini.EraseSection(QStringLiteral("Dzialki"));
+        batch.Commit();
     }
     const IniFile reread(path);
     if (reread.Text() != ini.Text())
