@@ -12,6 +12,11 @@ namespace CliGml {
 // Loads the file; a missing one is reported (its error on stderr). False when no document
 // is loaded. A file that cannot be read or is not well-formed throws KError.
 inline bool Open(TFunGML& gml, const QString& path) {
+    // The reader says nothing about an empty path (a new project has none), so say it here.
+    if (path.isEmpty()) {
+        CliErr(QStringLiteral("Nie podano pliku GML."));
+        return false;
+    }
     gml.OtworzDokumentGML(path, true);
     return gml.DokumentOtwarty();
 }

@@ -2,6 +2,7 @@
 // a template without the desktop program.
 #include "cli/CliCommand.h"
 #include "letters/LetterFields.h"
+#include "letters/TemplateCheck.h"
 #include "rtf/RtfDocument.h"
 #include "services/FileIO.h"
 
@@ -37,7 +38,8 @@ int Run(const QStringList& args) {
     FillOptions options;
     if (!ParseOptions(args, options))
         return CliUsage(QStringLiteral("fill"));
-    RtfDocument letter = RtfDocument::FromTemplateBytes(FileIO::ReadAll(options.templatePath));
+    RtfDocument letter =
+        RtfDocument::FromTemplateBytes(TemplateCheck::ReadFile(options.templatePath));
     for (const RtfProblem& problem : letter.problems())
         CliErr(QStringLiteral("Uwaga (bajt %1): %2").arg(problem.offset).arg(problem.message));
     letter.SetPageBreakBefore();

@@ -142,7 +142,8 @@ int RunGenerate(const QStringList& args) {
         output.letters =
             assembly.GenerateForTemplate(reference, parcels, work,
                                          {[&](int count) { output.progress.Start(count); },
-                                          [&](int at) { output.progress.Step(at); }});
+                                          [&](int at) { output.progress.Step(at); },
+                                          [](const QString& warning) { CliErr(warning); }});
         output.progress.EndBar();
     }
     for (qsizetype i = 0; i < templates.size(); ++i) {

@@ -11,6 +11,9 @@
 #include "services/TextUtils.h"
 #include "services/Unit_DM.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 const QString kDane = QStringLiteral("Dane");
 const QString kDzialki = QStringLiteral("Dzialki");
@@ -23,14 +26,30 @@ QString OneLine(QString value) {
     value.replace(u'\n', u' ');
     return value;
 }
+
+// A path with a drive letter or a network share (C:\Dane\x.gml, \\serwer\Dane\x.gml) is a
+// Windows path: absolute there, and left as written elsewhere.
+bool IsWindowsAbsolute(const QString& path) {
+    return (path.size() >= 2 && path.at(1) == u':' && path.at(0).isLetter()) ||
+           path.startsWith(QStringLiteral("\\\\"));
+}
 } // namespace
+
+QString ProjectFile::GmlPathOf(const QString& written, const QString& projectPath) {
+    if (written.isEmpty() || QDir::isAbsolutePath(written) || IsWindowsAbsolute(written))
+        return written;
+    // A project kept beside its GML file ("PlikGML=dzialki.gml") opens wherever the two are
+    // moved together and whatever the current folder is.
+    return QDir::cleanPath(QFileInfo(projectPath).absoluteDir().filePath(written));
+}
 
 ProjectFile::ProjectFile(ProjectDocument& document, RecentFiles& recentFiles)
     : m_document(document), m_recentFiles(recentFiles) {}
 
 void ProjectFile::ReadDane(const IniFile& file) {
     // One field after the other, so an impossible date leaves the fields after it as they were.
-    m_document.PlikGML = file.ReadString(kDane, QStringLiteral("PlikGML"), {});
+    m_document.PlikGML =
+        GmlPathOf(file.ReadString(kDane, QStringLiteral("PlikGML"), {}), file.path());
     m_document.IdRoboty = file.ReadString(kDane, QStringLiteral("IdRoboty"), {});
     m_document.Data = TextUtils::TextToDate(file.ReadString(kDane, QStringLiteral("Data"), {}));
     m_document.Godz = TextUtils::TextToTime(file.ReadString(kDane, QStringLiteral("Godz"), {}));

@@ -25,6 +25,10 @@ public:
     // Reads the parcel list again from the document's file on disk and checks it.
     bool ReReadParcels();
 
+    // The GML file a project file names: a relative path is taken from the project file's
+    // folder (not from the current folder); an absolute one stays as written.
+    static QString GmlPathOf(const QString& written, const QString& projectPath);
+
     // Appends the entries of section Dzialki to the list, in file order.
     static void ReadParcels(const IniFile& file, ParcelList& parcels);
     // Replaces section Dzialki by the entries of the list (those without identifier left out).

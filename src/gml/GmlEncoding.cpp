@@ -1,5 +1,6 @@
 #include "gml/GmlEncoding.h"
 
+#include "gml/XmlMarkupScan.h"
 #include "services/KError.h"
 
 #include <QStringDecoder>
@@ -82,14 +83,61 @@ bool AllowedInXml(char32_t c) {
     return c != 0xFFFE && c != 0xFFFF;
 }
 
-// True when the eight bytes are ASCII characters that XML allows: none >= 0x80, and none
-// below 0x20 but tab, line feed and carriage return (exports break their lines every 50 to
-// 100 bytes, so line ends must not leave this path).
+bool IsSurrogate(char32_t c) {
+    return c >= 0xD800 && c <= 0xDFFF;
+}
+
+// The length of the character reference "&#N;" or "&#xH;" at p, its value in value (values
+// past Unicode are held at 0x110000); 0 when p holds no well-formed reference, which the
+// parser then judges.
+size_t CharacterReference(const unsigned char* p, size_t left, char32_t& value) {
+    if (left < 4 || p[0] != '&' || p[1] != '#')
+        return 0;
+    const bool hex = p[2] == 'x';
+    size_t i = hex ? 3 : 2;
+    const size_t digitsFrom = i;
+    value = 0;
+    for (; i < left; ++i) {
+        const unsigned char c = p[i];
+        int digit = -1;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (hex && c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (hex && c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        if (digit < 0)
+            break;
+        value = std::min<char32_t>(value * (hex ? 16 : 10) + char32_t(digit), 0x110000);
+    }
+    if (i == digitsFrom || i >= left || p[i] != ';')
+        return 0;
+    return i + 1;
+}
+
+bool ReferenceAllowed(char32_t c) {
+    return AllowedInXml(c) && !IsSurrogate(c) && c <= 0x10FFFF;
+}
+
+// Three bytes ED A0..BF 80..BF: a UTF-16 surrogate written as if it were a character, as
+// CESU-8 and careless converters do.
+bool EncodedSurrogate(const unsigned char* p, size_t left) {
+    return left >= 3 && p[0] == 0xED && p[1] >= 0xA0 && p[1] <= 0xBF && (p[2] & 0xC0) == 0x80;
+}
+
+// True when the eight bytes are ASCII characters that XML allows and none is "&": none >=
+// 0x80, and none below 0x20 but tab, line feed and carriage return (exports break their
+// lines every 50 to 100 bytes, so line ends must not leave this path). "&" leaves it because
+// a character reference may name a character that XML does not allow.
 bool PlainAscii(const unsigned char* p) {
     uint64_t word = 0;
     std::memcpy(&word, p, sizeof(word));
     constexpr uint64_t kHigh = 0x8080808080808080ull;
     if (word & kHigh)
+        return false;
+    // A lane's high bit is set when its byte is zero (no carries: every byte < 0x80).
+    const uint64_t ampersands = word ^ 0x2626262626262626ull;
+    if (~(ampersands + 0x7F7F7F7F7F7F7F7Full) & kHigh)
         return false;
     // A lane's high bit is set when its byte is below 0x20 (no carries: every byte < 0x80).
     uint64_t control = ~(word + 0x6060606060606060ull) & kHigh;
@@ -162,8 +210,37 @@ QString GmlEncoding::Decode(const char* data, size_t size) const {
     return decoder.decode(bytes);
 }
 
+namespace {
+QString BadSequence(const unsigned char* p, size_t left) {
+    if (EncodedSurrogate(p, left)) {
+        const char32_t half = ((p[1] & 0x3F) << 6 | (p[2] & 0x3F)) | 0xD000;
+        return QStringLiteral("bajty 0xED 0x%1 0x%2 zapisują połówkę pary zastępczej UTF-16 "
+                              "(U+%3), która nie jest znakiem i w UTF-8 jest niedozwolona")
+            .arg(Hex(p[1], 2), Hex(p[2], 2), Hex(half, 4));
+    }
+    return QStringLiteral("bajt 0x%1 nie należy do poprawnego znaku w kodowaniu UTF-8 "
+                          "(zadeklarowanym lub domyślnym)")
+        .arg(Hex(p[0], 2));
+}
+
+QString BadReference(const unsigned char* p, size_t length, char32_t value) {
+    const QString written = QString::fromLatin1(reinterpret_cast<const char*>(p),
+                                                qsizetype(std::min<size_t>(length, 16)));
+    if (IsSurrogate(value))
+        return QStringLiteral("odwołanie znakowe „%1” oznacza połówkę pary zastępczej UTF-16 "
+                              "(U+%2), która nie jest znakiem i w XML jest niedozwolona")
+            .arg(written, Hex(value, 4));
+    if (value > 0x10FFFF)
+        return QStringLiteral("odwołanie znakowe „%1” wykracza poza zakres znaków Unicode")
+            .arg(written);
+    return QStringLiteral("odwołanie znakowe „%1” oznacza znak U+%2, w XML niedozwolony")
+        .arg(written, Hex(value, 4));
+}
+} // namespace
+
 bool GmlEncoding::CheckUtf8Text(const char* data, size_t size, size_t& offset, QString& reason) {
     const auto* p = reinterpret_cast<const unsigned char*>(data);
+    XmlMarkupScan markup(data, size);
     size_t i = 0;
     while (i < size) {
         if (size - i >= 8 && PlainAscii(p + i)) {
@@ -176,9 +253,15 @@ bool GmlEncoding::CheckUtf8Text(const char* data, size_t size, size_t& offset, Q
             length = DecodeSequence(p + i, size - i, c);
             if (length == 0) {
                 offset = i;
-                reason = QStringLiteral("bajt 0x%1 nie należy do poprawnego znaku w kodowaniu "
-                                        "UTF-8 (zadeklarowanym lub domyślnym)")
-                             .arg(Hex(p[i], 2));
+                reason = BadSequence(p + i, size - i);
+                return false;
+            }
+        } else if (c == '&') {
+            char32_t value = 0;
+            const size_t reference = CharacterReference(p + i, size - i, value);
+            if (reference != 0 && !ReferenceAllowed(value) && !markup.InsideMarkup(i)) {
+                offset = i;
+                reason = BadReference(p + i, reference, value);
                 return false;
             }
         }
@@ -188,6 +271,34 @@ bool GmlEncoding::CheckUtf8Text(const char* data, size_t size, size_t& offset, Q
             return false;
         }
         i += length;
+    }
+    return true;
+}
+
+bool GmlEncoding::CheckDecodedText(const QString& text, qint64& line, qint64& column,
+                                   QString& reason) {
+    line = 1;
+    column = 1;
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < size && text.at(i + 1).isLowSurrogate()) {
+            ++i;
+            ++column;
+            continue;
+        }
+        if (QChar::isSurrogate(c)) {
+            reason = QStringLiteral("znak U+%1 to połówka pary zastępczej UTF-16 bez drugiej "
+                                    "połowy, w XML niedozwolona")
+                         .arg(Hex(c, 4));
+            return false;
+        }
+        if (c == u'\n' || (c == u'\r' && (i + 1 >= size || text.at(i + 1) != u'\n'))) {
+            ++line;
+            column = 1;
+        } else if (c != u'\r') {
+            ++column;
+        }
     }
     return true;
 }

@@ -16,6 +16,8 @@ public:
 
     Form form() const { return m_form; }
     bool isUtf8() const { return m_form == Form::Utf8; }
+    // The length of the byte order mark the file starts with (0 when none).
+    size_t bomSize() const { return m_bomSize; }
     // The encoding name declared in the XML declaration (empty when none).
     const QByteArray& declaredName() const { return m_declaredName; }
 
@@ -23,10 +25,18 @@ public:
     // the declared encoding is unknown.
     QString Decode(const char* data, size_t size) const;
 
-    // Checks that the UTF-8 text is valid and holds only characters XML allows. Returns true
-    // when it does; otherwise offset is the byte where the first fault starts and reason says
-    // what it is.
+    // Checks that the UTF-8 text is valid and holds only characters XML allows, also where a
+    // character reference names one (the parser would write a surrogate or a control
+    // character into the tree, or cut the text at "&#0;"). Returns true when it does;
+    // otherwise offset is the byte where the first fault starts and reason says what it is.
     static bool CheckUtf8Text(const char* data, size_t size, size_t& offset, QString& reason);
+
+    // Checks the text of a UTF-16 or UTF-32 file as decoded: a surrogate without its other
+    // half (which would become "?" in UTF-8) is an error. Returns true when the text is
+    // sound; otherwise line and column (1-based, in characters) say where the fault is and
+    // reason what it is.
+    static bool CheckDecodedText(const QString& text, qint64& line, qint64& column,
+                                 QString& reason);
 
     // The 1-based line and column (in characters) of a byte offset of UTF-8 text; "\r\n",
     // "\r" and "\n" each end a line.

@@ -2,11 +2,15 @@
 
 #include "gml/GmlEncoding.h"
 #include "gml/MemoryInfo.h"
+#include "gml/XmlStart.h"
+#include "services/FileErrorText.h"
+#include "services/FileIO.h"
 #include "services/KError.h"
 
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstring>
 #include <new>
 #include <optional>
@@ -126,11 +130,43 @@ void CheckMemory(const QString& path, qint64 size, GmlEncoding::Form form) {
                          .arg(path, Megabytes(size), Megabytes(expected), Megabytes(available)));
 }
 
+QString Hex(const char* data, size_t size) {
+    QStringList bytes;
+    for (size_t i = 0; i < size; ++i)
+        bytes << QStringLiteral("0x") + QString::number(static_cast<unsigned char>(data[i]), 16)
+                                            .toUpper()
+                                            .rightJustified(2, u'0');
+    return bytes.join(u' ');
+}
+
+// A file that does not begin as XML is refused from its first bytes, before it is read.
+void CheckStart(const QString& path, const char* head, size_t size) {
+    size_t offset = 0;
+    qint64 line = 0;
+    qint64 column = 0;
+    if (XmlStart::Check(head, size, offset, line, column))
+        return;
+    throw KError(NotWellFormed(path, line, column,
+                               QStringLiteral("plik nie zaczyna się od znacznika XML („<”), "
+                                              "lecz od bajtów %1, więc nie jest plikiem GML")
+                                   .arg(Hex(head + offset, std::min<size_t>(size - offset, 4)))));
+}
+
+void CheckDecoded(const QString& path, const QString& text) {
+    qint64 line = 0;
+    qint64 column = 0;
+    QString reason;
+    if (!GmlEncoding::CheckDecodedText(text, line, column, reason))
+        throw KError(NotWellFormed(path, line, column, reason));
+}
+
 // The file's text as UTF-8 in a pugixml buffer, checked to be valid XML characters.
 PugiBuffer Utf8Text(QFile& file, const QString& path) {
     char head[1024];
     const qint64 headSize = file.peek(head, sizeof(head));
-    const GmlEncoding encoding = GmlEncoding::Detect(head, size_t(std::max<qint64>(headSize, 0)));
+    const size_t headBytes = size_t(std::max<qint64>(headSize, 0));
+    CheckStart(path, head, headBytes);
+    const GmlEncoding encoding = GmlEncoding::Detect(head, headBytes);
     CheckMemory(path, file.size(), encoding.form());
     std::optional<PugiBuffer> raw{ReadWhole(file, path)};
     if (encoding.isUtf8())
@@ -138,6 +174,7 @@ PugiBuffer Utf8Text(QFile& file, const QString& path) {
     // Each copy is let go as soon as the next one is made, to keep the peak low.
     QString text = encoding.Decode(raw->data(), raw->size());
     raw.reset();
+    CheckDecoded(path, text);
     QByteArray utf8 = text.toUtf8();
     text = QString();
     PugiBuffer converted{size_t(utf8.size())};
@@ -146,11 +183,14 @@ PugiBuffer Utf8Text(QFile& file, const QString& path) {
 }
 
 PugiBuffer OpenAndRead(const QString& path) {
-    if (QFileInfo(path).isDir())
-        throw KError(FileError(path, QStringLiteral("to jest folder, nie plik")));
+    const QString special = FileIO::NotRegularFileReason(path);
+    if (!special.isEmpty())
+        throw KError(FileError(path, special));
     QFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::ReadOnly))
-        throw KError(FileError(path, file.errorString()));
+        throw KError(
+            FileError(path, FileErrorText::Reason(errno, file.error(), file.errorString())));
     return Utf8Text(file, path);
 }
 

@@ -1,11 +1,14 @@
 #include "letters/LetterAssembly.h"
 
+#include "letters/TemplateCheck.h"
 #include "rtf/RtfOutputBuilder.h"
 #include "services/FileIO.h"
 #include "services/KError.h"
+#include "services/LocationCodes.h"
 #include "services/TemplateLibrary.h"
+#include "services/Unit_DM.h"
 
-#include <optional>
+#include <QFileInfo>
 
 LetterAssembly::LetterAssembly(QString templatesFolder, GenerateSettings settings,
                                AddresseeLoader loadAddressees)
@@ -46,26 +49,56 @@ RtfDocument LetterAssembly::FillLetter(const RtfDocument& templateDocument, cons
 }
 
 namespace {
-std::optional<RtfDocument> AttachedDocument(const LetterAssembly& assembly,
-                                            const QString& reference) {
+void Warn(const LetterProgress& progress, const char* code, const QString& warning) {
+    DM().Report(QString::fromLatin1(code), warning);
+    if (progress.onWarning)
+        progress.onWarning(warning);
+}
+} // namespace
+
+RtfDocument LetterAssembly::LoadTemplate(const QString& reference,
+                                         const LetterProgress& progress) const {
+    const QByteArray bytes = ReadTemplate(reference);
+    TemplateCheck::RequireRtfOrText(bytes, reference);
+    RtfDocument document = RtfDocument::FromTemplateBytes(bytes);
+    const QString empty = TemplateCheck::EmptyWarning(document, reference);
+    if (!empty.isEmpty())
+        Warn(progress, Loc::UGR_PW_58, empty);
+    return document;
+}
+
+// The letters go out without the attached document rather than not at all, but the user
+// hears of it: it is usually the legal instruction the letters must carry.
+std::optional<RtfDocument>
+LetterAssembly::LoadAttachedDocument(const LetterProgress& progress) const {
+    const QString& reference = m_settings.DolaczajDokum;
     if (reference.isEmpty())
         return std::nullopt;
     try {
-        const QByteArray bytes = assembly.ReadTemplate(reference);
+        const QString path = TemplateLibrary::FileOfReference(m_templatesFolder, reference);
+        if (path.isEmpty())
+            throw KError(QStringLiteral("Odwołanie wskazuje plik poza biblioteką wzorów."));
+        if (!QFileInfo::exists(path))
+            throw KError(QStringLiteral("Nie ma takiego pliku w bibliotece wzorów:\r\n") + path);
+        const QByteArray bytes = FileIO::ReadAll(path);
         if (bytes.isEmpty())
-            return std::nullopt;
+            throw KError(QStringLiteral("Plik jest pusty."));
+        TemplateCheck::RequireRtfOrText(bytes, reference);
         return RtfDocument::FromTemplateBytes(bytes);
-    } catch (const KError&) {
-        return std::nullopt; // not there: left out without a word
+    } catch (const KError& error) {
+        Warn(progress, Loc::UGR_DD_77,
+             QStringLiteral("Uwaga: dołączany dokument „%1” pominięto, pisma nie "
+                            "zawierają go.\r\n%2")
+                 .arg(reference, error.message()));
+        return std::nullopt;
     }
 }
-} // namespace
 
 QByteArray LetterAssembly::GenerateForTemplate(const QString& reference, const TDzialki& parcels,
                                                const WorkParameters& work,
                                                const LetterProgress& progress) const {
-    const RtfDocument letterTemplate = RtfDocument::FromTemplateBytes(ReadTemplate(reference));
-    const std::optional<RtfDocument> attached = AttachedDocument(*this, m_settings.DolaczajDokum);
+    const RtfDocument letterTemplate = LoadTemplate(reference, progress);
+    const std::optional<RtfDocument> attached = LoadAttachedDocument(progress);
     const TWlascList addressees = Addressees(parcels);
     if (progress.onCount)
         progress.onCount(int(addressees.size()));

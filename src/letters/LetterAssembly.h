@@ -8,11 +8,15 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // Progress of a run: first the number of letters, then each addressee's position from 1.
+// Warnings come before the count: something the user must know although the letters are
+// made (an attached document left out, a template without text). They are in the log too.
 struct LetterProgress {
     std::function<void(int count)> onCount;
     std::function<void(int position)> onPosition;
+    std::function<void(const QString& warning)> onWarning;
 };
 
 // Makes the letters of one template: one letter per addressee of the template's parcels, each
@@ -26,9 +30,10 @@ public:
     void SetToday(const QDate& today) { m_today = today; }
 
     // The letters of the template for the parcels (the parcels of that template, in
-    // parcel-list order) as one RTF document. Throws KError when the template cannot be read
-    // or its reference reaches outside the templates folder; the attached document is left
-    // out silently when it is not set, missing or empty.
+    // parcel-list order) as one RTF document. Throws KError when the template cannot be read,
+    // is neither RTF nor text, or its reference reaches outside the templates folder. An
+    // attached document that is set but missing, empty, unreadable, not RTF or text, or
+    // outside the library is left out with a warning; so is a template without text.
     QByteArray GenerateForTemplate(const QString& reference, const TDzialki& parcels,
                                    const WorkParameters& work,
                                    const LetterProgress& progress = {}) const;
@@ -46,6 +51,9 @@ public:
     QByteArray ReadTemplate(const QString& reference) const;
 
 private:
+    RtfDocument LoadTemplate(const QString& reference, const LetterProgress& progress) const;
+    std::optional<RtfDocument> LoadAttachedDocument(const LetterProgress& progress) const;
+
     QString m_templatesFolder;
     GenerateSettings m_settings;
     AddresseeLoader m_loadAddressees;

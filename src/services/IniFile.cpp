@@ -5,7 +5,7 @@
 #include "services/KError.h"
 #include "services/Utf8Escaped.h"
 
-#include <QFile>
+#include <QFileInfo>
 
 namespace {
 const QByteArray kUtf8Bom("\xEF\xBB\xBF");
@@ -42,15 +42,11 @@ QString HeaderName(const QString& line) {
 } // namespace
 
 IniFile::IniFile(QString path) : m_path(std::move(path)) {
-    QFile file(m_path);
-    if (!file.exists()) {
+    if (!QFileInfo::exists(m_path)) {
         Parse({});
         return;
     }
-    if (!file.open(QIODevice::ReadOnly))
-        throw KError(QStringLiteral("Nie można odczytać pliku:\r\n%1\r\n%2")
-                         .arg(m_path, file.errorString()));
-    Parse(Decode(file.readAll()));
+    Parse(Decode(FileIO::ReadAll(m_path)));
 }
 
 QString IniFile::Decode(const QByteArray& bytes) {

@@ -27,6 +27,8 @@ inline constexpr const char* UFGML_AP_469 = "UFGML.AP.469";     // address of a 
 inline constexpr const char* UFGML_AI_455 = "UFGML.AI.455";     // address of an institution
 inline constexpr const char* UFGML_AO_425 = "UFGML.AO.425";     // address of a natural person
 inline constexpr const char* UFGML_A_600 = "UFGML.A.600";       // composing an address
+inline constexpr const char* UGR_DD_77 = "UGR.DD.77";           // attached document left out
+inline constexpr const char* UGR_PW_58 = "UGR.PW.58";           // template without text
 
 struct CodeInfo {
     std::string_view code;
@@ -34,13 +36,13 @@ struct CodeInfo {
 };
 
 // Every code with whether its report shows the error dialog.
-inline constexpr std::array<CodeInfo, 22> kAllCodes{{
+inline constexpr std::array<CodeInfo, 24> kAllCodes{{
     {U1_OP_380, true},       {U1_ZP_494, true},    {UA_SA_135, true},     {UEW_aEE_322, true},
     {UEW_UNP_984, true},     {UEW_UNK_1024, true}, {UEW_UP_1050, true},   {UEW_UK_1073, true},
     {UEW_KPK_1104, true},    {UEW_PPK_1128, true}, {UEW_WP_1266, true},   {UFGML_ODGML_66, true},
     {UFGML_XNP3_619, false}, {UFGML_WD_88, true},  {UFGML_TD_173, false}, {UFGML_WW1_210, false},
     {UFGML_WW2_248, false},  {UFGML_DW_250, true}, {UFGML_AP_469, false}, {UFGML_AI_455, false},
-    {UFGML_AO_425, false},   {UFGML_A_600, false},
+    {UFGML_AO_425, false},   {UFGML_A_600, false}, {UGR_DD_77, false},    {UGR_PW_58, false},
 }};
 
 // Whether a report under the code shows the error dialog; unknown codes do not.

@@ -1,6 +1,7 @@
 #include "services/LogFile.h"
 
 #include "services/CodePage.h"
+#include "services/FileIO.h"
 #include "services/KError.h"
 
 #include <QDateTime>
@@ -8,9 +9,17 @@
 
 LogFile::LogFile(QString path) : m_path(std::move(path)) {}
 
+// Opening a FIFO for writing waits for a reader for ever.
+void LogFile::RefuseSpecialFile(const QString& message) const {
+    const QString reason = FileIO::NotRegularFileReason(m_path);
+    if (!reason.isEmpty())
+        throw KError(message.arg(m_path, reason));
+}
+
 void LogFile::Reset() const {
     if (!isEnabled())
         return;
+    RefuseSpecialFile(QStringLiteral("Nie można utworzyć pliku dziennika:\r\n%1\r\n%2"));
     QFile file(m_path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw KError(QStringLiteral("Nie można utworzyć pliku dziennika:\r\n%1\r\n%2")
@@ -20,6 +29,7 @@ void LogFile::Reset() const {
 void LogFile::Append(const QString& code, const QString& message, const QString& detail) const {
     if (!isEnabled())
         return;
+    RefuseSpecialFile(QStringLiteral("Nie można otworzyć pliku dziennika:\r\n%1\r\n%2"));
     QFile file(m_path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Append))
         throw KError(QStringLiteral("Nie można otworzyć pliku dziennika:\r\n%1\r\n%2")

@@ -21,5 +21,8 @@ public:
     static QString CurrentTimestamp();
 
 private:
+    // Throws KError with the message (path and reason in) when the path is no regular file.
+    void RefuseSpecialFile(const QString& message) const;
+
     QString m_path;
 };

@@ -251,4 +251,21 @@ TEST_F(GenerateCommand, OptionsOverrideTheSettingsOfTheSettingsFolder) {
     EXPECT_TRUE(overridden.contains("PISMO Jan Kowalski|10/1|Łęczyca|"));
 }
 
+// The letters go out without an attached document that cannot be used, and stderr says so.
+TEST_F(GenerateCommand, AnAttachedDocumentLeftOutIsWarnedAboutOnStderr) {
+    const QString project = WriteProject({{"D1", kParcel10, kPismo}});
+    const QString output = Out() + "listy.rtf";
+    for (const char* attached : {"Brak.rtf", "..\\Wzory\\Dodatek.rtf"}) {
+        SCOPED_TRACE(attached);
+        const CliRun run = Run({"generate", project, "-o", output, "--dolacz", attached});
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("Uwaga: dołączany dokument „%1” pominięto")
+                                         .arg(QString::fromUtf8(attached))))
+            << run.err.toStdString();
+        const QString text = TextOf(OutputFiles().value("listy.rtf"));
+        EXPECT_EQ(text.count("PISMO"), 2);
+        EXPECT_FALSE(text.contains("DODATEK"));
+    }
+}
+
 } // namespace

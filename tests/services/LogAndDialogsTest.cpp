@@ -114,7 +114,7 @@ TEST(TaskDialogTest, UnsavedChangesQuestionFollowsTheAnswer) {
 
 TEST(LocationCodesTest, AreWellFormedAndUnique) {
     QSet<QString> seen;
-    const QRegularExpression shape(R"(^U(1|A|EW|FGML)\.[A-Za-z0-9]+\.\d+$)");
+    const QRegularExpression shape(R"(^U(1|A|EW|FGML|GR)\.[A-Za-z0-9]+\.\d+$)");
     for (const auto& info : Loc::kAllCodes) {
         const QString code = QString::fromLatin1(info.code.data(), qsizetype(info.code.size()));
         EXPECT_TRUE(shape.match(code).hasMatch()) << code.toStdString();

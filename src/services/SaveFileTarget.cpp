@@ -1,0 +1,65 @@
+#include "services/SaveFileTarget.h"
+
+#include "services/FileErrorText.h"
+
+#include <cerrno>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+bool SaveFileTarget::open() {
+    errno = 0;
+    if (m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return true;
+    NoteFailure(errno);
+    return false;
+}
+
+qint64 SaveFileTarget::write(const char* data, qint64 size) {
+    errno = 0;
+    const qint64 written = m_file.write(data, size);
+    if (written < 0)
+        NoteFailure(errno);
+    return written;
+}
+
+bool SaveFileTarget::flush() {
+    errno = 0;
+    if (!m_file.flush()) {
+        NoteFailure(errno);
+        return false;
+    }
+#ifdef Q_OS_UNIX
+    // A network or overcommitted file system may report a lost write only here. commit()
+    // syncs too but goes on whatever the answer; EINVAL means the file system cannot sync.
+    if (::fsync(m_file.handle()) != 0 && errno != EINVAL) {
+        NoteFailure(errno);
+        return false;
+    }
+#endif
+    return true;
+}
+
+bool SaveFileTarget::commit() {
+    errno = 0;
+    if (m_file.commit())
+        return true;
+    NoteFailure(errno);
+    return false;
+}
+
+void SaveFileTarget::cancel() {
+    // The temporary file is removed when m_file goes; the old file was never touched.
+    m_file.cancelWriting();
+}
+
+QString SaveFileTarget::reason() const {
+    return FileErrorText::Reason(m_systemError, m_kind, m_qtText);
+}
+
+void SaveFileTarget::NoteFailure(int systemError) {
+    m_systemError = systemError;
+    m_kind = m_file.error();
+    m_qtText = m_file.errorString();
+}

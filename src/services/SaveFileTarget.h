@@ -1,0 +1,29 @@
+#pragma once
+
+#include "services/AtomicTarget.h"
+
+#include <QSaveFile>
+
+// The atomic target of a real file: a temporary file beside it, renamed over it at commit.
+// Writes go straight to the system (no buffer of Qt's), so a full disk shows at the write
+// that meets it and not only when the buffer is flushed behind the caller's back.
+class SaveFileTarget : public AtomicTarget {
+public:
+    explicit SaveFileTarget(const QString& path) : m_file(path) {}
+
+    bool open() override;
+    qint64 write(const char* data, qint64 size) override;
+    bool flush() override;
+    bool commit() override;
+    void cancel() override;
+    QString reason() const override;
+
+private:
+    // Keeps the system's error of the step that just failed.
+    void NoteFailure(int systemError);
+
+    QSaveFile m_file;
+    int m_systemError = 0;
+    QFileDevice::FileError m_kind = QFileDevice::NoError;
+    QString m_qtText;
+};

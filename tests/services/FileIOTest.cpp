@@ -1,0 +1,236 @@
+#include "services/FileIO.h"
+#include "services/AtomicTarget.h"
+#include "services/FileErrorText.h"
+#include "services/IniFile.h"
+#include "services/KError.h"
+#include "services/LogFile.h"
+#include "support/SpecialFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <functional>
+
+namespace {
+
+QByteArray Read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QString MessageOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const KError& error) {
+        return error.message();
+    }
+    return {};
+}
+
+// A disk that fails where it is told to. Its commit really replaces the file with what it
+// took, so a write that commits after a failure shows in the file.
+class FailingTarget : public AtomicTarget {
+public:
+    struct Plan {
+        qint64 acceptBytes = -1;     // the device fails once it has taken this many (-1 never)
+        qint64 chunk = 1 << 30;      // the most it takes in one call
+        bool failOpen = false;       //
+        bool failFlush = false;      // fails when the data is flushed to the disk
+        bool acceptsNothing = false; // takes 0 bytes and says nothing is wrong
+        int systemError = ENOSPC;    // what the failures are
+    };
+
+    FailingTarget(QString path, Plan plan) : m_path(std::move(path)), m_plan(plan) {}
+
+    bool open() override { return !m_plan.failOpen; }
+    qint64 write(const char* data, qint64 size) override {
+        if (m_plan.acceptsNothing)
+            return 0;
+        qint64 take = std::min(size, m_plan.chunk);
+        if (m_plan.acceptBytes >= 0)
+            take = std::min(take, m_plan.acceptBytes - m_taken.size());
+        if (take <= 0)
+            return -1;
+        m_taken.append(data, take);
+        return take;
+    }
+    bool flush() override { return !m_plan.failFlush; }
+    bool commit() override {
+        ++commits;
+        QFile file(m_path);
+        return file.open(QIODevice::WriteOnly) && file.write(m_taken) == m_taken.size();
+    }
+    void cancel() override { ++cancels; }
+    QString reason() const override { return FileErrorText::OfSystemError(m_plan.systemError); }
+
+    int commits = 0;
+    int cancels = 0;
+
+private:
+    QString m_path;
+    Plan m_plan;
+    QByteArray m_taken;
+};
+
+struct FailureCase {
+    const char* name;
+    qsizetype size; // of the new contents
+    FailingTarget::Plan plan;
+    const char16_t* reason;
+    int cancels; // a failed open has nothing to cancel
+};
+
+TEST(FileIO, AFailingWriteOrFlushKeepsTheOldFileAndSaysWhy) {
+    const FailureCase cases[] = {
+        {"small output, disk already full", 4000, {.acceptBytes = 0}, u"Brak miejsca na dysku.", 1},
+        {"small output, disk fills midway",
+         16 * 1024,
+         {.acceptBytes = 9000},
+         u"Brak miejsca na dysku.",
+         1},
+        {"large output, disk fills midway",
+         1 << 20,
+         {.acceptBytes = 300000, .chunk = 65536},
+         u"Brak miejsca na dysku.",
+         1},
+        {"every byte taken, the flush fails",
+         4000,
+         {.failFlush = true},
+         u"Brak miejsca na dysku.",
+         1},
+        {"flush fails on a quota",
+         100,
+         {.failFlush = true, .systemError = EDQUOT},
+         u"Przekroczono przydział miejsca na dysku.",
+         1},
+        {"input-output error",
+         100,
+         {.acceptBytes = 10, .systemError = EIO},
+         u"Błąd wejścia-wyjścia dysku.",
+         1},
+        {"device takes nothing and says nothing",
+         100,
+         {.acceptsNothing = true},
+         u"Dysk nie przyjmuje danych.",
+         1},
+        {"cannot open", 100, {.failOpen = true, .systemError = EACCES}, u"Brak uprawnień.", 0},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath("projekt.ktl");
+    const QByteArray old = "[Dane]\r\nPlikGML=stary.gml\r\n";
+    for (const FailureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write(path, old);
+        FailingTarget target(path, c.plan);
+        const QString message =
+            MessageOf([&] { FileIO::WriteAtomically(target, path, QByteArray(c.size, 'x')); });
+        EXPECT_TRUE(message.startsWith("Nie można zapisać pliku:\r\n" + path + "\r\n"))
+            << message.toStdString();
+        EXPECT_TRUE(message.endsWith(QString::fromUtf16(c.reason))) << message.toStdString();
+        EXPECT_EQ(target.commits, 0);
+        EXPECT_EQ(target.cancels, c.cancels);
+        EXPECT_EQ(Read(path), old) << "the old file stays byte for byte";
+    }
+}
+
+TEST(FileIO, WritesInAsManyPiecesAsTheDeviceTakes) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pisma.rtf");
+    FailingTarget target(path, {.chunk = 7});
+    QByteArray bytes;
+    for (int i = 0; i < 1000; ++i)
+        bytes += QByteArray::number(i) + ' ';
+    FileIO::WriteAtomically(target, path, bytes);
+    EXPECT_EQ(target.commits, 1);
+    EXPECT_EQ(target.cancels, 0);
+    EXPECT_EQ(Read(path), bytes);
+}
+
+TEST(FileIO, RealWriteReplacesTheFileAndLeavesNoTemporaryFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Kartolist.ini");
+    Write(path, "stary");
+    FileIO::WriteAtomically(path, "nowy");
+    EXPECT_EQ(Read(path), "nowy");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Kartolist.ini"});
+    const QString missingFolder = dir.filePath("brak/plik.ktl");
+    const QString message = MessageOf([&] { FileIO::WriteAtomically(missingFolder, "x"); });
+    EXPECT_TRUE(message.startsWith("Nie można zapisać pliku:\r\n" + missingFolder))
+        << message.toStdString();
+    EXPECT_FALSE(message.contains("Unknown error")) << message.toStdString();
+    EXPECT_TRUE(MessageOf([] { FileIO::WriteAtomically({}, "x"); }).contains("Nie podano"));
+}
+
+struct ReasonCase {
+    int systemError;
+    QFileDevice::FileError kind;
+    const char* qtText;
+    const char16_t* expected;
+};
+
+TEST(FileErrorText, SystemErrorFirstThenTheKindThenQtsOwnText) {
+    const ReasonCase cases[] = {
+        {ENOSPC, QFileDevice::WriteError, "No space left on device", u"Brak miejsca na dysku."},
+        {ENOSPC, QFileDevice::NoError, "", u"Brak miejsca na dysku."},
+        {EROFS, QFileDevice::OpenError, "Read-only file system", u"Dysk jest tylko do odczytu."},
+        {EACCES, QFileDevice::OpenError, "Permission denied", u"Brak uprawnień."},
+        {ENOENT, QFileDevice::OpenError, "No such file", u"Plik lub folder nie istnieje."},
+        {EFBIG, QFileDevice::WriteError, "File too large",
+         u"Plik jest za duży dla tego dysku lub systemu."},
+        {0, QFileDevice::ResourceError, "Unknown error",
+         u"Brak miejsca na dysku lub innych zasobów systemu."},
+        {0, QFileDevice::WriteError, "Unknown error", u"Błąd zapisu."},
+        {ECONNRESET, QFileDevice::WriteError, "Connection reset by peer",
+         u"Błąd zapisu. (Connection reset by peer)"},
+        {0, QFileDevice::UnspecifiedError, "Unknown error", u"Nieznany błąd systemu."},
+        {0, QFileDevice::UnspecifiedError, "Something else", u"Something else"},
+    };
+    for (const ReasonCase& c : cases) {
+        SCOPED_TRACE(c.qtText);
+        EXPECT_EQ(FileErrorText::Reason(c.systemError, c.kind, QString::fromLatin1(c.qtText)),
+                  QString::fromUtf16(c.expected));
+    }
+}
+
+// Every reader of a file the user names refuses a path that is no regular file before it
+// opens it: a FIFO would hang it, a device might never end.
+TEST(FileIO, ReadersRefuseWhatIsNoRegularFile) {
+    QTemporaryDir dir;
+    const SpecialFiles special(dir.filePath("inne"), ".ini");
+    ASSERT_FALSE(special.files().empty());
+    const std::pair<const char*, std::function<void(const QString&)>> readers[] = {
+        {"ReadAll", [](const QString& path) { FileIO::ReadAll(path); }},
+        {"IniFile", [](const QString& path) { IniFile file(path); }},
+        {"WriteAtomically", [](const QString& path) { FileIO::WriteAtomically(path, "x"); }},
+        {"LogFile::Reset", [](const QString& path) { LogFile(path).Reset(); }},
+        {"LogFile::Append",
+         [](const QString& path) { LogFile(path).Append("U1.OP.380", "x", {}); }},
+    };
+    for (const SpecialFiles::File& file : special.files()) {
+        SCOPED_TRACE(file.kind);
+        EXPECT_NE(FileIO::NotRegularFileReason(file.path).indexOf(file.phrase), -1);
+        for (const auto& [name, read] : readers) {
+            SCOPED_TRACE(name);
+            const QString message = MessageOf([&] { read(file.path); });
+            EXPECT_TRUE(message.contains(file.path)) << message.toStdString();
+            EXPECT_TRUE(message.contains(file.phrase)) << message.toStdString();
+        }
+    }
+    EXPECT_TRUE(FileIO::NotRegularFileReason(dir.filePath("brak.ini")).isEmpty());
+    const QString regular = dir.filePath("zwykly.ini");
+    Write(regular, "[A]\r\nb=c\r\n");
+    EXPECT_TRUE(FileIO::NotRegularFileReason(regular).isEmpty());
+    EXPECT_EQ(IniFile(regular).ReadString("A", "b", {}), "c");
+}
+
+} // namespace
