@@ -48,6 +48,7 @@ protected:
         IniFile::BatchUpdate batch(file);
         file.WriteString("Dane", "PlikGML", plikGml);
         file.WriteString("Dzialki", "D1", "146502_8.0005.123/4¦¦A.rtf");
+        batch.Commit();
         return path;
     }
 
