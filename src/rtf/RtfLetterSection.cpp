@@ -15,7 +15,7 @@ struct SetupWord {
     const char* section;
     int defaultValue;
 };
-constexpr std::array<SetupWord, 12> kSetupWords{{
+constexpr std::array<SetupWord, 14> kSetupWords{{
     {"paperw", "pgwsxn", 12240},
     {"paperh", "pghsxn", 15840},
     {"margl", "marglsxn", 1440},
@@ -29,6 +29,8 @@ constexpr std::array<SetupWord, 12> kSetupWords{{
     {"headery", "headery", 720},
     {"footery", "footery", 720},
     {"titlepg", "titlepg", -1},
+    {"cols", "cols", 1},
+    {"colsx", "colsx", 720},
 }};
 
 static_assert(kSetupWords.size() == RtfLetterSection::kSetupWordCount);

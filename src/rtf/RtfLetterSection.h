@@ -27,12 +27,12 @@ public:
         FooterFirst = 128,
     };
 
-    static constexpr std::size_t kSetupWordCount = 12;
+    static constexpr std::size_t kSetupWordCount = 14;
 
     static RtfLetterSection Of(const RtfTokenList& tokens, const RtfDocumentLayout& layout);
 
     // The document's page setup (paper, orientation, margins, gutter, header and footer
-    // distances, title page) as section words, in a section after one of `first`, the
+    // distances, title page, columns) as section words, in a section after one of `first`, the
     // output's first document, whose setup is the output's default: every word either of
     // them gives, the reader's default where this one gives none.
     QByteArray PageSetupAfter(const RtfLetterSection& first) const;
