@@ -7,7 +7,10 @@ packages=(
     cmake ninja-build g++ clang clang-format pkg-config ccache
     qt6-base-dev libpugixml-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    libreoffice-writer-nogui poppler-utils
+    libreoffice-writer-nogui poppler-utils fontconfig
+    # The fonts that Word templates name (Arial, Times New Roman, Calibri, Cambria), in their
+    # metric-compatible forms: without them LibreOffice breaks the letters' lines elsewhere.
+    fonts-liberation2 fonts-crosextra-carlito fonts-crosextra-caladea
     "$@"
 )
 

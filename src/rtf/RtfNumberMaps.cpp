@@ -17,7 +17,7 @@ int RtfNumberMaps::Map(RtfTable table, int number) const {
 }
 
 bool RtfNumberMaps::IsIdentity() const {
-    if (m_plainFont >= 0)
+    if (m_plainFont >= 0 || m_paragraphStyle >= 0 || !m_sectionWords.isEmpty())
         return false;
     for (const auto& map : m_maps)
         if (!map.empty())
@@ -42,6 +42,27 @@ std::optional<RtfTable> RtfNumberMaps::TableOfWord(RtfWord word) {
     }
 }
 
+QByteArray RtfNumberMaps::WordsAfter(const RtfToken& token, unsigned tables) const {
+    if (token.kind != RtfTokenKind::ControlWord)
+        return {};
+    const bool body = (tables & kBody) == kBody;
+    switch (RtfWord(token.word)) {
+    case RtfWord::w_plain:
+        return m_plainFont >= 0 && (tables & Bit(RtfTable::Fonts))
+                   ? "\\f" + QByteArray::number(m_plainFont) + ' '
+                   : QByteArray();
+    case RtfWord::w_pard:
+        if (!body)
+            return {};
+        return m_paragraphStyle >= 0 ? "\\s" + QByteArray::number(m_paragraphStyle) + ' '
+                                     : QByteArray();
+    case RtfWord::w_sectd:
+        return !body || m_sectionWords.isEmpty() ? QByteArray() : m_sectionWords + ' ';
+    default:
+        return {};
+    }
+}
+
 void RtfNumberMaps::AppendRenumbered(const RtfTokenList& tokens, std::size_t first, std::size_t end,
                                      QByteArray& out, unsigned tables, std::size_t skip) const {
     std::size_t copied = first; // tokens [copied, i) are still to be written unchanged
@@ -52,10 +73,9 @@ void RtfNumberMaps::AppendRenumbered(const RtfTokenList& tokens, std::size_t fir
             copied = i + 1;
             continue;
         }
-        if (m_plainFont >= 0 && token.kind == RtfTokenKind::ControlWord &&
-            RtfWord(token.word) == RtfWord::w_plain && (tables & Bit(RtfTable::Fonts))) {
+        if (const QByteArray after = WordsAfter(token, tables); !after.isEmpty()) {
             tokens.AppendBytesTo(out, copied, i + 1);
-            out += "\\f" + QByteArray::number(m_plainFont) + ' ';
+            out += after;
             copied = i + 1;
             continue;
         }

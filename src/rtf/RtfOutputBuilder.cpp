@@ -1,6 +1,7 @@
 #include "rtf/RtfOutputBuilder.h"
 
 #include "rtf/RtfDocumentLayout.h"
+#include "rtf/RtfLetterSection.h"
 #include "rtf/RtfPlainText.h"
 #include "rtf/RtfTableMerger.h"
 #include "rtf/RtfWords.h"
@@ -15,8 +16,10 @@ public:
 
 private:
     void StartWith(const RtfTokenList& tokens, const RtfDocumentLayout& layout);
+    void AppendLater(const RtfTokenList& tokens, const RtfDocumentLayout& layout);
     void AppendBody(const RtfTokenList& tokens, const RtfDocumentLayout& layout,
-                    const RtfNumberMaps& maps, std::size_t newPageAt = 0);
+                    const RtfNumberMaps& maps, std::size_t newPageAt = 0,
+                    const QByteArray& newPage = {});
     void AppendHeader(QByteArray& out) const;
     static std::size_t EndOfCopy(const RtfTokenList& tokens, const RtfDocumentLayout& layout,
                                  QByteArray& tail);
@@ -27,6 +30,8 @@ private:
     RtfTableMerger m_tables;
     QByteArray m_bodies;
     bool m_lastEndedInRow = false;
+    RtfLetterSection m_firstSection;
+    unsigned m_headerKinds = 0; // of page headers and footers the documents so far had
 };
 
 namespace {
@@ -89,24 +94,45 @@ void RtfOutputBuilderPrivate::Append(const RtfDocument& document) {
             StartWith(plain.tokens(), RtfDocumentLayout::Of(plain.tokens()));
         }
         AppendBody(tokens, layout, RtfNumberMaps());
+        m_firstSection = RtfLetterSection::Of(tokens, layout);
+        m_headerKinds = m_firstSection.kinds();
     } else {
-        const RtfNumberMaps maps =
-            m_tables.RestartLists(tokens, layout, m_tables.Merge(tokens, layout));
-        // Nothing of the previous document's state may reach this one: an unfinished last
-        // paragraph is ended, paragraph and character properties are reset. Each document is a
-        // section of its own (\sect also ends an unfinished paragraph), so its section
-        // properties, headers and footers do not change the previous document's last section;
-        // a table at the end gets a paragraph after it, so it does not join the next one.
-        if (m_lastEndedInRow)
-            m_bodies += "\\pard\\par";
-        m_bodies += "\\sect\\sbkpage\\pard\\plain\\uc" + QByteArray::number(layout.uc);
-        const int font = maps.Map(RtfTable::Fonts, std::max(0, layout.defaultFont));
-        if (font != std::max(0, m_baseLayout.defaultFont))
-            m_bodies += "\\f" + QByteArray::number(font);
-        m_bodies += "\r\n";
-        AppendBody(tokens, layout, maps, EndOfFirstSectionProperties(tokens, layout));
+        AppendLater(tokens, layout);
     }
     m_lastEndedInRow = EndsWithRow(tokens, layout);
+}
+
+void RtfOutputBuilderPrivate::AppendLater(const RtfTokenList& tokens,
+                                          const RtfDocumentLayout& layout) {
+    RtfNumberMaps maps = m_tables.RestartLists(tokens, layout, m_tables.Merge(tokens, layout));
+    const RtfLetterSection section = RtfLetterSection::Of(tokens, layout);
+    const QByteArray pageSetup = section.PageSetupAfter(m_firstSection);
+    const int style = RtfTableMerger::DefaultStyleOf(maps, tokens, layout);
+    maps.SetParagraphStyle(style);
+    // A \sectd of the document goes back to the output's page setup, not to its own.
+    maps.SetSectionWords(pageSetup);
+    // Nothing of the previous document's state may reach this one: an unfinished last
+    // paragraph is ended, paragraph and character properties are reset. Each document is a
+    // section of its own (\sect also ends an unfinished paragraph) with its own page setup,
+    // page numbers from its first page on, and page headers and footers (empty ones where an
+    // earlier document had some it has not); a table at the end gets a paragraph after it, so
+    // it does not join the next one.
+    if (m_lastEndedInRow)
+        m_bodies += "\\pard\\par";
+    const QByteArray newPage =
+        "\\sbkpage\\pgnrestart\\pgnstarts" + QByteArray::number(section.firstPageNumber());
+    m_bodies += "\\sect\\sectd" + pageSetup + newPage;
+    m_bodies += section.EmptyHeaders(m_headerKinds);
+    m_headerKinds |= section.kinds();
+    m_bodies += "\\pard\\plain";
+    if (style >= 0)
+        m_bodies += "\\s" + QByteArray::number(style);
+    m_bodies += "\\uc" + QByteArray::number(layout.uc);
+    const int font = maps.Map(RtfTable::Fonts, std::max(0, layout.defaultFont));
+    if (font != std::max(0, m_baseLayout.defaultFont))
+        m_bodies += "\\f" + QByteArray::number(font);
+    m_bodies += "\r\n";
+    AppendBody(tokens, layout, maps, EndOfFirstSectionProperties(tokens, layout), newPage + ' ');
 }
 
 void RtfOutputBuilderPrivate::StartWith(const RtfTokenList& tokens,
@@ -119,13 +145,13 @@ void RtfOutputBuilderPrivate::StartWith(const RtfTokenList& tokens,
 
 void RtfOutputBuilderPrivate::AppendBody(const RtfTokenList& tokens,
                                          const RtfDocumentLayout& layout, const RtfNumberMaps& maps,
-                                         std::size_t newPageAt) {
+                                         std::size_t newPageAt, const QByteArray& newPage) {
     QByteArray tail;
     const std::size_t end = EndOfCopy(tokens, layout, tail);
     if (newPageAt > layout.bodyBegin && newPageAt <= end && !layout.strayCloses) {
-        maps.AppendRenumbered(tokens, layout.bodyBegin, newPageAt, m_bodies);
-        m_bodies += "\\sbkpage ";
-        maps.AppendRenumbered(tokens, newPageAt, end, m_bodies);
+        maps.AppendRenumbered(tokens, layout.bodyBegin, newPageAt, m_bodies, RtfNumberMaps::kBody);
+        m_bodies += newPage;
+        maps.AppendRenumbered(tokens, newPageAt, end, m_bodies, RtfNumberMaps::kBody);
     } else if (layout.strayCloses) {
         // A closing brace without its opening one would close the output's group.
         int depth = 0;
@@ -139,12 +165,12 @@ void RtfOutputBuilderPrivate::AppendBody(const RtfTokenList& tokens,
                 m_bodies += "{}";
                 continue;
             }
-            maps.AppendRenumbered(tokens, i, i + 1, m_bodies);
+            maps.AppendRenumbered(tokens, i, i + 1, m_bodies, RtfNumberMaps::kBody);
         }
     } else if (maps.IsIdentity()) {
         tokens.AppendBytesTo(m_bodies, layout.bodyBegin, end);
     } else {
-        maps.AppendRenumbered(tokens, layout.bodyBegin, end, m_bodies);
+        maps.AppendRenumbered(tokens, layout.bodyBegin, end, m_bodies, RtfNumberMaps::kBody);
     }
     m_bodies += tail;
     if (layout.openAtEnd > 0)

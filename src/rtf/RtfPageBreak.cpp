@@ -117,6 +117,36 @@ RtfTokenPosition BehindLastPard(const RtfTokenList& tokens, RtfTokenPosition pla
     return {std::uint32_t(last + 1), 0};
 }
 
+bool IsBlankText(QByteArrayView bytes) {
+    for (const char c : bytes)
+        if (c != '\r' && c != '\n')
+            return false;
+    return true;
+}
+
+// A word right behind "\*" (line ends between do not count) would turn the group into an
+// ignorable destination and hide its text: the place moves in front of the "\*", and in front
+// of the group when the "\*" opens it; again when that group itself follows a "\*".
+RtfTokenPosition OutOfStarredStart(const RtfTokenList& tokens, RtfTokenPosition place) {
+    for (;;) {
+        std::uint32_t before = place.token;
+        if (place.byte > 0) {
+            if (!IsBlankText(tokens.Bytes(place.token).first(place.byte)))
+                return place;
+        }
+        while (before > 0 && tokens[before - 1].kind == RtfTokenKind::Text &&
+               IsBlankText(tokens.Bytes(before - 1)))
+            --before;
+        if (before == 0 || tokens[before - 1].kind != RtfTokenKind::ControlSymbol ||
+            tokens[before - 1].param != '*')
+            return place;
+        const std::uint32_t star = before - 1;
+        place = {star, 0};
+        if (star > 0 && tokens[star - 1].kind == RtfTokenKind::GroupOpen)
+            place = {star - 1, 0};
+    }
+}
+
 } // namespace
 
 namespace {
@@ -152,7 +182,7 @@ RtfTokenPosition RtfPageBreak::Place(const RtfTokenList& tokens, RtfTokenPositio
         field && *field < place.token)
         return {*field, 0};
     const std::uint32_t stop = paragraphEnd ? *paragraphEnd : std::uint32_t(tokens.size());
-    return BehindLastPard(tokens, place, stop);
+    return OutOfStarredStart(tokens, BehindLastPard(tokens, place, stop));
 }
 
 QByteArray RtfPageBreak::ResetAfter(const RtfTokenList& tokens, std::uint32_t paragraphEnd) {
@@ -187,5 +217,6 @@ QByteArray RtfPageBreak::ResetAfter(const RtfTokenList& tokens, std::uint32_t pa
         tokens.AppendBytesTo(bytes, begin, end);
         reset += bytes.trimmed();
     }
-    return reset + ' ';
+    // The blank delimits a control word; behind a group's "}" it would be text of the letter.
+    return reset.endsWith('}') ? reset : reset + ' ';
 }

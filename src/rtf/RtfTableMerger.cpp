@@ -72,6 +72,41 @@ QByteArray WithCodePage(const QByteArray& entry, int number, int codePage) {
     return entry;
 }
 
+// A style's name: its text up to the ";" that ends it, as spelt (escapes included).
+QByteArray StyleName(const RtfTokenList& tokens, const RtfTableEntry& entry) {
+    QByteArray name;
+    int depth = 0;
+    for (std::size_t i = entry.first; i < entry.end; ++i) {
+        const RtfToken& token = tokens[i];
+        if (token.kind == RtfTokenKind::GroupOpen) {
+            ++depth;
+            continue;
+        }
+        if (token.kind == RtfTokenKind::GroupClose) {
+            --depth;
+            continue;
+        }
+        if (depth > (entry.grouped ? 1 : 0))
+            continue;
+        if (token.kind == RtfTokenKind::ControlWord) {
+            name.clear();
+        } else if (token.kind == RtfTokenKind::Text) {
+            const QByteArrayView bytes = tokens.Bytes(token);
+            const qsizetype end = bytes.indexOf(';');
+            name += bytes.first(end < 0 ? bytes.size() : end);
+            if (end >= 0)
+                break;
+        } else if (token.kind == RtfTokenKind::HexByte ||
+                   token.kind == RtfTokenKind::ControlSymbol) {
+            name += tokens.Bytes(token);
+        }
+    }
+    return name.trimmed();
+}
+
+// The name every reader takes for its default paragraph style.
+const QByteArray kDefaultStyleName = QByteArrayLiteral("normal");
+
 } // namespace
 
 int RtfTableMerger::NumberedTable::Allocate(int wanted) {
@@ -112,6 +147,12 @@ void RtfTableMerger::Start(const RtfTokenList& tokens, const RtfDocumentLayout& 
     AddColors(tokens, layout, true, identity);
     for (const RtfTable table : {RtfTable::Lists, RtfTable::ListOverrides, RtfTable::Styles})
         AddNumbered(table, tokens, layout, true, identity);
+    // Style 0 is the output's default paragraph style, the first document's even where its
+    // style sheet does not say it: a later document's own goes in under another number and name.
+    NumberedTable& styles = m_numbered[std::size_t(RtfTable::Styles)];
+    if (!styles.keys.contains(0))
+        styles.keys.insert(0, QByteArrayLiteral("\\s0 (none)"));
+    m_styleNames.insert(kDefaultStyleName, true);
     m_known.insert(TablesBytes(tokens, layout), identity);
 }
 
@@ -203,6 +244,8 @@ void RtfTableMerger::AddNumbered(RtfTable table, const RtfTokenList& tokens,
         if (first) {
             known.keys.insert(entry.number, key);
             known.highest = std::max(known.highest, entry.number);
+            if (table == RtfTable::Styles)
+                m_styleNames.insert(StyleName(tokens, entry).toLower(), true);
             continue;
         }
         const auto same = known.keys.constFind(entry.number);
@@ -221,7 +264,41 @@ void RtfTableMerger::AddNumbered(RtfTable table, const RtfTokenList& tokens,
     }
     // Written when every number of the table is known: styles refer to each other.
     for (const RtfTableEntry* entry : added)
-        m_added[std::size_t(table)] += EntryBytes(tokens, *entry, maps, RtfNumberMaps::kAll);
+        m_added[std::size_t(table)] +=
+            table == RtfTable::Styles
+                ? StyleEntryBytes(tokens, *entry, maps, maps.Map(table, entry->number))
+                : EntryBytes(tokens, *entry, maps, RtfNumberMaps::kAll);
+}
+
+QByteArray RtfTableMerger::StyleEntryBytes(const RtfTokenList& tokens, const RtfTableEntry& entry,
+                                           const RtfNumberMaps& maps, int number) {
+    QByteArray bytes = EntryBytes(tokens, entry, maps, RtfNumberMaps::kAll);
+    if (entry.numberToken == RtfDocumentLayout::kNone && number != 0)
+        bytes.insert(1, "\\s" + QByteArray::number(number) + ' ');
+    const QByteArray name = StyleName(tokens, entry);
+    QByteArray unique = name;
+    for (int suffix = 2; m_styleNames.contains(unique.toLower()) && suffix < INT_MAX; ++suffix)
+        unique = name + ' ' + QByteArray::number(suffix);
+    m_styleNames.insert(unique.toLower(), true);
+    const qsizetype end = bytes.lastIndexOf(';');
+    if (unique != name && end >= 0)
+        bytes.insert(end, unique.mid(name.size()));
+    return bytes;
+}
+
+int RtfTableMerger::DefaultStyleOf(const RtfNumberMaps& maps, const RtfTokenList& tokens,
+                                   const RtfDocumentLayout& layout) {
+    for (const RtfTableEntry& entry : RtfTableReader::Entries(
+             tokens, RtfTable::Styles, layout.tables[std::size_t(RtfTable::Styles)])) {
+        if (entry.number != 0)
+            continue;
+        if (entry.numberToken != RtfDocumentLayout::kNone &&
+            tokens.Name(tokens[entry.numberToken]) != "s")
+            continue; // a character or table style 0
+        const int number = maps.Map(RtfTable::Styles, 0);
+        return number != 0 ? number : -1;
+    }
+    return -1;
 }
 
 namespace {

@@ -7,6 +7,8 @@
 #include <QHash>
 
 #include <array>
+
+struct RtfTableEntry;
 #include <vector>
 
 class RtfTokenList;
@@ -28,6 +30,11 @@ public:
     RtfNumberMaps RestartLists(const RtfTokenList& tokens, const RtfDocumentLayout& layout,
                                const RtfNumberMaps& maps);
 
+    // The output's number for the document's default paragraph style (\s0, or its style
+    // without a number), when it has one of its own that is not the output's; -1 otherwise.
+    static int DefaultStyleOf(const RtfNumberMaps& maps, const RtfTokenList& tokens,
+                              const RtfDocumentLayout& layout);
+
     // Entries added to a table (bytes to put before its closing brace).
     const QByteArray& Added(RtfTable table) const { return m_added[std::size_t(table)]; }
     // A whole table group for a table the first document did not have.
@@ -48,6 +55,11 @@ private:
     void AddNumbered(RtfTable table, const RtfTokenList& tokens, const RtfDocumentLayout& layout,
                      bool first, RtfNumberMaps& maps);
     static QByteArray TablesBytes(const RtfTokenList& tokens, const RtfDocumentLayout& layout);
+    // A style entry as it goes into the output: with its new number where it had none, and a
+    // name no other style of the output has (readers take a style by its name, and every
+    // "Normal" for their default style).
+    QByteArray StyleEntryBytes(const RtfTokenList& tokens, const RtfTableEntry& entry,
+                               const RtfNumberMaps& maps, int number);
 
     int m_codePage = 1252;          // of the first document
     int m_defaultFont = 0;          // of the first document
@@ -59,4 +71,5 @@ private:
     std::array<NumberedTable, kRtfTableCount> m_numbered; // styles, lists, list overrides
     std::array<QByteArray, kRtfTableCount> m_added;
     QHash<QByteArray, RtfNumberMaps> m_known;
+    QHash<QByteArray, bool> m_styleNames; // of the output, in lower case
 };

@@ -1,6 +1,6 @@
 // Every file of the shared corpus used as a letter template, judged by LibreOffice: a word of
 // its text becomes a field marker, the marker is filled, and two letters appended one after the
-// other must print as the letter alone prints, each from the top of its own page.
+// other must print the lines the letter alone prints, each letter from the top of its own page.
 #include "CorpusFiles.h"
 #include "CorpusWordDiff.h"
 
@@ -182,12 +182,21 @@ protected:
         return corpusLetter;
     }
 
-    // A page of the two letters made comparable with the same page of the letter alone:
-    // letter 2's value and the output's own file name (a FILENAME field) as in the single one.
-    static QString Comparable(QString page, const CorpusLetter& corpusLetter, int letter) {
-        page.replace(ValueOfLetter(letter), ValueOfLetter(1));
-        page.replace(corpusLetter.doubleName, corpusLetter.singleName);
-        return page.simplified();
+    // The printed lines of one letter's pages, made comparable with those of the letter
+    // alone: letter 2's value and the output's own file name (a FILENAME field) as in the
+    // single one. Lines, not pages: where a page breaks may depend on what came before it (a
+    // paragraph without widow control that just overruns a page).
+    static QStringList Comparable(const QStringList& pages, const CorpusLetter& corpusLetter,
+                                  int letter) {
+        QStringList lines;
+        for (QString page : pages) {
+            page.replace(ValueOfLetter(letter), ValueOfLetter(1));
+            page.replace(corpusLetter.doubleName, corpusLetter.singleName);
+            for (const QString& line : page.split(u'\n'))
+                if (!line.trimmed().isEmpty())
+                    lines.append(line.simplified());
+        }
+        return lines;
     }
 
     static QTemporaryDir* s_work;
@@ -199,7 +208,7 @@ QTemporaryDir* CorpusLetterTest::s_work = nullptr;
 std::map<QString, CorpusLetter> CorpusLetterTest::s_letters;
 std::map<QString, Printed> CorpusLetterTest::s_printed;
 
-TEST_P(CorpusLetterTest, TwoLettersPrintPageForPageAsOneLetterDoes) {
+TEST_P(CorpusLetterTest, TwoLettersPrintLineForLineAsOneLetterDoes) {
     const QString name = QString::fromStdString(GetParam());
     if (const char* reason =
             ReasonToSkip(name, std::begin(kNotComparable), std::end(kNotComparable)))
@@ -220,11 +229,16 @@ TEST_P(CorpusLetterTest, TwoLettersPrintPageForPageAsOneLetterDoes) {
         << both.error.toStdString();
     const qsizetype pages = single.pages.size();
     ASSERT_EQ(both.pages.size(), 2 * pages);
-    for (qsizetype page = 0; page < 2 * pages; ++page) {
-        const int letter = page < pages ? 1 : 2;
-        EXPECT_EQ(Comparable(both.pages[page], corpusLetter, letter).toStdString(),
-                  Comparable(single.pages[page % pages], corpusLetter, 1).toStdString())
-            << "page " << page + 1;
+    const QStringList alone = Comparable(single.pages, corpusLetter, 1);
+    for (int letter = 1; letter <= 2; ++letter) {
+        const QStringList own = both.pages.mid((letter - 1) * pages, pages);
+        const QStringList lines = Comparable(own, corpusLetter, letter);
+        EXPECT_EQ(lines.join(u'\n').toStdString(), alone.join(u'\n').toStdString())
+            << "letter " << letter;
+        // Each letter starts a page of its own.
+        EXPECT_EQ(Comparable(own.mid(0, 1), corpusLetter, letter).value(0).toStdString(),
+                  alone.value(0).toStdString())
+            << "first line of letter " << letter;
     }
     if (corpusLetter.markedWord.isEmpty())
         return;

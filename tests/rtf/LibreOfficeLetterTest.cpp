@@ -209,7 +209,8 @@ public:
             Printed& printed = m_printed[QFileInfo(result.input).completeBaseName()];
             printed.error = result.error;
             if (result.ok()) {
-                printed.layoutPages = LibreOffice::PdfPageTexts(result.output, true);
+                printed.layoutPages =
+                    LibreOffice::PdfPageTexts(result.output, LibreOffice::TextMode::Layout);
                 printed.pages = LibreOffice::PdfPageTexts(result.output);
             }
         }

@@ -124,9 +124,8 @@ TEST(OutputBuilder, TablesTheFirstDocumentLacksAreAdded) {
 TEST(OutputBuilder, StateDoesNotLeakIntoTheNextLetter) {
     const QByteArray output =
         Join({Doc("{\\rtf1\\pard\\qc\\b unfinished}"), Doc("{\\rtf1\\uc2\\pard next\\par}")});
-    EXPECT_EQ(output,
-              QByteArray("{\\rtf1\\pard\\qc\\b unfinished\\sect\\sbkpage\\pard\\plain\\uc2\r\n"
-                         "\\pard next\\par}"));
+    EXPECT_EQ(output, QByteArray("{\\rtf1\\pard\\qc\\b unfinished\\sect\\sectd\\sbkpage\\pgnrestart"
+                                 "\\pgnstarts1\\pard\\plain\\uc2\r\n\\pard next\\par}"));
 }
 
 // A later letter is a section of its own, so its \sectd, headers and footers do not change the
@@ -135,9 +134,10 @@ TEST(OutputBuilder, StateDoesNotLeakIntoTheNextLetter) {
 TEST(OutputBuilder, EachLetterStartsASectionAfterATableEnds) {
     const QByteArray table = "{\\rtf1\\trowd\\cellx2000\\pard\\intbl A\\cell\\row}";
     const QByteArray output = Join({Doc(table), Doc(table), Doc("{\\rtf1\\sectd\\pard B\\par}")});
-    EXPECT_EQ(output.count("A\\cell\\row\\pard\\par\\sect\\sbkpage\\pard\\plain"), 2)
+    EXPECT_EQ(output.count("A\\cell\\row\\pard\\par\\sect\\sectd\\sbkpage"), 2)
         << output.constData();
-    EXPECT_EQ(output.count("\\sect\\sbkpage\\pard"), 2) << output.constData();
+    EXPECT_EQ(output.count("\\sect\\sectd\\sbkpage\\pgnrestart\\pgnstarts1\\pard"), 2)
+        << output.constData();
 }
 
 TEST(OutputBuilder, BrokenLettersAreClosed) {

@@ -49,14 +49,25 @@ const PageBreakCase kPageBreakCases[] = {
      "{\\rtf1\\pard{\\*\\pn\\pnlvlbody\\pndec}\\fi-360 Eins\\par Zwei\\par}",
      "{\\rtf1\\pard{\\*\\pn\\pnlvlbody\\pndec}\\fi-360 \\pagebb Eins\\par "
      "\\pard{\\*\\pn\\pnlvlbody\\pndec}\\fi-360 Zwei\\par}"},
+    // A word right behind "\*" makes its group an ignorable destination, line ends between
+    // or not: the page break goes in front of the group, whose text stays.
+    {"text right behind \\* and a line end", "{\\rtf{\\*\nz", "{\\rtf\\pagebb {\\*\nz"},
+    {"text right behind \\*", "{\\rtf1\\pard{\\*z}\\par}",
+     "{\\rtf1\\pard\\pagebb {\\*z}\\par\\pard }"},
+    // The properties written again end with a group: no blank behind its "}", it would be text.
+    {"numbering group last before the end", "{\\rtf{\\pn}\\\n",
+     "{\\rtf{\\pn}\\pagebb \\\n\\pard{\\pn}"},
 };
 
 class PageBreakTable : public testing::TestWithParam<PageBreakCase> {};
 
 TEST_P(PageBreakTable, GoesIntoTheFirstParagraph) {
     RtfDocument document = RtfDocument::Parse(QByteArray(GetParam().rtf));
+    const QString text = document.PlainText();
     EXPECT_TRUE(document.SetPageBreakBefore());
     EXPECT_EQ(document.ToBytes(), QByteArray(GetParam().expected)) << GetParam().name;
+    // The page break changes no text.
+    EXPECT_EQ(RtfDocument::Parse(document.ToBytes()).PlainText(), text) << GetParam().name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PageBreakTable, testing::ValuesIn(kPageBreakCases));

@@ -10,11 +10,27 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <cmath>
+
 namespace {
 
 const QString kSoffice = QStringLiteral("soffice");
 const QString kPdfInfo = QStringLiteral("pdfinfo");
 const QString kPdfToText = QStringLiteral("pdftotext");
+const QString kPdfFonts = QStringLiteral("pdffonts");
+const QString kFcMatch = QStringLiteral("fc-match");
+
+// The fonts templates name, and the family with the same metrics that must stand in for each.
+struct FontStandIn {
+    const char* requested;
+    const char* family;
+    const char* package;
+};
+constexpr FontStandIn kFontStandIns[] = {
+    {"Arial", "Liberation Sans", "fonts-liberation2"},
+    {"Times New Roman", "Liberation Serif", "fonts-liberation2"},
+    {"Calibri", "Carlito", "fonts-crosextra-carlito"},
+};
 
 struct Target {
     QString filter;    // soffice --convert-to argument
@@ -130,10 +146,13 @@ QList<LibreOffice::Result> Convert(const QStringList& paths, const QString& outD
         if (!QFileInfo(paths[i]).isFile())
             results[i].error = QStringLiteral("input file not found");
     }
-    if (!LibreOffice::Available()) {
+    const QString unusable = !LibreOffice::Available()
+                                 ? QStringLiteral("missing ") + LibreOffice::MissingTools()
+                                 : LibreOffice::FontProblem();
+    if (!unusable.isEmpty()) {
         for (LibreOffice::Result& result : results)
             if (result.ok())
-                result.error = QStringLiteral("missing ") + LibreOffice::MissingTools();
+                result.error = unusable;
         return results;
     }
     QDir().mkpath(outDir);
@@ -165,10 +184,31 @@ bool LibreOffice::Available() {
 
 QString LibreOffice::MissingTools() {
     QStringList missing;
-    for (const QString& tool : {kSoffice, kPdfInfo, kPdfToText})
+    for (const QString& tool : {kSoffice, kPdfInfo, kPdfToText, kPdfFonts, kFcMatch})
         if (QStandardPaths::findExecutable(tool).isEmpty())
             missing.append(tool);
     return missing.join(QStringLiteral(", "));
+}
+
+QString LibreOffice::FontProblem() {
+    static const QString problem = [] {
+        QStringList wrong;
+        for (const FontStandIn& font : kFontStandIns) {
+            const ProcessOutput run = RunTool(kFcMatch,
+                                              {QStringLiteral("-f"), QStringLiteral("%{family[0]}"),
+                                               QString::fromLatin1(font.requested)},
+                                              30'000);
+            const QString family = QString::fromUtf8(run.out).trimmed();
+            if (family != QLatin1String(font.family))
+                wrong.append(QStringLiteral("%1 resolves to \"%2\", not %3 (%4)")
+                                 .arg(font.requested, family, font.family, font.package));
+        }
+        if (wrong.isEmpty())
+            return QString();
+        return QStringLiteral("the fonts LibreOffice prints the letters with are not there: ") +
+               wrong.join(QStringLiteral("; ")) + QStringLiteral("; run scripts/deps.sh");
+    }();
+    return problem;
 }
 
 QList<LibreOffice::Result> LibreOffice::ConvertToPdf(const QStringList& rtfPaths,
@@ -191,13 +231,13 @@ int LibreOffice::PdfPageCount(const QString& pdfPath) {
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
-QStringList LibreOffice::PdfPageTexts(const QString& pdfPath, bool keepLayout) {
+QStringList LibreOffice::PdfPageTexts(const QString& pdfPath, TextMode mode) {
     const int pages = PdfPageCount(pdfPath);
     if (pages < 0)
         return {};
-    QStringList arguments{QStringLiteral("-enc"), QStringLiteral("UTF-8")};
-    if (keepLayout)
-        arguments.append(QStringLiteral("-layout"));
+    QStringList arguments{QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                          mode == TextMode::Raw ? QStringLiteral("-raw")
+                                                : QStringLiteral("-layout")};
     arguments += QStringList{pdfPath, QStringLiteral("-")};
     const ProcessOutput run = RunTool(kPdfToText, arguments, 60'000);
     if (!run.finished || run.exitCode != 0)
@@ -206,6 +246,51 @@ QStringList LibreOffice::PdfPageTexts(const QString& pdfPath, bool keepLayout) {
     QStringList texts = QString::fromUtf8(run.out).split(u'\f');
     texts.resize(pages);
     return texts;
+}
+
+QStringList LibreOffice::PdfPageWords(const QString& pdfPath) {
+    const ProcessOutput run =
+        RunTool(kPdfToText, {QStringLiteral("-bbox"), pdfPath, QStringLiteral("-")}, 60'000);
+    if (!run.finished || run.exitCode != 0)
+        return {};
+    static const QRegularExpression item(
+        QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\"|<word xMin=\"([\\d.]+)\" "
+                       "yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"[\\d.]+\">([^<]*)</word>"));
+    const auto rounded = [](const QString& number) {
+        return QString::number(std::round(number.toDouble() * 10) / 10, 'f', 1);
+    };
+    QStringList pages;
+    for (const QRegularExpressionMatch& match : item.globalMatch(QString::fromUtf8(run.out))) {
+        if (!match.captured(1).isEmpty()) {
+            pages.append(rounded(match.captured(1)) + u'x' + rounded(match.captured(2)) + u'\n');
+        } else if (!pages.isEmpty()) {
+            pages.last() += rounded(match.captured(3)) + u' ' + rounded(match.captured(4)) + u' ' +
+                            rounded(match.captured(5)) + u' ' + match.captured(6) + u'\n';
+        }
+    }
+    return pages;
+}
+
+QStringList LibreOffice::PdfPageFonts(const QString& pdfPath, int page) {
+    const QString number = QString::number(page);
+    const ProcessOutput run = RunTool(
+        kPdfFonts, {QStringLiteral("-f"), number, QStringLiteral("-l"), number, pdfPath}, 60'000);
+    if (!run.finished || run.exitCode != 0)
+        return {};
+    // Two heading lines, then one line per font whose first column is its name.
+    QStringList fonts;
+    const QStringList lines = QString::fromUtf8(run.out).split(u'\n');
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        QString name = lines[i].section(u' ', 0, 0, QString::SectionSkipEmpty);
+        if (name.isEmpty())
+            continue;
+        if (name.size() > 7 && name[6] == u'+')
+            name = name.mid(7);
+        if (!fonts.contains(name))
+            fonts.append(name);
+    }
+    fonts.sort();
+    return fonts;
 }
 
 QString LibreOffice::WithoutBlanks(const QString& text) {

@@ -20,10 +20,14 @@ public:
         bool ok() const { return error.isEmpty(); }
     };
 
-    // soffice, pdfinfo and pdftotext are all found on the PATH.
+    // soffice, pdfinfo, pdftotext, pdffonts and fc-match are all found on the PATH.
     static bool Available();
     // What is missing, for a skip message; empty when everything is there.
     static QString MissingTools();
+    // The tests compare printed lines, so they need the fonts the templates name in forms with
+    // the same metrics: empty when Arial, Times New Roman and Calibri resolve to them, else
+    // what resolves to what (computed once).
+    static QString FontProblem();
 
     // Converts RTF files (read with the RTF filter, whatever their content) to PDF files in
     // outDir; one result per input, in input order. Inputs whose base names clash go to
@@ -36,9 +40,18 @@ public:
 
     // Page count from pdfinfo; -1 when the file cannot be read.
     static int PdfPageCount(const QString& pdfPath);
-    // The text of every page (pdftotext; in reading order, or keeping the layout). Empty when
-    // the file cannot be read.
-    static QStringList PdfPageTexts(const QString& pdfPath, bool keepLayout = false);
+    // How pdftotext gives a page's text: Raw keeps the order of the content and every hyphen
+    // at a line's end (the default mode joins "00-" and "950" into "00950"); Layout keeps the
+    // lines where they stand on the page.
+    enum class TextMode { Raw, Layout };
+    // The text of every page. Empty when the file cannot be read.
+    static QStringList PdfPageTexts(const QString& pdfPath, TextMode mode = TextMode::Raw);
+    // Each page as its size and the place of every word on it ("x y right word", points
+    // rounded to a tenth): two pages that agree were laid out alike, in the same fonts and
+    // sizes, with the same margins, headers and footers. Empty when the file cannot be read.
+    static QStringList PdfPageWords(const QString& pdfPath);
+    // The fonts embedded for one page (counted from 1), without subset prefixes, sorted.
+    static QStringList PdfPageFonts(const QString& pdfPath, int page);
     // Printed text without any blank or line end, for finding a value however LibreOffice
     // broke the lines around it.
     static QString WithoutBlanks(const QString& text);
@@ -54,11 +67,14 @@ public:
 };
 
 // Skips the running test with a plain reason when LibreOffice or poppler is not installed
-// (scripts/deps.sh installs both).
+// (scripts/deps.sh installs both); fails it when the fonts are not those the printed lines
+// were checked with, since every comparison of lines would then fail for no fault of ours.
 #define KL_REQUIRE_LIBREOFFICE()                                                                   \
     do {                                                                                           \
         if (!LibreOffice::Available())                                                             \
             GTEST_SKIP() << "LibreOffice not usable (missing "                                     \
                          << LibreOffice::MissingTools().toStdString()                              \
                          << "); scripts/deps.sh installs it";                                      \
+        if (!LibreOffice::FontProblem().isEmpty())                                                 \
+            FAIL() << LibreOffice::FontProblem().toStdString();                                    \
     } while (false)

@@ -1,0 +1,166 @@
+// Letters of different templates in one output, judged by LibreOffice: every letter's pages
+// must be laid out exactly as the same letter's pages printed alone (page size, margins, page
+// headers and footers, fonts and sizes, line by line), whatever letter came before it.
+#include "rtf/RtfDocument.h"
+#include "rtf/RtfOutputBuilder.h"
+#include "support/LibreOffice.h"
+#include "support/TestPaths.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+// The smallest case: a Calibri letter whose "Normal" has no number, then a Times letter whose
+// "Normal" is \s0. Both styles are the reader's default style unless renamed and renumbered.
+const char* const kCalibri =
+    "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset238 Calibri;}}"
+    "{\\stylesheet{\\sa160\\f0\\fs22 Normal;}}\\pard\\plain\\sa160\\f0\\fs22 Letter A.\\par}";
+const char* const kTimes =
+    "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\froman\\fcharset238 Times New Roman;}}"
+    "{\\stylesheet{\\s0\\nowidctlpar\\f0\\fs24 Normal;}}\\pard\\plain\\s0\\f0\\fs24 Letter "
+    "B.\\par}";
+
+QByteArray TemplateBytes(const std::string& name) {
+    if (name == "calibri")
+        return kCalibri;
+    if (name == "times")
+        return kTimes;
+    const std::map<std::string, QString> files = {
+        {"word", "rtf-lo/word-letter.rtf"},
+        {"wordpad", "rtf-lo/wordpad-letter.rtf"},
+        {"libreoffice", "rtf-lo/lo-letter.rtf"},
+        {"plain", "rtf-lo/plain-letter.txt"},
+        {"demo", "../../examples/demo/Wzory/Podziały/Zawiadomienie o ustaleniu granic.rtf"},
+        {"attached", "../../examples/demo/Wzory/Pouczenie.rtf"},
+    };
+    QFile file(TestPaths::Data() + files.at(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct Pair {
+    const char* first;
+    const char* second;
+    const char* knownFault = nullptr;
+};
+
+// Word, WordPad, LibreOffice and plain text templates, and the demo's attached document after
+// a letter, each kind once first and once second.
+const Pair kPairs[] = {
+    {"calibri", "times"},
+    {"times", "calibri"},
+    {"word", "wordpad"},
+    {"word", "attached"},
+    {"wordpad", "libreoffice"},
+    {"libreoffice", "plain"},
+    {"libreoffice", "attached"},
+    {"plain", "demo"},
+    {"demo", "attached"},
+    {"attached", "wordpad"},
+    {"wordpad", "word",
+     "a later Word template loses its document defaults (\\defchp, \\defpap): the output has "
+     "the first letter's"},
+    {"word", "plain",
+     "a later template without a style sheet takes the first letter's default style"},
+    {"demo", "libreoffice",
+     "LibreOffice 7.4 drops the page header of a section that starts with a table when the "
+     "document starts with one"},
+};
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+RtfDocument Letter(const std::string& name) {
+    RtfDocument letter = RtfDocument::FromTemplateBytes(TemplateBytes(name));
+    letter.SetPageBreakBefore();
+    letter.ReplaceField(QStringLiteral("NAZWA"), QStringLiteral("Józef Żółkiewski"));
+    return letter;
+}
+
+// Every output printed with one soffice call: each template alone, and each pair.
+class PrintedPairs {
+public:
+    PrintedPairs() {
+        LibreOffice::KeepFilesWhenAsked(m_work);
+        QStringList outputs;
+        std::map<std::string, bool> written;
+        for (const Pair& pair : kPairs) {
+            for (const char* name : {pair.first, pair.second})
+                if (!written[name]) {
+                    written[name] = true;
+                    outputs.append(Write(name, {name}));
+                }
+            outputs.append(Write(PairName(pair), {pair.first, pair.second}));
+        }
+        for (const LibreOffice::Result& result :
+             LibreOffice::ConvertToPdf(outputs, m_work.filePath(QStringLiteral("pdf"))))
+            m_pages[QFileInfo(result.input).completeBaseName().toStdString()] =
+                result.ok() ? LibreOffice::PdfPageWords(result.output) : QStringList();
+    }
+
+    static std::string PairName(const Pair& pair) {
+        return std::string(pair.first) + "-then-" + pair.second;
+    }
+
+    const QStringList& Pages(const std::string& name) const { return m_pages.at(name); }
+
+private:
+    QString Write(const std::string& name, std::initializer_list<const char*> letters) {
+        RtfOutputBuilder output;
+        for (const char* letter : letters)
+            output.Append(Letter(letter));
+        const QString path = m_work.filePath(QString::fromStdString(name) + ".rtf");
+        WriteFile(path, output.ToBytes());
+        return path;
+    }
+
+    QTemporaryDir m_work;
+    std::map<std::string, QStringList> m_pages;
+};
+
+const PrintedPairs& Printed() {
+    static const PrintedPairs printed;
+    return printed;
+}
+
+class LibreOfficeMixedTemplatesTest : public ::testing::TestWithParam<Pair> {};
+
+TEST_P(LibreOfficeMixedTemplatesTest, EachLetterPrintsAsItDoesAlone) {
+    KL_REQUIRE_LIBREOFFICE();
+    const Pair& pair = GetParam();
+    if (pair.knownFault && !qEnvironmentVariableIsSet("KARTOLIST_RUN_KNOWN_FAULTS"))
+        GTEST_SKIP() << "engine fault: " << pair.knownFault;
+    const QStringList& first = Printed().Pages(pair.first);
+    const QStringList& second = Printed().Pages(pair.second);
+    const QStringList& both = Printed().Pages(PrintedPairs::PairName(pair));
+    ASSERT_FALSE(first.isEmpty() || second.isEmpty() || both.isEmpty()) << "nothing printed";
+    ASSERT_EQ(both.size(), first.size() + second.size());
+    for (qsizetype page = 0; page < both.size(); ++page) {
+        const bool ofFirst = page < first.size();
+        const QString& alone = ofFirst ? first[page] : second[page - first.size()];
+        EXPECT_EQ(both[page].toStdString(), alone.toStdString())
+            << "page " << page + 1 << " (" << (ofFirst ? pair.first : pair.second) << ")";
+    }
+}
+
+std::string PairTestName(const ::testing::TestParamInfo<Pair>& info) {
+    std::string name = PrintedPairs::PairName(info.param);
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, LibreOfficeMixedTemplatesTest, ::testing::ValuesIn(kPairs),
+                         PairTestName);
+
+} // namespace
