@@ -14,9 +14,9 @@
 // Warnings come before the count: something the user must know although the letters are
 // made (an attached document left out, a template without text). They are in the log too.
 struct LetterProgress {
-    std::function<void(int count)> onCount;
-    std::function<void(int position)> onPosition;
-    std::function<void(const QString& warning)> onWarning;
+    std::function<void(int count)> onCount = {};
+    std::function<void(int position)> onPosition = {};
+    std::function<void(const QString& warning)> onWarning = {};
 };
 
 // Makes the letters of one template: one letter per addressee of the template's parcels, each

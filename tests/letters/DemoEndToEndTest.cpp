@@ -180,9 +180,10 @@ TEST_F(DemoEndToEnd, EveryAddresseeGetsALetterAndTheInstructionOnPagesOfTheirOwn
         // LibreOffice 7.4 drops the page footer of a section that starts with a table when the
         // document starts with one too (as this template does): only the first letter shows it
         // there, though every letter's section has it.
-        if (i == 0)
+        if (i == 0) {
             EXPECT_TRUE(has(letter, "Zgierz • tel. 42 716 00 00 • biuro@geomiar.example"))
                 << "the footer: " << pages[2 * i].toStdString();
+        }
         EXPECT_TRUE(instruction.startsWith("POUCZENIE"));
         EXPECT_FALSE(instruction.contains("biuro@geomiar.example"))
             << "the attached document has no footer of its own";
