@@ -24,5 +24,5 @@ struct TWlasc {
     friend bool operator==(const TWlasc&, const TWlasc&) = default;
 };
 
+// The list of addressees, TWlascList, is a class of its own: core/TWlascList.h.
 using TDzialki = QList<TDzialka>;
-using TWlascList = QList<TWlasc>;

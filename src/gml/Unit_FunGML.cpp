@@ -14,7 +14,6 @@
 
 #include <QFileInfo>
 
-#include <algorithm>
 #include <array>
 
 using namespace GmlNames;
@@ -245,9 +244,7 @@ void TFunGML::DodajPodmiot(TWlascList& list, pugi::xml_node subject, const QStri
 }
 
 void TFunGML::DodajWlasciciela(TWlascList& list, TWlasc record) const {
-    const bool listed = std::any_of(list.cbegin(), list.cend(),
-                                    [&](const TWlasc& held) { return held.Id == record.Id; });
-    if (listed)
+    if (list.ContainsId(record.Id))
         return;
     ZamienDaneWlasciciela(record);
     list.append(std::move(record));

@@ -34,9 +34,12 @@ public:
                                    const LetterProgress& progress = {}) const;
 
     // One letter: the template with a page break before its first paragraph and every field
-    // replaced for the addressee.
+    // replaced for the addressee. This one asks for the owners of every parcel: a run asks
+    // once for all its letters and uses the overload below.
     RtfDocument FillLetter(const RtfDocument& templateDocument, const TWlasc& addressee,
                            const TDzialki& parcels, const WorkParameters& work) const;
+    RtfDocument FillLetter(const RtfDocument& templateDocument, const TWlasc& addressee,
+                           const TemplateParcels& parcels, const WorkParameters& work) const;
 
     // The addressees of the parcels, each once, in order of first appearance; the empty
     // addressee last when the settings ask for it.
@@ -46,6 +49,9 @@ public:
     QByteArray ReadTemplate(const QString& reference) const;
 
 private:
+    // The run's addressees with the blank one last when the settings ask for it.
+    TWlascList LetterAddressees(const TemplateParcels& parcels) const;
+
     QString m_templatesFolder;
     GenerateSettings m_settings;
     AddresseeLoader m_loadAddressees;
