@@ -24,5 +24,5 @@ struct TWlasc {
     friend bool operator==(const TWlasc&, const TWlasc&) = default;
 };
 
-// The list of addressees, TWlascList, is a class of its own: core/TWlascList.h.
 using TDzialki = QList<TDzialka>;
+// The list of addressees keeps an index of the Ids it holds: TWlascList in core/TWlascList.h.
