@@ -153,14 +153,15 @@ void BM_FillAndAppend(benchmark::State& state) {
     SetCounters(state, letters, outputBytes);
 }
 
-// Filling alone: the letters are made and dropped.
+// Filling alone: the letters are made and dropped. A filled letter keeps its replacements
+// aside until its tokens are wanted; asking for them here writes them in, as appending would.
 void BM_FillOnly(benchmark::State& state) {
     const RtfDocument templateDocument = RtfDocument::Parse(TemplateFor(state));
     const int letters = int(state.range(1));
     for (auto _ : state)
         for (int letter = 1; letter <= letters; ++letter) {
             const RtfDocument filled = FillLetter(templateDocument, letter);
-            benchmark::DoNotOptimize(&filled);
+            benchmark::DoNotOptimize(&filled.tokens());
         }
     SetCounters(state, letters, 0);
 }

@@ -7,7 +7,6 @@
 #include "services/Guarded.h"
 #include "services/TextUtils.h"
 
-#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -239,9 +238,7 @@ void GmlOwnerResolver::AddGroup(TWlascList& list, pugi::xml_node feature,
 }
 
 void GmlOwnerResolver::AddAddressee(TWlascList& list, TWlasc record) const {
-    const bool listed = std::any_of(list.cbegin(), list.cend(),
-                                    [&](const TWlasc& held) { return held.Id == record.Id; });
-    if (listed)
+    if (list.ContainsId(record.Id))
         return;
     OwnerDataReplacement::Apply(m_replacement, record);
     list.append(std::move(record));

@@ -2,7 +2,7 @@
 
 #include "gml/GmlAddressResolver.h"
 #include "gml/OwnerDataReplacement.h"
-#include "gml/Records.h"
+#include "gml/TWlascList.h"
 
 #include <QString>
 

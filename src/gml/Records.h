@@ -25,4 +25,4 @@ struct TWlasc {
 };
 
 using TDzialki = QList<TDzialka>;
-using TWlascList = QList<TWlasc>;
+// The list of addressees keeps an index of the Ids it holds: TWlascList in gml/TWlascList.h.

@@ -23,10 +23,11 @@ QByteArray LetterAssembly::ReadTemplate(const QString& reference) const {
 }
 
 TWlascList LetterAssembly::Addressees(const TDzialki& parcels) const {
-    TWlascList addressees;
-    if (m_loadAddressees)
-        for (const TDzialka& parcel : parcels)
-            m_loadAddressees(addressees, parcel.Id);
+    return LetterAddressees(TemplateParcels(parcels, m_loadAddressees));
+}
+
+TWlascList LetterAssembly::LetterAddressees(const TemplateParcels& parcels) const {
+    TWlascList addressees = parcels.Addressees();
     if (m_settings.DodajPustyDokum)
         addressees.append(TWlasc{});
     return addressees;
@@ -34,11 +35,17 @@ TWlascList LetterAssembly::Addressees(const TDzialki& parcels) const {
 
 RtfDocument LetterAssembly::FillLetter(const RtfDocument& templateDocument, const TWlasc& addressee,
                                        const TDzialki& parcels, const WorkParameters& work) const {
+    return FillLetter(templateDocument, addressee, TemplateParcels(parcels, m_loadAddressees),
+                      work);
+}
+
+RtfDocument LetterAssembly::FillLetter(const RtfDocument& templateDocument, const TWlasc& addressee,
+                                       const TemplateParcels& parcels,
+                                       const WorkParameters& work) const {
     RtfDocument letter = templateDocument;
     letter.SetPageBreakBefore();
     const LetterFields::Context context{&parcels, work, m_settings.Miejscowosc,
-                                        m_today.isValid() ? m_today : QDate::currentDate(),
-                                        m_loadAddressees};
+                                        m_today.isValid() ? m_today : QDate::currentDate()};
     const QStringList values = LetterFields::Values(addressee, context);
     const QStringList& names = LetterFields::Names();
     for (qsizetype i = 0; i < names.size(); ++i) {
@@ -99,16 +106,18 @@ QByteArray LetterAssembly::GenerateForTemplate(const QString& reference, const T
                                                const LetterProgress& progress) const {
     const RtfDocument letterTemplate = LoadTemplate(reference, progress);
     const std::optional<RtfDocument> attached = LoadAttachedDocument(progress);
-    const TWlascList addressees = Addressees(parcels);
+    // Every parcel's owners are asked for here, once for all the letters of the run.
+    const TemplateParcels resolved(parcels, m_loadAddressees);
+    const TWlascList addressees = LetterAddressees(resolved);
     if (progress.onCount)
         progress.onCount(int(addressees.size()));
     RtfOutputBuilder output;
     for (qsizetype i = 0; i < addressees.size(); ++i) {
         if (progress.onPosition)
             progress.onPosition(int(i + 1));
-        output.Append(FillLetter(letterTemplate, addressees.at(i), parcels, work));
+        output.Append(FillLetter(letterTemplate, addressees.at(i), resolved, work));
         if (attached)
-            output.Append(FillLetter(*attached, addressees.at(i), parcels, work));
+            output.Append(FillLetter(*attached, addressees.at(i), resolved, work));
     }
     return output.ToBytes();
 }

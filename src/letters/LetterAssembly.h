@@ -39,9 +39,12 @@ public:
                                    const LetterProgress& progress = {}) const;
 
     // One letter: the template with a page break before its first paragraph and every field
-    // replaced for the addressee.
+    // replaced for the addressee. This one asks for the owners of every parcel: a run asks
+    // once for all its letters and uses the overload below.
     RtfDocument FillLetter(const RtfDocument& templateDocument, const TWlasc& addressee,
                            const TDzialki& parcels, const WorkParameters& work) const;
+    RtfDocument FillLetter(const RtfDocument& templateDocument, const TWlasc& addressee,
+                           const TemplateParcels& parcels, const WorkParameters& work) const;
 
     // The addressees of the parcels, each once, in order of first appearance; the empty
     // addressee last when the settings ask for it.
@@ -53,6 +56,8 @@ public:
 private:
     RtfDocument LoadTemplate(const QString& reference, const LetterProgress& progress) const;
     std::optional<RtfDocument> LoadAttachedDocument(const LetterProgress& progress) const;
+    // The run's addressees with the blank one last when the settings ask for it.
+    TWlascList LetterAddressees(const TemplateParcels& parcels) const;
 
     QString m_templatesFolder;
     GenerateSettings m_settings;

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "gml/Records.h"
+#include "letters/TemplateParcels.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QTime>
-
-#include <functional>
 
 // The project's work parameters as the letters print them.
 struct WorkParameters {
@@ -15,9 +13,6 @@ struct WorkParameters {
     QDate Data;
     QTime Godz;
 };
-
-// Asks the GML reader for a parcel's addressees: appends those the list does not hold yet.
-using AddresseeLoader = std::function<void(TWlascList& list, const QString& parcelId)>;
 
 // The field markers of the letters and their values for one addressee.
 namespace LetterFields {
@@ -28,11 +23,10 @@ const QStringList& Names();
 QString EmptyValue();
 
 struct Context {
-    const TDzialki* parcels = nullptr; // the parcels of the template, in parcel-list order
+    const TemplateParcels* parcels = nullptr; // the parcels of the template and their owners
     WorkParameters work;
     QString miejscowosc;
     QDate today;
-    AddresseeLoader loadAddressees;
 };
 
 // The thirteen values for the addressee, in the order of Names() (empty values stay empty).

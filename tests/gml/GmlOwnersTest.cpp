@@ -129,6 +129,16 @@ TEST_F(GmlOwners, SharedListHoldsEachAddresseeOnceWithItsFirstRecord) {
                                     Id("OF-5") + u' ' + kOwner}));
 }
 
+TEST_F(GmlOwners, ARecordTheCallerListedFirstIsNotAddedAgain) {
+    scope.dialogs().AcceptErrors(true);
+    const TWlasc byHand{Id("OF-1"), QStringLiteral("wpisany ręcznie"), {}, {}};
+    TWlascList list{byHand};
+    gml.WczytajWlascicieli(list, kParcel2);
+    EXPECT_EQ(list, (TWlascList{byHand,
+                                {Id("IN-1"), QStringLiteral("GMINA LIPNO"),
+                                 QStringLiteral("ul. Mickiewicza 29¦87-600 Lipno"), kOwner}}));
+}
+
 TEST_F(GmlOwners, UnresolvedParcelGivesNothingAndNoMessage) {
     int dialogs = 0;
     EXPECT_TRUE(Owners({QStringLiteral("146501_1.00011"), QStringLiteral("146501_1.0001.20"),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gml/Records.h"
+#include "gml/TWlascList.h"
 
 #include <QString>
 #include <QStringList>

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -109,6 +110,51 @@ TEST_F(LetterAssemblyTest, AttachedDocumentFollowsEachLetterAndTheBlankLetterCom
     EXPECT_TRUE(blankLetter.startsWith("..................|..................|..................|"
                                        "..................|"))
         << blankLetter.toStdString();
+}
+
+TEST_F(LetterAssemblyTest, EachParcelIsAskedForOnceAndTheAttachedDocumentPrintsTheSameParcels) {
+    Write("Wykaz.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard "
+                       "WYKAZ \\'abNAZWA\\'bb: \\'abDZIALKI.W\\'bb|\\par}");
+    const TWlasc zielinski{"OF3", "Ewa Zielińska", "Leśna 1", "Właściciel"};
+    // Kowalski on the first and the last parcel, Nowak on the second and the third.
+    const QHash<QString, TWlascList> owners{{"P1", {kKowalski}},
+                                            {"P2", {kNowak, zielinski}},
+                                            {"P3", {zielinski, kNowak}},
+                                            {"P4", {kNowak, kKowalski}}};
+    QHash<QString, int> asked;
+    GenerateSettings settings;
+    settings.DolaczajDokum = "Wykaz.rtf";
+    settings.DodajPustyDokum = true;
+    LetterAssembly assembly(m_dir.path() + "/", settings, [&](TWlascList& list, const QString& id) {
+        ++asked[id];
+        for (const TWlasc& owner : owners.value(id))
+            if (!list.ContainsId(owner.Id))
+                list.append(owner);
+    });
+    const TDzialki parcels{{"O", "1", "", "P1", "D"},
+                           {"O", "2", "", "P2", "S"},
+                           {"O", "3", "", "P3", "S"},
+                           {"O", "4", "", "P4", "S"}};
+    const QByteArray output =
+        assembly.GenerateForTemplate("Podziały\\Zawiadomienie.rtf", parcels, m_work);
+    EXPECT_EQ(asked, (QHash<QString, int>{{"P1", 1}, {"P2", 1}, {"P3", 1}, {"P4", 1}}))
+        << "four letters and their attachments, one question per parcel";
+    const QStringList letters = Letters(output, "LIST ");
+    const QStringList attachments = Letters(output, "WYKAZ ");
+    const QStringList expected[] = {{"Jan Kowalski|", "1, 4|", "Jan Kowalski: 1, 4|"},
+                                    {"Anna Nowak|", "2, 3, 4|", "Anna Nowak: 2, 3, 4|"},
+                                    {"Ewa Zielińska|", "2, 3|", "Ewa Zielińska: 2, 3|"},
+                                    {"..................|",
+                                     "..................|..................|",
+                                     "..................: ..................|"}};
+    ASSERT_EQ(letters.size(), 4);
+    ASSERT_EQ(attachments.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        const QStringList& parts = expected[i];
+        EXPECT_TRUE(letters[i].startsWith(parts[0])) << letters[i].toStdString();
+        EXPECT_TRUE(letters[i].contains(u'|' + parts[1])) << letters[i].toStdString();
+        EXPECT_TRUE(attachments[i].startsWith(parts[2])) << attachments[i].toStdString();
+    }
 }
 
 TEST_F(LetterAssemblyTest, AnEmptyOrMissingAttachmentIsLeftOutAndNoAddresseesMakeNoLetter) {

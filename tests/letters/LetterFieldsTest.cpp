@@ -25,12 +25,12 @@ const TWlasc kNowak{"OF2", "Anna Nowak", "Zalesie 12", "Władający"};
 QHash<QString, QString> ValuesByName(const TWlasc& addressee, const TDzialki& parcels,
                                      const AddresseeLoader& loader,
                                      const QString& idRoboty = "GK.1") {
+    const TemplateParcels resolved(parcels, loader);
     LetterFields::Context context;
-    context.parcels = &parcels;
+    context.parcels = &resolved;
     context.work = {idRoboty, QDate(2024, 3, 5), QTime(8, 30)};
     context.miejscowosc = "Łódź";
     context.today = QDate(2026, 12, 13);
-    context.loadAddressees = loader;
     const QStringList values = LetterFields::Values(addressee, context);
     QHash<QString, QString> byName;
     for (qsizetype i = 0; i < values.size(); ++i)
