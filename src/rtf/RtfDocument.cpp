@@ -3,7 +3,6 @@
 #include "rtf/RtfDecodedSlot.h"
 #include "rtf/RtfDecodedText.h"
 #include "rtf/RtfEditModel.h"
-#include "rtf/RtfOutputBuilder.h"
 #include "rtf/RtfPlainText.h"
 #include "rtf/RtfTokenEditor.h"
 #include "rtf/RtfTokenizer.h"
@@ -129,11 +128,4 @@ int RtfDocument::ReplaceField(const QString& name, const QString& value) {
 
 bool RtfDocument::SetPageBreakBefore() {
     return Edits().AddPageBreak(m_tokens);
-}
-
-void RtfDocument::Append(const RtfDocument& other) {
-    RtfOutputBuilder builder;
-    builder.Append(*this);
-    builder.Append(other);
-    *this = builder.ToDocument();
 }

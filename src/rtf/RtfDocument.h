@@ -60,10 +60,6 @@ public:
     // or a section break. Returns false when the document has no paragraph at all.
     bool SetPageBreakBefore();
 
-    // Appends another document on the same terms as RtfOutputBuilder (which see); for a
-    // few documents. Many letters go through one RtfOutputBuilder, which stays linear.
-    void Append(const RtfDocument& other);
-
     // The token stream, for the output builder.
     const RtfTokenList& tokens() const;
 

@@ -127,14 +127,8 @@ private:
 
     // The index of the "}" that closes the group opened at open; kNone when it never closes.
     std::size_t CloseOf(std::size_t open) const {
-        int depth = 0;
-        for (std::size_t i = open; i < m_tokens.size(); ++i) {
-            if (At(i).kind == RtfTokenKind::GroupOpen)
-                ++depth;
-            else if (At(i).kind == RtfTokenKind::GroupClose && --depth == 0)
-                return i;
-        }
-        return RtfDocumentLayout::kNone;
+        const std::size_t close = m_tokens.MatchingClose(open, m_tokens.size());
+        return close < m_tokens.size() ? close : RtfDocumentLayout::kNone;
     }
 
     void Header(std::size_t i) {

@@ -48,14 +48,8 @@ std::uint32_t LegacyNumberingGroupEnd(const RtfTokenList& tokens, std::uint32_t 
     if (word >= stop || tokens[word].kind != RtfTokenKind::ControlWord ||
         RtfWord(tokens[word].word) != RtfWord::w_pn)
         return open;
-    int depth = 0;
-    for (std::uint32_t i = open; i < stop; ++i) {
-        if (tokens[i].kind == RtfTokenKind::GroupOpen)
-            ++depth;
-        else if (tokens[i].kind == RtfTokenKind::GroupClose && --depth == 0)
-            return i;
-    }
-    return open;
+    const std::size_t close = tokens.MatchingClose(open, stop);
+    return close < stop ? std::uint32_t(close) : open;
 }
 
 // The groups open at the first character and at the paragraph's end (opening tokens).

@@ -53,17 +53,6 @@ std::optional<RtfTableEntry> GroupEntry(const RtfTokenList& tokens, RtfTable tab
     return std::nullopt;
 }
 
-std::size_t CloseOf(const RtfTokenList& tokens, std::size_t open, std::size_t limit) {
-    int depth = 0;
-    for (std::size_t i = open; i < limit; ++i) {
-        if (tokens[i].kind == RtfTokenKind::GroupOpen)
-            ++depth;
-        else if (tokens[i].kind == RtfTokenKind::GroupClose && --depth == 0)
-            return i;
-    }
-    return limit;
-}
-
 // "\f1\fswiss Arial;" written straight into the font table.
 std::size_t FlatFontEntry(const RtfTokenList& tokens, std::size_t first, std::size_t limit,
                           std::vector<RtfTableEntry>& entries) {
@@ -76,7 +65,7 @@ std::size_t FlatFontEntry(const RtfTokenList& tokens, std::size_t first, std::si
     for (; i < limit; ++i) {
         const RtfToken& token = tokens[i];
         if (token.kind == RtfTokenKind::GroupOpen) {
-            i = CloseOf(tokens, i, limit);
+            i = tokens.MatchingClose(i, limit);
             continue;
         }
         if (token.kind == RtfTokenKind::GroupClose)
@@ -104,7 +93,7 @@ std::vector<RtfTableEntry> RtfTableReader::Entries(const RtfTokenList& tokens, R
     while (i < span.close) {
         const RtfToken& token = tokens[i];
         if (token.kind == RtfTokenKind::GroupOpen) {
-            const std::size_t close = CloseOf(tokens, i, span.close);
+            const std::size_t close = tokens.MatchingClose(i, span.close);
             if (const std::optional<RtfTableEntry> entry = GroupEntry(tokens, table, i, close))
                 entries.push_back(*entry);
             i = close + 1;

@@ -2,6 +2,8 @@
 
 #include "rtf/RtfTokenizer.h"
 
+#include <algorithm>
+
 const std::vector<RtfToken> RtfTokenList::kNoTokens;
 
 RtfTokenList::RtfTokenList(QByteArray source, std::vector<RtfToken> tokens)
@@ -66,4 +68,17 @@ std::vector<RtfToken> RtfTokenList::AddBytes(QByteArrayView bytes) {
     std::vector<RtfToken> tokens;
     RtfTokenizer::Tokenize(bytes, 1, base, tokens);
     return tokens;
+}
+
+std::size_t RtfTokenList::MatchingClose(std::size_t open, std::size_t limit) const {
+    const std::vector<RtfToken>& all = tokens();
+    const std::size_t end = std::min(limit, all.size());
+    int depth = 0;
+    for (std::size_t i = open; i < end; ++i) {
+        if (all[i].kind == RtfTokenKind::GroupOpen)
+            ++depth;
+        else if (all[i].kind == RtfTokenKind::GroupClose && --depth == 0)
+            return i;
+    }
+    return limit;
 }

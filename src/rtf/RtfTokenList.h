@@ -29,6 +29,9 @@ public:
     qsizetype ByteSize() const;
     QByteArray ToBytes() const;
     void AppendBytesTo(QByteArray& out, std::size_t first, std::size_t end) const;
+    // The index of the "}" that closes the group opened at `open`, looking no further than
+    // before `limit`; `limit` when the group does not close there.
+    std::size_t MatchingClose(std::size_t open, std::size_t limit) const;
 
     // Edits: the tokens are replaced as a whole; new bytes go to the added buffer and are
     // tokenized there.

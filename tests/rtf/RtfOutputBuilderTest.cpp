@@ -155,10 +155,11 @@ TEST(OutputBuilder, NothingAppendedGivesAnEmptyDocument) {
     EXPECT_EQ(empty.PlainText(), QStringLiteral("\n"));
 }
 
-TEST(OutputBuilder, DocumentAppendKeepsBothTexts) {
-    RtfDocument document = Doc(kTemplate);
-    document.Append(Doc("{\\rtf1 more\\par}"));
-    EXPECT_EQ(document.PlainText(), QStringLiteral("\u00ABNAZWA\u00BB\nząb\n\nmore\n"));
+TEST(OutputBuilder, TwoDocumentsKeepBothTexts) {
+    RtfOutputBuilder builder;
+    builder.Append(Doc(kTemplate));
+    builder.Append(Doc("{\\rtf1 more\\par}"));
+    EXPECT_EQ(builder.ToDocument().PlainText(), QStringLiteral("\u00ABNAZWA\u00BB\nząb\n\nmore\n"));
 }
 
 } // namespace
