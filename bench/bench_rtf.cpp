@@ -161,7 +161,7 @@ void BM_FillOnly(benchmark::State& state) {
     for (auto _ : state)
         for (int letter = 1; letter <= letters; ++letter) {
             const RtfDocument filled = FillLetter(templateDocument, letter);
-            benchmark::DoNotOptimize(&filled.tokens());
+            benchmark::DoNotOptimize(&filled.Tokens());
         }
     SetCounters(state, letters, 0);
 }

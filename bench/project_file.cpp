@@ -27,9 +27,9 @@ struct Project {
     ProjectFile file{document, recent};
 
     explicit Project(int entries) {
-        ParcelList::UpdateScope batch(document.parcels());
+        ParcelList::UpdateScope batch(document.Parcels());
         for (int i = 0; i < entries; ++i)
-            document.parcels().Add(QStringLiteral("146502_8.0005.%1/2").arg(i), i % 2 ? "S" : "D",
+            document.Parcels().Add(QStringLiteral("146502_8.0005.%1/2").arg(i), i % 2 ? "S" : "D",
                                    QStringLiteral("LD1M/%1/3").arg(i, 8, 10, QChar('0')),
                                    QStringLiteral("Podziały\\Zawiadomienie.rtf"));
     }

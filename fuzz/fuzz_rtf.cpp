@@ -22,7 +22,7 @@ void RequireRereads(const RtfDocument& document) {
 }
 
 bool BreaksStructure(const RtfDocument& document) {
-    for (const RtfProblem& problem : document.problems())
+    for (const RtfProblem& problem : document.Problems())
         if (problem.message.contains(u'}') || problem.message.contains(QStringLiteral("\\bin")))
             return true;
     return false;

@@ -5,6 +5,6 @@
 
 CliEnvironment::CliEnvironment() : m_folders(AppFolders::FixAndCreate()) {
     DM().SetDialogs(std::make_unique<ConsoleDialogs>());
-    DM().StartLog(m_folders.logFile());
-    m_settings = std::make_unique<IniFile>(m_folders.settingsFile());
+    DM().StartLog(m_folders.LogFilePath());
+    m_settings = std::make_unique<IniFile>(m_folders.SettingsFilePath());
 }

@@ -11,8 +11,8 @@ class CliEnvironment {
 public:
     // Throws KError when the log cannot be started.
     CliEnvironment();
-    const AppFolders& folders() const { return m_folders; }
-    IniFile& settings() { return *m_settings; }
+    const AppFolders& Folders() const { return m_folders; }
+    IniFile& Settings() { return *m_settings; }
 
 private:
     AppFolders m_folders;

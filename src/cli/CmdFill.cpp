@@ -40,7 +40,7 @@ int Run(const QStringList& args) {
         return CliUsage(QStringLiteral("fill"));
     RtfDocument letter =
         RtfDocument::FromTemplateBytes(TemplateCheck::ReadFile(options.templatePath));
-    for (const RtfProblem& problem : letter.problems())
+    for (const RtfProblem& problem : letter.Problems())
         CliErr(QStringLiteral("Uwaga (bajt %1): %2").arg(problem.offset).arg(problem.message));
     letter.SetPageBreakBefore();
     for (const auto& [name, value] : options.fields) {

@@ -75,10 +75,10 @@ GenerateSettings EffectiveSettings(const GenerateOptions& options, const IniFile
 
 void PrintRemarks(const ProjectDocument& document) {
     CliErr(QStringLiteral("Nie można generować pism: lista działek ma uwagi."));
-    for (const ParcelEntry& entry : document.parcels().entries())
+    for (const ParcelEntry& entry : document.Parcels().Entries())
         if (!entry.Uwagi.isEmpty())
             CliOut(QStringLiteral("%1\t%2\t%3").arg(entry.Lp).arg(entry.Id, entry.Uwagi));
-    if (document.parcels().EntryCount() == 0)
+    if (document.Parcels().EntryCount() == 0)
         CliOut(QStringLiteral("Lista działek jest pusta."));
     if (document.PlikGML.isEmpty())
         CliOut(QStringLiteral("Projekt nie wskazuje pliku GML."));
@@ -112,9 +112,9 @@ int RunGenerate(const QStringList& args) {
     }
     CliEnvironment env;
     TFunGML reader;
-    reader.WczytajZmianeDanych(env.settings());
+    reader.WczytajZmianeDanych(env.Settings());
     FunGmlParcelSource source(reader);
-    ProjectDocument document(source, env.folders().templates);
+    ProjectDocument document(source, env.Folders().templates);
     RecentFiles recentFiles;
     if (!ProjectFile(document, recentFiles).Read(QFileInfo(options.project).absoluteFilePath()))
         return kCliFailed;
@@ -124,10 +124,10 @@ int RunGenerate(const QStringList& args) {
     }
     QStringList templates = options.templates;
     if (templates.isEmpty())
-        document.parcels().TemplatesInUse(templates);
+        document.Parcels().TemplatesInUse(templates);
 
     LetterAssembly assembly(
-        env.folders().templates, EffectiveSettings(options, env.settings()),
+        env.Folders().templates, EffectiveSettings(options, env.Settings()),
         [&reader](TWlascList& list, const QString& id) { reader.WczytajWlascicieli(list, id); });
     if (options.dnia.isValid())
         assembly.SetToday(options.dnia);
@@ -137,7 +137,7 @@ int RunGenerate(const QStringList& args) {
     std::vector<TemplateOutput> outputs;
     for (const QString& reference : templates) {
         TDzialki parcels;
-        document.parcels().ParcelsOfTemplate(reference, parcels);
+        document.Parcels().ParcelsOfTemplate(reference, parcels);
         TemplateOutput& output = outputs.emplace_back(TemplateOutput{CliProgress(reference), {}});
         output.letters =
             assembly.GenerateForTemplate(reference, parcels, work,

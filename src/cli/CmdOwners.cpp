@@ -10,7 +10,7 @@ int Run(const QStringList& args) {
         return CliUsage(QStringLiteral("owners"));
     CliEnvironment env;
     TFunGML gml;
-    gml.WczytajZmianeDanych(env.settings());
+    gml.WczytajZmianeDanych(env.Settings());
     if (!CliGml::Open(gml, args.at(0)))
         return kCliFailed;
     TWlascList owners;

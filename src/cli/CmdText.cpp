@@ -10,7 +10,7 @@ int Run(const QStringList& args) {
         return CliUsage(QStringLiteral("text"));
     const RtfDocument document =
         RtfDocument::FromTemplateBytes(TemplateCheck::ReadFile(args.at(0)));
-    for (const RtfProblem& problem : document.problems())
+    for (const RtfProblem& problem : document.Problems())
         CliErr(QStringLiteral("Uwaga (bajt %1): %2").arg(problem.offset).arg(problem.message));
     QString text = document.PlainText();
     if (text.endsWith(u'\n'))

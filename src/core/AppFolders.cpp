@@ -50,10 +50,10 @@ AppFolders AppFolders::FixAndCreate() {
     return UnderSettingsFolder(DefaultSettingsFolder());
 }
 
-QString AppFolders::settingsFile() const {
+QString AppFolders::SettingsFilePath() const {
     return settings + AppInfo::Title() + QStringLiteral(".ini");
 }
 
-QString AppFolders::logFile() const {
+QString AppFolders::LogFilePath() const {
     return settings + AppInfo::Title() + QStringLiteral(".log");
 }

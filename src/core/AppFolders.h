@@ -15,6 +15,6 @@ struct AppFolders {
     // The folders under a given settings folder (created the same way).
     static AppFolders UnderSettingsFolder(const QString& settingsFolder);
 
-    QString settingsFile() const; // settings + "Kartolist.ini"
-    QString logFile() const;      // settings + "Kartolist.log"
+    QString SettingsFilePath() const; // settings + "Kartolist.ini"
+    QString LogFilePath() const;      // settings + "Kartolist.log"
 };

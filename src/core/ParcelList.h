@@ -24,8 +24,8 @@ public:
     int RowCount() const { return m_entries.isEmpty() ? 1 : int(m_entries.size()); }
     bool IsEntry(int row) const { return row >= 0 && row < m_entries.size(); }
     int EntryCount() const { return int(m_entries.size()); }
-    const QList<ParcelEntry>& entries() const { return m_entries; }
-    const QString& templatesFolder() const { return m_templatesFolder; }
+    const QList<ParcelEntry>& Entries() const { return m_entries; }
+    const QString& TemplatesFolder() const { return m_templatesFolder; }
 
     // Appends an entry numbered by its position, with precinct name and parcel number taken
     // from the identifier; no lookup for an existing entry, the document stays unmodified.

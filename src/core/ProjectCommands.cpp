@@ -39,11 +39,11 @@ bool ProjectCommands::Open() {
     if (!AskToSaveChanges())
         return false;
     const QString path =
-        DM().dialogs().ChooseFile({QStringLiteral("Otwórz"),
-                                   QFileInfo(m_document.PlikProjektu).absolutePath(),
-                                   {},
-                                   FileFilter(),
-                                   false});
+        DM().CurrentDialogs().ChooseFile({QStringLiteral("Otwórz"),
+                                          QFileInfo(m_document.PlikProjektu).absolutePath(),
+                                          {},
+                                          FileFilter(),
+                                          false});
     return !path.isEmpty() && OpenChosen(path);
 }
 
@@ -66,9 +66,9 @@ bool ProjectCommands::Save() {
 }
 
 bool ProjectCommands::SaveAs() {
-    QString path = DM().dialogs().ChooseFile({QStringLiteral("Zapisz jako"),
-                                              QFileInfo(m_document.PlikProjektu).absolutePath(),
-                                              m_document.PlikProjektu, FileFilter(), true});
+    QString path = DM().CurrentDialogs().ChooseFile(
+        {QStringLiteral("Zapisz jako"), QFileInfo(m_document.PlikProjektu).absolutePath(),
+         m_document.PlikProjektu, FileFilter(), true});
     if (path.isEmpty())
         return false;
     if (QFileInfo(path).suffix().isEmpty())

@@ -11,11 +11,11 @@ ProjectDocument::ProjectDocument(ParcelSource& source, const QString& templatesF
     connect(&m_parcels, &ParcelList::Edited, this, &ProjectDocument::MarkModified);
 }
 
-void ProjectDocument::SetModified(bool modified) {
+void ProjectDocument::SetZmiany(bool modified) {
     if (m_zmiany == modified)
         return;
     m_zmiany = modified;
-    Q_EMIT ModifiedChanged(modified);
+    Q_EMIT ZmianyChanged(modified);
 }
 
 void ProjectDocument::New(const QString& defPlikGML) {
@@ -26,7 +26,7 @@ void ProjectDocument::New(const QString& defPlikGML) {
     Data = QDate::currentDate();
     Godz = QTime(8, 0);
     m_parcels.Clear();
-    SetModified(false);
+    SetZmiany(false);
     // Last, so a GML file that cannot be parsed still leaves a clean, usable document.
     m_source.OtworzDokumentGML(PlikGML, false);
 }

@@ -21,9 +21,9 @@ public:
     ProjectDocument(ParcelSource& source, const QString& templatesFolder,
                     QObject* parent = nullptr);
 
-    ParcelList& parcels() { return m_parcels; }
-    const ParcelList& parcels() const { return m_parcels; }
-    ParcelSource& source() { return m_source; }
+    ParcelList& Parcels() { return m_parcels; }
+    const ParcelList& Parcels() const { return m_parcels; }
+    ParcelSource& Source() { return m_source; }
 
     QString PlikProjektu = NewName(); // full path of the project file, or "Nowy"
     QString PlikGML;                  // full path of the cadastral GML file; may be empty
@@ -34,8 +34,8 @@ public:
 
     bool Zmiany() const { return m_zmiany; }
     // Marks the document as having unsaved changes.
-    void MarkModified() { SetModified(true); }
-    void SetModified(bool modified);
+    void MarkModified() { SetZmiany(true); }
+    void SetZmiany(bool modified);
 
     // A fresh document with the default GML file, loaded without a word when it is missing.
     // A GML file that is not well-formed XML throws after the document has been emptied.
@@ -60,7 +60,7 @@ public:
     QString Caption() const;
 
 Q_SIGNALS:
-    void ModifiedChanged(bool modified);
+    void ZmianyChanged(bool modified);
     void BusyChanged(bool busy);
 
 private:

@@ -49,7 +49,7 @@ ProjectFile::ProjectFile(ProjectDocument& document, RecentFiles& recentFiles)
 void ProjectFile::ReadDane(const IniFile& file) {
     // One field after the other, so an impossible date leaves the fields after it as they were.
     m_document.PlikGML =
-        GmlPathOf(file.ReadString(kDane, QStringLiteral("PlikGML"), {}), file.path());
+        GmlPathOf(file.ReadString(kDane, QStringLiteral("PlikGML"), {}), file.Path());
     m_document.IdRoboty = file.ReadString(kDane, QStringLiteral("IdRoboty"), {});
     m_document.Data = TextUtils::TextToDate(file.ReadString(kDane, QStringLiteral("Data"), {}));
     m_document.Godz = TextUtils::TextToTime(file.ReadString(kDane, QStringLiteral("Godz"), {}));
@@ -67,14 +67,14 @@ void ProjectFile::ReadParcels(const IniFile& file, ParcelList& parcels) {
 bool ProjectFile::Read(const QString& path) {
     ProjectDocument::BusyScope busy(m_document);
     m_document.PlikProjektu = path;
-    m_document.parcels().Clear();
+    m_document.Parcels().Clear();
     return Guarded(Loc::U1_OP_380, false, [&] {
         const IniFile file(path);
         ReadDane(file);
-        m_document.source().OtworzDokumentGML(m_document.PlikGML, true);
-        ReadParcels(file, m_document.parcels());
-        m_document.parcels().Check();
-        m_document.SetModified(false);
+        m_document.Source().OtworzDokumentGML(m_document.PlikGML, true);
+        ReadParcels(file, m_document.Parcels());
+        m_document.Parcels().Check();
+        m_document.SetZmiany(false);
         m_recentFiles.Note(path);
         return true;
     });
@@ -82,11 +82,11 @@ bool ProjectFile::Read(const QString& path) {
 
 bool ProjectFile::ReReadParcels() {
     ProjectDocument::BusyScope busy(m_document);
-    m_document.parcels().Clear();
+    m_document.Parcels().Clear();
     return Guarded(Loc::U1_OP_380, false, [&] {
         const IniFile file(m_document.PlikProjektu);
-        ReadParcels(file, m_document.parcels());
-        m_document.parcels().Check();
+        ReadParcels(file, m_document.Parcels());
+        m_document.Parcels().Check();
         return true;
     });
 }
@@ -101,7 +101,7 @@ void ProjectFile::WriteDane(IniFile& file) const {
 
 void ProjectFile::WriteParcels(IniFile& file, const ParcelList& parcels) {
     file.EraseSection(kDzialki);
-    const QList<ParcelEntry>& entries = parcels.entries();
+    const QList<ParcelEntry>& entries = parcels.Entries();
     for (int i = 0; i < entries.size(); ++i) {
         const ParcelEntry& entry = entries.at(i);
         if (entry.Id.isEmpty())
@@ -121,11 +121,11 @@ bool ProjectFile::Write(const QString& path) {
             IniFile file(path);
             IniFile::BatchUpdate batch(file); // the whole file in one atomic write
             WriteDane(file);
-            WriteParcels(file, m_document.parcels());
+            WriteParcels(file, m_document.Parcels());
             batch.Commit();
         }
         m_recentFiles.Note(path);
-        m_document.SetModified(false);
+        m_document.SetZmiany(false);
         return true;
     });
 }

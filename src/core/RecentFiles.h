@@ -21,7 +21,7 @@ public:
     // Moves an entry equal to the path (exact comparison) to the top, or drops the last
     // entry and puts the path on top.
     void Note(const QString& path);
-    const QStringList& paths() const { return m_paths; }
+    const QStringList& Paths() const { return m_paths; }
 
     // How the drop-down list shows an entry.
     struct MenuEntry {

@@ -14,12 +14,12 @@ public:
     // Decides the encoding from the start of the file.
     static GmlEncoding Detect(const char* data, size_t size);
 
-    Form form() const { return m_form; }
-    bool isUtf8() const { return m_form == Form::Utf8; }
+    Form EncodingForm() const { return m_form; }
+    bool IsUtf8() const { return m_form == Form::Utf8; }
     // The length of the byte order mark the file starts with (0 when none).
     size_t bomSize() const { return m_bomSize; }
     // The encoding name declared in the XML declaration (empty when none).
-    const QByteArray& declaredName() const { return m_declaredName; }
+    const QByteArray& DeclaredName() const { return m_declaredName; }
 
     // The text of a file that is not UTF-8 (without its byte order mark). Throws KError when
     // the declared encoding is unknown.

@@ -167,9 +167,9 @@ PugiBuffer Utf8Text(QFile& file, const QString& path) {
     const size_t headBytes = size_t(std::max<qint64>(headSize, 0));
     CheckStart(path, head, headBytes);
     const GmlEncoding encoding = GmlEncoding::Detect(head, headBytes);
-    CheckMemory(path, file.size(), encoding.form());
+    CheckMemory(path, file.size(), encoding.EncodingForm());
     std::optional<PugiBuffer> raw{ReadWhole(file, path)};
-    if (encoding.isUtf8())
+    if (encoding.IsUtf8())
         return std::move(*raw);
     // Each copy is let go as soon as the next one is made, to keep the peak low.
     QString text = encoding.Decode(raw->data(), raw->size());

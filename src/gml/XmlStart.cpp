@@ -37,7 +37,7 @@ char32_t UnitAt(const char* data, Units units) {
 
 bool Check(const char* head, size_t size, size_t& offset, qint64& line, qint64& column) {
     const GmlEncoding encoding = GmlEncoding::Detect(head, size);
-    const Units units = UnitsOf(encoding.form());
+    const Units units = UnitsOf(encoding.EncodingForm());
     line = 1;
     column = 1;
     char32_t previous = 0;

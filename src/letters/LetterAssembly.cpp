@@ -96,7 +96,7 @@ LetterAssembly::LoadAttachedDocument(const LetterProgress& progress) const {
         Warn(progress, Loc::UGR_DD_77,
              QStringLiteral("Uwaga: dołączany dokument „%1” pominięto, pisma nie "
                             "zawierają go.\r\n%2")
-                 .arg(reference, error.message()));
+                 .arg(reference, error.Message()));
         return std::nullopt;
     }
 }

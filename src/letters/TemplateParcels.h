@@ -19,7 +19,7 @@ public:
     // The parcels in parcel-list order; without a loader nobody owns anything.
     TemplateParcels(TDzialki parcels, const AddresseeLoader& load);
 
-    const TDzialki& parcels() const { return m_parcels; }
+    const TDzialki& Parcels() const { return m_parcels; }
     // Every owner, holder and manager of the parcels once, in order of first appearance
     // (parcel-list order, then the order in which the loader gives them).
     const TWlascList& Addressees() const { return m_addressees; }

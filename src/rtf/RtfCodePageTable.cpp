@@ -9,7 +9,7 @@
 
 namespace {
 
-bool IsMultiByte(const char* name) {
+bool IsMultiByteCodePage(const char* name) {
     for (const char* multi : {"Shift_JIS", "GBK", "windows-949", "Big5", "UTF-8"})
         if (std::strcmp(name, multi) == 0)
             return true;
@@ -19,7 +19,7 @@ bool IsMultiByte(const char* name) {
 } // namespace
 
 RtfCodePageTable::RtfCodePageTable(const char* name)
-    : m_name(name), m_multiByte(IsMultiByte(name)) {
+    : m_name(name), m_multiByte(IsMultiByteCodePage(name)) {
     if (std::strcmp(name, kSymbol) == 0) {
         // Word and LibreOffice give the bytes of a symbol font as private-use characters.
         for (int byte = 0; byte < 256; ++byte)

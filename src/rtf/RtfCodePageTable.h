@@ -12,8 +12,8 @@ public:
     // The pseudo code page of a symbol font (\fcharset2).
     static constexpr const char* kSymbol = "symbol";
 
-    const char* name() const { return m_name; }
-    bool isMultiByte() const { return m_multiByte; }
+    const char* Name() const { return m_name; }
+    bool IsMultiByte() const { return m_multiByte; }
     char16_t Decode(unsigned char byte) const { return m_chars[byte]; }
     // The byte of a character in a single-byte code page; -1 when it has none.
     int Encode(char16_t character) const;

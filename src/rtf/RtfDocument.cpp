@@ -15,7 +15,7 @@ namespace {
 void CheckCodePages(const RtfTokenList& tokens, QList<RtfProblem>& problems) {
     qsizetype offset = 0;
     bool ansiNamed = false;
-    for (const RtfToken& token : tokens.tokens()) {
+    for (const RtfToken& token : tokens.Tokens()) {
         const auto word = RtfWord(token.word);
         if (token.kind == RtfTokenKind::ControlWord && token.hasParam && !ansiNamed &&
             (word == RtfWord::w_ansicpg || word == RtfWord::w_cpg) &&
@@ -78,7 +78,7 @@ QByteArray RtfDocument::ToBytes() const {
     return m_tokens.ToBytes();
 }
 
-const RtfTokenList& RtfDocument::tokens() const {
+const RtfTokenList& RtfDocument::Tokens() const {
     Commit();
     return m_tokens;
 }
@@ -99,7 +99,7 @@ void RtfDocument::Commit() const {
     if (!m_edits)
         return;
     std::unique_ptr<RtfEditModel> edits = std::move(m_edits);
-    if (!edits->hasEdits())
+    if (!edits->HasEdits())
         return;
     RtfTokenEditor::Apply(m_tokens, edits->Edits());
     m_decoded = std::make_shared<RtfDecodedSlot>();
@@ -114,7 +114,7 @@ QString RtfDocument::PlainText() const {
     if (!m_edits)
         return Decoded()->view.PlainText();
     RtfTextView view;
-    view.text = m_edits->text();
+    view.text = m_edits->Text();
     return view.PlainText();
 }
 

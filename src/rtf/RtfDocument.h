@@ -23,7 +23,7 @@ public:
     RtfDocument();
 
     // Reads any bytes as RTF. Never throws: faults (unbalanced braces, a cut file, a missing
-    // "{\rtf" ...) are listed in problems() and the rest is read as well as it can be.
+    // "{\rtf" ...) are listed in Problems() and the rest is read as well as it can be.
     static RtfDocument Parse(const QByteArray& bytes);
     // A text file as a minimal RTF document in Calibri 12 pt: UTF-8 when the bytes are valid
     // UTF-8 (a byte order mark is dropped), otherwise Windows-1250; one paragraph per line.
@@ -32,8 +32,8 @@ public:
     static RtfDocument FromTemplateBytes(const QByteArray& bytes);
     static bool LooksLikeRtf(const QByteArray& bytes);
 
-    const QList<RtfProblem>& problems() const { return m_problems; }
-    bool isEmpty() const { return m_tokens.isEmpty(); }
+    const QList<RtfProblem>& Problems() const { return m_problems; }
+    bool IsEmpty() const { return m_tokens.IsEmpty(); }
 
     // The document's bytes; the same bytes that were read when nothing has been changed.
     QByteArray ToBytes() const;
@@ -61,7 +61,7 @@ public:
     bool SetPageBreakBefore();
 
     // The token stream, for the output builder.
-    const RtfTokenList& tokens() const;
+    const RtfTokenList& Tokens() const;
 
     RtfDocument(const RtfDocument& other);
     RtfDocument& operator=(const RtfDocument& other);

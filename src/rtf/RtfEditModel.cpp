@@ -230,7 +230,7 @@ std::vector<RtfEdit> RtfEditModel::Edits() const {
         QByteArray bytes = RtfValueEncoder::Encode(insertion.text, insertion.uc, codePage);
         // In a multi-byte code page a lead byte left without its second byte before the value
         // must not pair with the value's first letter: an empty group ends the byte run.
-        if (codePage && codePage->isMultiByte() && !bytes.startsWith('\\'))
+        if (codePage && codePage->IsMultiByte() && !bytes.startsWith('\\'))
             bytes.prepend("{}");
         edits.push_back({{insertion.at, insertion.at, bytes}, 1});
     }

@@ -21,8 +21,8 @@ class RtfEditModel {
 public:
     explicit RtfEditModel(std::shared_ptr<const RtfDecodedText> decoded);
 
-    const QString& text() const { return m_text; }
-    bool hasEdits() const { return m_changed; }
+    const QString& Text() const { return m_text; }
+    bool HasEdits() const { return m_changed; }
 
     // See RtfDocument::ReplaceText.
     int Replace(const QString& found, const QString& value);

@@ -83,7 +83,7 @@ std::size_t EndOfFirstSectionProperties(const RtfTokenList& tokens,
 
 void RtfOutputBuilderPrivate::Append(const RtfDocument& document) {
     ++count;
-    const RtfTokenList& tokens = document.tokens();
+    const RtfTokenList& tokens = document.Tokens();
     const RtfDocumentLayout layout = RtfDocumentLayout::Of(tokens);
     if (!m_started) {
         if (layout.hasRoot) {
@@ -91,7 +91,7 @@ void RtfOutputBuilderPrivate::Append(const RtfDocument& document) {
         } else {
             // A document without a header of its own is written under the plain one.
             const RtfDocument plain = RtfDocument::Parse(RtfPlainText::Header() + '}');
-            StartWith(plain.tokens(), RtfDocumentLayout::Of(plain.tokens()));
+            StartWith(plain.Tokens(), RtfDocumentLayout::Of(plain.Tokens()));
         }
         AppendBody(tokens, layout, RtfNumberMaps());
         m_firstSection = RtfLetterSection::Of(tokens, layout);
@@ -255,7 +255,7 @@ void RtfOutputBuilder::Append(const RtfDocument& document) {
     m_d->Append(document);
 }
 
-int RtfOutputBuilder::count() const {
+int RtfOutputBuilder::Count() const {
     return m_d->count;
 }
 

@@ -29,7 +29,7 @@ public:
 
     void Append(const RtfDocument& document);
     // The number of documents appended.
-    int count() const;
+    int Count() const;
     // The whole output; an empty RTF document (Calibri 12 pt) when nothing was appended.
     QByteArray ToBytes() const;
     RtfDocument ToDocument() const;

@@ -366,7 +366,7 @@ private:
 
     void AddByte(unsigned char byte, std::uint32_t begin, std::uint32_t end) {
         const RtfCodePageTable& table = Table();
-        if (!table.isMultiByte()) {
+        if (!table.IsMultiByte()) {
             FlushBytes();
             Emit(table.Decode(byte), begin, end);
             return;
@@ -382,7 +382,7 @@ private:
     void FlushBytes() {
         if (m_pending.empty())
             return;
-        QStringDecoder decoder(m_pendingTable->name());
+        QStringDecoder decoder(m_pendingTable->Name());
         std::size_t first = 0;
         for (std::size_t i = 0; i < m_pending.size(); ++i) {
             const char byte = char(m_pending[i].byte);

@@ -25,7 +25,7 @@ bool WouldBecomeDestination(const RtfToken& last, const RtfToken& word) {
 class Splicer {
 public:
     explicit Splicer(RtfTokenList& tokens)
-        : m_tokens(tokens), m_keep(tokens), m_old(m_keep.tokens()) {
+        : m_tokens(tokens), m_keep(tokens), m_old(m_keep.Tokens()) {
         m_new.reserve(m_old.size() + 16);
     }
 

@@ -32,7 +32,7 @@ bool RtfTokenList::HasDelimiter(const RtfToken& token) const {
 
 qsizetype RtfTokenList::ByteSize() const {
     qsizetype size = 0;
-    for (const RtfToken& token : tokens())
+    for (const RtfToken& token : Tokens())
         size += token.length;
     return size;
 }
@@ -46,7 +46,7 @@ QByteArray RtfTokenList::ToBytes() const {
 
 void RtfTokenList::AppendBytesTo(QByteArray& out, std::size_t first, std::size_t end) const {
     // Neighbouring slices of one buffer are copied in one go.
-    const std::vector<RtfToken>& all = tokens();
+    const std::vector<RtfToken>& all = Tokens();
     std::size_t i = first;
     while (i < end) {
         const RtfToken& start = all[i];
@@ -71,7 +71,7 @@ std::vector<RtfToken> RtfTokenList::AddBytes(QByteArrayView bytes) {
 }
 
 std::size_t RtfTokenList::MatchingClose(std::size_t open, std::size_t limit) const {
-    const std::vector<RtfToken>& all = tokens();
+    const std::vector<RtfToken>& all = Tokens();
     const std::size_t end = std::min(limit, all.size());
     int depth = 0;
     for (std::size_t i = open; i < end; ++i) {

@@ -15,10 +15,10 @@ public:
     RtfTokenList() = default;
     RtfTokenList(QByteArray source, std::vector<RtfToken> tokens);
 
-    bool isEmpty() const { return tokens().empty(); }
-    std::size_t size() const { return tokens().size(); }
+    bool IsEmpty() const { return Tokens().empty(); }
+    std::size_t size() const { return Tokens().size(); }
     const RtfToken& operator[](std::size_t index) const { return (*m_tokens)[index]; }
-    const std::vector<RtfToken>& tokens() const { return m_tokens ? *m_tokens : kNoTokens; }
+    const std::vector<RtfToken>& Tokens() const { return m_tokens ? *m_tokens : kNoTokens; }
 
     QByteArrayView Bytes(const RtfToken& token) const;
     QByteArrayView Bytes(std::size_t index) const { return Bytes((*m_tokens)[index]); }

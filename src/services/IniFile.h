@@ -17,7 +17,7 @@ public:
     // existing file cannot be read.
     explicit IniFile(QString path);
 
-    const QString& path() const { return m_path; }
+    const QString& Path() const { return m_path; }
 
     QString ReadString(const QString& section, const QString& key, const QString& def) const;
     int ReadInteger(const QString& section, const QString& key, int def) const;

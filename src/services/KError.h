@@ -8,7 +8,7 @@ class KError : public std::runtime_error {
 public:
     explicit KError(const QString& message)
         : std::runtime_error(message.toStdString()), m_message(message) {}
-    const QString& message() const { return m_message; }
+    const QString& Message() const { return m_message; }
 
 private:
     QString m_message;

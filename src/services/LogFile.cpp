@@ -17,7 +17,7 @@ void LogFile::RefuseSpecialFile(const QString& message) const {
 }
 
 void LogFile::Reset() const {
-    if (!isEnabled())
+    if (!IsEnabled())
         return;
     RefuseSpecialFile(QStringLiteral("Nie można utworzyć pliku dziennika:\r\n%1\r\n%2"));
     QFile file(m_path);
@@ -27,7 +27,7 @@ void LogFile::Reset() const {
 }
 
 void LogFile::Append(const QString& code, const QString& message, const QString& detail) const {
-    if (!isEnabled())
+    if (!IsEnabled())
         return;
     RefuseSpecialFile(QStringLiteral("Nie można otworzyć pliku dziennika:\r\n%1\r\n%2"));
     QFile file(m_path);

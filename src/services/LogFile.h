@@ -7,8 +7,8 @@ class LogFile {
 public:
     explicit LogFile(QString path = {});
 
-    const QString& path() const { return m_path; }
-    bool isEnabled() const { return !m_path.isEmpty(); }
+    const QString& Path() const { return m_path; }
+    bool IsEnabled() const { return !m_path.isEmpty(); }
 
     // Creates the file empty; throws KError naming the path when that fails.
     void Reset() const;

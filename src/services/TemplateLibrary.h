@@ -25,7 +25,7 @@ public:
     TemplateNode* Add(TemplateNode* parent, const QString& text, int picture);
     void Clear() { m_top.clear(); }
 
-    const std::vector<std::unique_ptr<TemplateNode>>& top() const { return m_top; }
+    const std::vector<std::unique_ptr<TemplateNode>>& Top() const { return m_top; }
     // All nodes, each before its children, children in order.
     std::vector<const TemplateNode*> Flat() const;
 

@@ -12,11 +12,11 @@ public:
 
     // Dialogs answer every question from now on (the previous ones are returned).
     std::unique_ptr<Dialogs> SetDialogs(std::unique_ptr<Dialogs> dialogs);
-    Dialogs& dialogs() { return *m_dialogs; }
+    Dialogs& CurrentDialogs() { return *m_dialogs; }
 
     // Starts a new log at the path (emptied now); an empty path logs nothing.
     void StartLog(const QString& path);
-    const LogFile& log() const { return m_log; }
+    const LogFile& Log() const { return m_log; }
 
     int TaskDialog(const QString& content, TaskIcon icon, TaskButtons buttons,
                    const QString& instruction = {}, const QString& verificationText = {},

@@ -37,8 +37,8 @@ TEST(AppFoldersTest, CreatesTheFoldersUnderTheSettingsFolder) {
     EXPECT_EQ(folders.settings, dir.filePath("a/b/"));
     EXPECT_EQ(folders.templates, folders.settings + "Wzory/");
     EXPECT_EQ(folders.temp, folders.settings + "Temp/");
-    EXPECT_EQ(folders.settingsFile(), folders.settings + "Kartolist.ini");
-    EXPECT_EQ(folders.logFile(), folders.settings + "Kartolist.log");
+    EXPECT_EQ(folders.SettingsFilePath(), folders.settings + "Kartolist.ini");
+    EXPECT_EQ(folders.LogFilePath(), folders.settings + "Kartolist.log");
     EXPECT_TRUE(folders.program.endsWith('/'));
     for (const QString& path : {folders.settings, folders.templates, folders.temp})
         EXPECT_TRUE(QFileInfo(path).isDir()) << path.toStdString();

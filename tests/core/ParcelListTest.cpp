@@ -25,7 +25,7 @@ protected:
         source.precincts.insert(QStringLiteral("146502_8.0006"), QStringLiteral("Widzew"));
     }
 
-    ParcelList& list() { return document.parcels(); }
+    ParcelList& list() { return document.Parcels(); }
 
     QTemporaryDir m_templates;
     FakeParcelSource source;
@@ -47,9 +47,9 @@ TEST_F(ParcelListTest, AddTakesPrecinctAndNumberFromIdentifierAndLeavesDocumentU
     list().Add(kId1, "D", "KW1", "Pisma\\A.rtf");
     list().Add("146502_8.0005", "S", "", ""); // shorter than 15 characters: no number
     const ParcelEntry expected{1, "Bałuty", "123/4", "D", "Pisma\\A.rtf", "KW1", "", kId1};
-    EXPECT_EQ(list().entries().at(0), expected);
-    EXPECT_EQ(list().entries().at(1).Lp, 2);
-    EXPECT_EQ(list().entries().at(1).Numer, "");
+    EXPECT_EQ(list().Entries().at(0), expected);
+    EXPECT_EQ(list().Entries().at(1).Lp, 2);
+    EXPECT_EQ(list().Entries().at(1).Numer, "");
     EXPECT_FALSE(document.Zmiany());
 }
 
@@ -63,26 +63,26 @@ TEST_F(ParcelListTest, LookupsIgnoreCaseAndTheFirstEntryCounts) {
     EXPECT_EQ(list().TemplateOf("nie ma"), "");
 
     list().SetType("ab_1.0001.5", "S");
-    EXPECT_EQ(list().entries().at(0).Typ, "S");
+    EXPECT_EQ(list().Entries().at(0).Typ, "S");
     EXPECT_FALSE(document.Zmiany()) << "setting a type does not modify the document";
 
     list().SetTemplate("nie ma", "x.rtf");
     EXPECT_FALSE(document.Zmiany());
     list().SetTemplate("AB_1.0001.5", "third.rtf");
-    EXPECT_EQ(list().entries().at(0).Wzor, "third.rtf");
-    EXPECT_EQ(list().entries().at(1).Wzor, "second.rtf");
+    EXPECT_EQ(list().Entries().at(0).Wzor, "third.rtf");
+    EXPECT_EQ(list().Entries().at(1).Wzor, "second.rtf");
     EXPECT_TRUE(document.Zmiany());
 
     list().Remove("aB_1.0001.5");
     ASSERT_EQ(list().EntryCount(), 1);
-    EXPECT_EQ(list().entries().at(0).Wzor, "second.rtf");
+    EXPECT_EQ(list().Entries().at(0).Wzor, "second.rtf");
     EXPECT_EQ(list().TypeOf("AB_1.0001.5"), "S") << "the lookup follows the removal";
 }
 
 TEST_F(ParcelListTest, NumbersFollowTheRulesOfEachEdit) {
     const auto numbers = [this] {
         QList<int> lp;
-        for (const ParcelEntry& entry : list().entries())
+        for (const ParcelEntry& entry : list().Entries())
             lp.append(entry.Lp);
         return lp;
     };
@@ -95,10 +95,10 @@ TEST_F(ParcelListTest, NumbersFollowTheRulesOfEachEdit) {
     EXPECT_EQ(numbers(), (QList<int>{1, 3, 4, 4}));
     list().Remove("c"); // renumbered
     EXPECT_EQ(numbers(), (QList<int>{1, 2, 3}));
-    document.SetModified(false);
+    document.SetZmiany(false);
     list().MoveEntry(2, 0);
     EXPECT_EQ(numbers(), (QList<int>{1, 2, 3}));
-    EXPECT_EQ(list().entries().at(0).Id, "e");
+    EXPECT_EQ(list().Entries().at(0).Id, "e");
     EXPECT_TRUE(document.Zmiany());
 }
 
@@ -147,7 +147,7 @@ TEST_F(ParcelListTest, CheckGivesTheRemarksOfEveryEntryInOrder) {
     list().Check();
     int withRemarks = 0;
     for (int i = 0; i < int(std::size(cases)); ++i) {
-        EXPECT_EQ(list().entries().at(i).Uwagi, cases[i].expected) << "row " << i;
+        EXPECT_EQ(list().Entries().at(i).Uwagi, cases[i].expected) << "row " << i;
         withRemarks += cases[i].expected.isEmpty() ? 0 : 1;
     }
     EXPECT_EQ(list().RemarksCount(), withRemarks);
@@ -181,7 +181,7 @@ TEST_F(ParcelListTest, AViewHearsOfEveryChangeAndOnceForABatch) {
     QObject::connect(&list(), &ParcelList::EntriesUpdated, [&](int first, int last) {
         updated.append({first, last});
     });
-    QObject::connect(&document, &ProjectDocument::ModifiedChanged, [&] { ++modifiedChanged; });
+    QObject::connect(&document, &ProjectDocument::ZmianyChanged, [&] { ++modifiedChanged; });
     {
         ParcelList::UpdateScope batch(list());
         for (int i = 0; i < 100; ++i)

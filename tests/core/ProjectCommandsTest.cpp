@@ -26,7 +26,7 @@ protected:
 
 TEST_F(ProjectCommandsTest, TheUnsavedChangesQuestionDecidesWhetherTheCommandGoesOn) {
     EXPECT_TRUE(commands.AskToSaveChanges()) << "no changes, no question";
-    EXPECT_TRUE(scope.dialogs().shown.empty());
+    EXPECT_TRUE(scope.Scripted().shown.empty());
 
     struct Case {
         int answer;
@@ -43,15 +43,15 @@ TEST_F(ProjectCommandsTest, TheUnsavedChangesQuestionDecidesWhetherTheCommandGoe
     for (const Case& c : cases) {
         document.PlikProjektu = ProjectDocument::NewName();
         document.MarkModified();
-        scope.dialogs().shown.clear();
-        scope.dialogs().QueueAnswer(c.answer);
+        scope.Scripted().shown.clear();
+        scope.Scripted().QueueAnswer(c.answer);
         if (c.answer == mrYes)
-            scope.dialogs().QueueFile(c.chosenFile.isEmpty() ? QString()
-                                                             : m_folder.filePath(c.chosenFile));
+            scope.Scripted().QueueFile(c.chosenFile.isEmpty() ? QString()
+                                                              : m_folder.filePath(c.chosenFile));
         EXPECT_EQ(commands.AskToSaveChanges(), c.goesOn) << c.answer;
         EXPECT_EQ(document.Zmiany(), c.stillModified) << c.answer;
-        ASSERT_EQ(scope.dialogs().shown.size(), 1u);
-        const TaskDialogRequest& asked = scope.dialogs().shown[0].request;
+        ASSERT_EQ(scope.Scripted().shown.size(), 1u);
+        const TaskDialogRequest& asked = scope.Scripted().shown[0].request;
         EXPECT_EQ(asked.content, "Czy zapisać zmiany?");
         EXPECT_EQ(asked.instruction, "Nowy");
         EXPECT_EQ(asked.icon, TaskIcon::Question);
@@ -61,18 +61,18 @@ TEST_F(ProjectCommandsTest, TheUnsavedChangesQuestionDecidesWhetherTheCommandGoe
 }
 
 TEST_F(ProjectCommandsTest, SaveWritesInPlaceOnlyWhenTheFileExists) {
-    scope.dialogs().QueueFile(m_folder.filePath("p.ktl"));
+    scope.Scripted().QueueFile(m_folder.filePath("p.ktl"));
     document.MarkModified();
     ASSERT_TRUE(commands.Save());
-    ASSERT_EQ(scope.dialogs().fileRequests.size(), 1u);
-    const FileDialogRequest& request = scope.dialogs().fileRequests[0];
+    ASSERT_EQ(scope.Scripted().fileRequests.size(), 1u);
+    const FileDialogRequest& request = scope.Scripted().fileRequests[0];
     EXPECT_TRUE(request.save);
     EXPECT_EQ(request.fileName, "Nowy");
     EXPECT_EQ(request.filter, "Pliki KTL|*.ktl|Wszystkie pliki|*.*");
 
     document.MarkModified();
     ASSERT_TRUE(commands.Save());
-    EXPECT_EQ(scope.dialogs().fileRequests.size(), 1u) << "no second dialog";
+    EXPECT_EQ(scope.Scripted().fileRequests.size(), 1u) << "no second dialog";
     EXPECT_FALSE(document.Zmiany());
 }
 
@@ -90,29 +90,29 @@ TEST_F(ProjectCommandsTest, OpenReadsOnlyKtlFilesAndPointsGmlFilesElsewhere) {
         {m_folder.filePath("notatka.txt"), ktlOnly},
     };
     for (const Case& c : cases) {
-        scope.dialogs().shown.clear();
-        scope.dialogs().QueueFile(c.path);
+        scope.Scripted().shown.clear();
+        scope.Scripted().QueueFile(c.path);
         EXPECT_EQ(commands.Open(), c.html.isEmpty()) << c.path.toStdString();
         if (c.html.isEmpty()) {
             EXPECT_EQ(document.PlikProjektu, c.path);
-            EXPECT_TRUE(scope.dialogs().shown.empty());
+            EXPECT_TRUE(scope.Scripted().shown.empty());
         } else {
-            ASSERT_EQ(scope.dialogs().shown.size(), 1u);
-            EXPECT_EQ(scope.dialogs().shown[0].html, c.html);
+            ASSERT_EQ(scope.Scripted().shown.size(), 1u);
+            EXPECT_EQ(scope.Scripted().shown[0].html, c.html);
         }
     }
 }
 
 TEST_F(ProjectCommandsTest, NewWithAGmlFileThatIsNoXmlStillLeavesAnEmptyDocument) {
-    scope.dialogs().AcceptErrors(true);
+    scope.Scripted().AcceptErrors(true);
     source.brokenFile = "zepsuty.gml";
-    document.parcels().Add("146502_8.0005.1", "D", "", "");
+    document.Parcels().Add("146502_8.0005.1", "D", "", "");
     EXPECT_FALSE(commands.New("zepsuty.gml"));
-    EXPECT_EQ(document.parcels().EntryCount(), 0);
+    EXPECT_EQ(document.Parcels().EntryCount(), 0);
     EXPECT_FALSE(document.Zmiany());
     EXPECT_FALSE(document.Busy());
-    ASSERT_EQ(scope.dialogs().shown.size(), 1u);
-    EXPECT_EQ(scope.dialogs().shown[0].request.content, "Plik GML nie jest poprawnym XML.");
+    ASSERT_EQ(scope.Scripted().shown.size(), 1u);
+    EXPECT_EQ(scope.Scripted().shown[0].request.content, "Plik GML nie jest poprawnym XML.");
 }
 
 } // namespace

@@ -38,7 +38,7 @@ protected:
     QString Path(const QString& name) const { return m_folder.filePath(name); }
     QStringList Ids() const {
         QStringList ids;
-        for (const ParcelEntry& entry : document.parcels().entries())
+        for (const ParcelEntry& entry : document.Parcels().Entries())
             ids.append(entry.Id);
         return ids;
     }
@@ -64,7 +64,7 @@ TEST_F(ProjectFileTest, ReadsAWindows1250FileFromTheWindowsWorld) {
     EXPECT_EQ(source.opened, QStringList{document.PlikGML});
     EXPECT_TRUE(source.lastReportMissing);
 
-    const QList<ParcelEntry>& entries = document.parcels().entries();
+    const QList<ParcelEntry>& entries = document.Parcels().Entries();
     ASSERT_EQ(entries.size(), 3);
     EXPECT_EQ(entries.at(0),
               (ParcelEntry{1, "Bałuty", "123/4", "D", "Podziały\\Zawiadomienie.rtf",
@@ -76,18 +76,18 @@ TEST_F(ProjectFileTest, ReadsAWindows1250FileFromTheWindowsWorld) {
     EXPECT_EQ(entries.at(2).NrKW, "LD1M/00099999/1");
     EXPECT_EQ(entries.at(2).Lp, 3);
 
-    EXPECT_EQ(document.parcels().RemarksCount(), 3) << "the check ran";
+    EXPECT_EQ(document.Parcels().RemarksCount(), 3) << "the check ran";
     EXPECT_FALSE(document.Zmiany());
-    EXPECT_EQ(recent.paths().first(), Fixture("windows1250.ktl"));
-    EXPECT_TRUE(scope.dialogs().shown.empty());
+    EXPECT_EQ(recent.Paths().first(), Fixture("windows1250.ktl"));
+    EXPECT_TRUE(scope.Scripted().shown.empty());
 }
 
 TEST_F(ProjectFileTest, AnImpossibleDateStopsReadingAndKeepsWhatWasRead) {
-    scope.dialogs().AcceptErrors(true);
+    scope.Scripted().AcceptErrors(true);
     document.Godz = QTime(7, 45);
     document.Wzor = "Poprzedni.rtf";
     document.Data = QDate(2020, 1, 1);
-    document.parcels().Add("146502_8.0005.99", "D", "", "");
+    document.Parcels().Add("146502_8.0005.99", "D", "", "");
     document.MarkModified();
 
     EXPECT_FALSE(file.Read(Fixture("bad_date.ktl")));
@@ -99,21 +99,21 @@ TEST_F(ProjectFileTest, AnImpossibleDateStopsReadingAndKeepsWhatWasRead) {
     EXPECT_EQ(document.Godz, QTime(7, 45));
     EXPECT_EQ(document.Wzor, "Poprzedni.rtf");
     EXPECT_TRUE(source.opened.isEmpty()) << "the GML file is not loaded";
-    EXPECT_EQ(document.parcels().EntryCount(), 0);
-    EXPECT_TRUE(recent.paths().first().isEmpty()) << "a failed read is not noted";
-    ASSERT_EQ(scope.dialogs().shown.size(), 1u);
-    EXPECT_EQ(scope.dialogs().shown[0].request.instruction, "Błąd: U1.OP.380");
+    EXPECT_EQ(document.Parcels().EntryCount(), 0);
+    EXPECT_TRUE(recent.Paths().first().isEmpty()) << "a failed read is not noted";
+    ASSERT_EQ(scope.Scripted().shown.size(), 1u);
+    EXPECT_EQ(scope.Scripted().shown[0].request.instruction, "Błąd: U1.OP.380");
     EXPECT_TRUE(scope.LogText().contains("U1.OP.380"));
 }
 
 TEST_F(ProjectFileTest, AGmlFileThatIsNoXmlStopsReadingBeforeTheParcels) {
-    scope.dialogs().AcceptErrors(true);
+    scope.Scripted().AcceptErrors(true);
     source.brokenFile = "C:\\Geodezja\\Łódź\\obręb_0005.gml";
     EXPECT_FALSE(file.Read(Fixture("windows1250.ktl")));
     EXPECT_EQ(document.IdRoboty, "GKN.6640.123.2024 – podział");
-    EXPECT_EQ(document.parcels().EntryCount(), 0);
-    ASSERT_EQ(scope.dialogs().shown.size(), 1u);
-    EXPECT_EQ(scope.dialogs().shown[0].request.content, "Plik GML nie jest poprawnym XML.");
+    EXPECT_EQ(document.Parcels().EntryCount(), 0);
+    ASSERT_EQ(scope.Scripted().shown.size(), 1u);
+    EXPECT_EQ(scope.Scripted().shown[0].request.content, "Plik GML nie jest poprawnym XML.");
 }
 
 TEST_F(ProjectFileTest, OddFilesReadAsFarAsTheyMakeSense) {
@@ -131,14 +131,14 @@ TEST_F(ProjectFileTest, OddFilesReadAsFarAsTheyMakeSense) {
     for (const Case& c : cases) {
         ASSERT_TRUE(file.Read(Fixture(c.fixture))) << c.fixture;
         QStringList types;
-        for (const ParcelEntry& entry : document.parcels().entries())
+        for (const ParcelEntry& entry : document.Parcels().Entries())
             types.append(entry.Typ);
         EXPECT_EQ(Ids(), c.ids) << c.fixture;
         EXPECT_EQ(types, c.types) << c.fixture;
         EXPECT_EQ(document.Godz, c.godz) << c.fixture;
         EXPECT_EQ(document.Data, QDate::currentDate()) << c.fixture;
     }
-    EXPECT_TRUE(scope.dialogs().shown.empty());
+    EXPECT_TRUE(scope.Scripted().shown.empty());
 }
 
 TEST_F(ProjectFileTest, WritesKeysByPositionSkipsEntriesWithoutIdAndKeepsTheRestOfTheFile) {
@@ -150,9 +150,9 @@ TEST_F(ProjectFileTest, WritesKeysByPositionSkipsEntriesWithoutIdAndKeepsTheRest
     document.Data = QDate(2024, 7, 9);
     document.Godz = QTime(8, 5);
     document.Wzor = "Wzór.rtf";
-    document.parcels().Add("146502_8.0005.1", "D", "KW/1", "Podziały\\Zawiadomienie.rtf");
-    document.parcels().Add("", "D", "", "x.rtf");
-    document.parcels().Add("146502_8.0005.3", "S", "", "");
+    document.Parcels().Add("146502_8.0005.1", "D", "KW/1", "Podziały\\Zawiadomienie.rtf");
+    document.Parcels().Add("", "D", "", "x.rtf");
+    document.Parcels().Add("146502_8.0005.3", "S", "", "");
     document.MarkModified();
 
     ASSERT_TRUE(file.Write(path));
@@ -169,16 +169,16 @@ TEST_F(ProjectFileTest, WritesKeysByPositionSkipsEntriesWithoutIdAndKeepsTheRest
     EXPECT_EQ(bytes.count('\xA6'), 4) << "the separator is byte A6 of Windows-1250";
     EXPECT_EQ(document.PlikProjektu, path);
     EXPECT_FALSE(document.Zmiany());
-    EXPECT_EQ(recent.paths().first(), path);
+    EXPECT_EQ(recent.Paths().first(), path);
 
     ASSERT_TRUE(file.Read(path));
     EXPECT_EQ(Ids(), (QStringList{"146502_8.0005.1", "146502_8.0005.3"}));
-    EXPECT_EQ(document.parcels().entries().at(1).Typ, "S");
+    EXPECT_EQ(document.Parcels().Entries().at(1).Typ, "S");
     EXPECT_EQ(document.Godz, QTime(8, 5));
 }
 
 TEST_F(ProjectFileTest, ALineBreakInAValueCannotStartANewKey) {
-    document.parcels().Add("146502_8.0005.1", "D", "KW\r\n[Dane]\r\nPlikGML=obcy.gml", "");
+    document.Parcels().Add("146502_8.0005.1", "D", "KW\r\n[Dane]\r\nPlikGML=obcy.gml", "");
     ASSERT_TRUE(file.Write(Path("p.ktl")));
     const IniFile written(Path("p.ktl"));
     EXPECT_EQ(written.ReadString("Dane", "PlikGML", "?"), "");
@@ -186,41 +186,41 @@ TEST_F(ProjectFileTest, ALineBreakInAValueCannotStartANewKey) {
 }
 
 TEST_F(ProjectFileTest, AFailedWriteKeepsTheChangesMarked) {
-    scope.dialogs().AcceptErrors(true);
+    scope.Scripted().AcceptErrors(true);
     document.MarkModified();
     EXPECT_FALSE(file.Write(Path("nie-ma-folderu/p.ktl")));
     EXPECT_TRUE(document.Zmiany());
-    ASSERT_EQ(scope.dialogs().shown.size(), 1u);
-    EXPECT_EQ(scope.dialogs().shown[0].request.instruction, "Błąd: U1.ZP.494");
+    ASSERT_EQ(scope.Scripted().shown.size(), 1u);
+    EXPECT_EQ(scope.Scripted().shown[0].request.instruction, "Błąd: U1.ZP.494");
 }
 
 TEST_F(ProjectFileTest, ReReadingDropsUnsavedEntries) {
     const QString path = Path("p.ktl");
-    document.parcels().Add("146502_8.0005.1", "D", "", "");
+    document.Parcels().Add("146502_8.0005.1", "D", "", "");
     ASSERT_TRUE(file.Write(path));
-    document.parcels().Add("146502_8.0005.2", "D", "", "");
+    document.Parcels().Add("146502_8.0005.2", "D", "", "");
     ASSERT_TRUE(file.ReReadParcels());
     EXPECT_EQ(Ids(), QStringList{"146502_8.0005.1"});
 
     document.PlikProjektu = ProjectDocument::NewName();
     ASSERT_TRUE(file.ReReadParcels());
-    EXPECT_EQ(document.parcels().EntryCount(), 0) << "a document never saved has no parcels";
+    EXPECT_EQ(document.Parcels().EntryCount(), 0) << "a document never saved has no parcels";
 }
 
 TEST_F(ProjectFileTest, AHundredThousandEntriesGoThroughWhole) {
     const int count = 100000;
     {
-        ParcelList::UpdateScope batch(document.parcels());
+        ParcelList::UpdateScope batch(document.Parcels());
         for (int i = 0; i < count; ++i)
-            document.parcels().Add(QStringLiteral("146502_8.0005.%1").arg(i), i % 2 ? "S" : "D", "",
+            document.Parcels().Add(QStringLiteral("146502_8.0005.%1").arg(i), i % 2 ? "S" : "D", "",
                                    "A.rtf");
     }
     const QString path = Path("duzy.ktl");
     ASSERT_TRUE(file.Write(path));
     ASSERT_TRUE(file.Read(path));
-    ASSERT_EQ(document.parcels().EntryCount(), count);
-    EXPECT_EQ(document.parcels().entries().last().Id, "146502_8.0005.99999");
-    EXPECT_EQ(document.parcels().entries().last().Typ, "S");
+    ASSERT_EQ(document.Parcels().EntryCount(), count);
+    EXPECT_EQ(document.Parcels().Entries().last().Id, "146502_8.0005.99999");
+    EXPECT_EQ(document.Parcels().Entries().last().Typ, "S");
 }
 
 } // namespace

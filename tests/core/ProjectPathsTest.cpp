@@ -80,9 +80,9 @@ TEST_F(ProjectPaths, ARelativeGmlPathIsTakenFromTheProjectFilesFolder) {
         ASSERT_TRUE(file.Read(project));
         EXPECT_EQ(document.PlikGML, Folder(c.expected));
         EXPECT_TRUE(reader.DokumentOtwarty());
-        ASSERT_EQ(document.parcels().EntryCount(), 1);
-        EXPECT_EQ(document.parcels().entries().at(0).Uwagi, "");
-        EXPECT_TRUE(scope.dialogs().shown.empty());
+        ASSERT_EQ(document.Parcels().EntryCount(), 1);
+        EXPECT_EQ(document.Parcels().Entries().at(0).Uwagi, "");
+        EXPECT_TRUE(scope.Scripted().shown.empty());
     }
 }
 
@@ -98,7 +98,7 @@ TEST_F(ProjectPaths, AnAbsoluteOrWindowsGmlPathStaysAsWritten) {
 }
 
 TEST_F(ProjectPaths, AProjectOrGmlPathThatIsNoRegularFileIsRefusedWithTheReadingsCode) {
-    scope.dialogs().AcceptErrors(true);
+    scope.Scripted().AcceptErrors(true);
     const SpecialFiles projects(Folder("inne"), ".ktl");
     const SpecialFiles gmlFiles(Folder("inne"), ".gml");
     std::vector<std::pair<QString, QString>> cases; // project path, what the message says
@@ -110,12 +110,12 @@ TEST_F(ProjectPaths, AProjectOrGmlPathThatIsNoRegularFileIsRefusedWithTheReading
     ASSERT_FALSE(cases.empty());
     for (const auto& [project, phrase] : cases) {
         SCOPED_TRACE(project.toStdString());
-        scope.dialogs().shown.clear();
+        scope.Scripted().shown.clear();
         EXPECT_FALSE(file.Read(project));
-        ASSERT_EQ(scope.dialogs().shown.size(), 1u);
-        EXPECT_EQ(scope.dialogs().shown[0].request.instruction, "Błąd: U1.OP.380");
-        EXPECT_TRUE(scope.dialogs().shown[0].request.content.contains(phrase))
-            << scope.dialogs().shown[0].request.content.toStdString();
+        ASSERT_EQ(scope.Scripted().shown.size(), 1u);
+        EXPECT_EQ(scope.Scripted().shown[0].request.instruction, "Błąd: U1.OP.380");
+        EXPECT_TRUE(scope.Scripted().shown[0].request.content.contains(phrase))
+            << scope.Scripted().shown[0].request.content.toStdString();
         EXPECT_FALSE(reader.DokumentOtwarty());
     }
 }

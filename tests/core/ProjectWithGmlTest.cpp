@@ -38,7 +38,7 @@ protected:
     }
     QStringList Remarks() const {
         QStringList remarks;
-        for (const ParcelEntry& entry : document.parcels().entries())
+        for (const ParcelEntry& entry : document.Parcels().Entries())
             remarks.append(entry.Uwagi);
         return remarks;
     }
@@ -54,31 +54,31 @@ protected:
 
 TEST_F(ProjectWithGmlTest, EachParcelGetsItsPrecinctAndTheReadersVerdict) {
     ASSERT_TRUE(file.Read(ProjectOn(TestPaths::Data() + "core/dwie_dzialki.gml")));
-    ASSERT_EQ(document.parcels().EntryCount(), 3);
-    EXPECT_EQ(document.parcels().entries().at(0).Obreb, "Bałuty");
+    ASSERT_EQ(document.Parcels().EntryCount(), 3);
+    EXPECT_EQ(document.Parcels().Entries().at(0).Obreb, "Bałuty");
     EXPECT_EQ(Remarks(), (QStringList{"", "Nie znaleziono noda 'egb:JRG2'.",
                                       "Nie znaleziono działki '146502_8.0005.999'."}));
     EXPECT_FALSE(document.CanGenerate());
-    EXPECT_TRUE(scope.dialogs().shown.empty());
+    EXPECT_TRUE(scope.Scripted().shown.empty());
 }
 
 TEST_F(ProjectWithGmlTest, AMissingGmlFileIsReportedAndTheProjectStillLoads) {
-    scope.dialogs().AcceptErrors(true);
+    scope.Scripted().AcceptErrors(true);
     ASSERT_TRUE(file.Read(ProjectOn(m_folder.filePath("nie-ma.gml"))));
-    ASSERT_EQ(scope.dialogs().shown.size(), 1u);
-    EXPECT_EQ(scope.dialogs().shown[0].request.instruction, "Błąd: UFGML.ODGML.66");
-    EXPECT_EQ(document.parcels().EntryCount(), 3);
-    EXPECT_EQ(document.parcels().RemarksCount(), 3);
+    ASSERT_EQ(scope.Scripted().shown.size(), 1u);
+    EXPECT_EQ(scope.Scripted().shown[0].request.instruction, "Błąd: UFGML.ODGML.66");
+    EXPECT_EQ(document.Parcels().EntryCount(), 3);
+    EXPECT_EQ(document.Parcels().RemarksCount(), 3);
     EXPECT_EQ(Remarks().first(), "Brak parametru 'Obręb'. "
                                  "Nie znaleziono działki '146502_8.0005.123/4'.");
 }
 
 TEST_F(ProjectWithGmlTest, AGmlFileThatIsNoXmlEndsTheReadingWithTheProjectsCode) {
-    scope.dialogs().AcceptErrors(true);
+    scope.Scripted().AcceptErrors(true);
     EXPECT_FALSE(file.Read(ProjectOn(TestPaths::Data() + "core/nie_xml.gml")));
-    ASSERT_EQ(scope.dialogs().shown.size(), 1u);
-    EXPECT_EQ(scope.dialogs().shown[0].request.instruction, "Błąd: U1.OP.380");
-    EXPECT_EQ(document.parcels().EntryCount(), 0);
+    ASSERT_EQ(scope.Scripted().shown.size(), 1u);
+    EXPECT_EQ(scope.Scripted().shown[0].request.instruction, "Błąd: U1.OP.380");
+    EXPECT_EQ(document.Parcels().EntryCount(), 0);
     EXPECT_FALSE(reader.DokumentOtwarty());
 }
 

@@ -43,9 +43,9 @@ TEST(RecentFilesTest, NotingMovesAKnownPathUpOrPushesTheLastOneOut) {
         }
         recent.Read(settings);
         recent.Note(c.noted);
-        EXPECT_EQ(recent.paths(), c.after) << c.noted.toStdString();
+        EXPECT_EQ(recent.Paths(), c.after) << c.noted.toStdString();
         recent.Write(settings);
-        const IniFile reread(settings.path());
+        const IniFile reread(settings.Path());
         EXPECT_EQ(reread.ReadString("OstatniePliki", "P00", "?"), c.after.first());
         EXPECT_EQ(reread.ReadString("OstatniePliki", "P09", "?"), c.after.last());
     }

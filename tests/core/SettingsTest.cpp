@@ -24,7 +24,7 @@ TEST(SettingsTest, MissingKeysGiveDefaultsAndWrittenValuesReadBack) {
     GeneralSettings changedGeneral{"C:\\dane\\obręb.gml", "Nowy", false};
     changedGeneral.Write(settings);
 
-    const IniFile reread(settings.path());
+    const IniFile reread(settings.Path());
     EXPECT_EQ(reread.ReadString("TForm_GenerujRTF", "Miejscowosc", ""), "Łódź");
     const GenerateSettings back = GenerateSettings::Read(reread);
     EXPECT_EQ(back.DolaczajDokum, changed.DolaczajDokum);

@@ -20,7 +20,7 @@ QString LoadError(TFunGML& gml, const QString& path) {
     try {
         gml.OtworzDokumentGML(path, true);
     } catch (const KError& error) {
-        return error.message();
+        return error.Message();
     }
     return {};
 }

@@ -33,7 +33,7 @@ QString LoadError(TFunGML& gml, const QString& path) {
     try {
         gml.OtworzDokumentGML(path, true);
     } catch (const KError& error) {
-        return error.message();
+        return error.Message();
     }
     return {};
 }
@@ -45,21 +45,22 @@ struct MemoryFigure {
 
 TEST(GmlLoad, MissingFileIsReportedOnlyWhenAskedAndLeavesNoDocument) {
     ScriptedDialogsScope scope;
-    scope.dialogs().AcceptErrors(true);
+    scope.Scripted().AcceptErrors(true);
     TFunGML gml;
     GmlFixtures::Load(gml, QStringLiteral("owners.gml"));
     const QString missing = GmlFixtures::Path(QStringLiteral("brak.gml"));
 
     gml.OtworzDokumentGML(missing, false);
-    EXPECT_TRUE(scope.dialogs().shown.empty());
+    EXPECT_TRUE(scope.Scripted().shown.empty());
     EXPECT_FALSE(gml.DokumentOtwarty());
     gml.OtworzDokumentGML(QString(), true);
-    EXPECT_TRUE(scope.dialogs().shown.empty());
+    EXPECT_TRUE(scope.Scripted().shown.empty());
 
     gml.OtworzDokumentGML(missing, true);
-    ASSERT_EQ(scope.dialogs().shown.size(), 1u);
-    EXPECT_EQ(scope.dialogs().shown[0].request.instruction, QStringLiteral("Błąd: UFGML.ODGML.66"));
-    EXPECT_EQ(scope.dialogs().shown[0].request.content,
+    ASSERT_EQ(scope.Scripted().shown.size(), 1u);
+    EXPECT_EQ(scope.Scripted().shown[0].request.instruction,
+              QStringLiteral("Błąd: UFGML.ODGML.66"));
+    EXPECT_EQ(scope.Scripted().shown[0].request.content,
               QStringLiteral("Brak skojarzonego pliku GML:\r\n") + missing);
     EXPECT_TRUE(scope.LogText().contains(QStringLiteral("UFGML.ODGML.66")));
     EXPECT_FALSE(gml.DokumentOtwarty());
@@ -112,7 +113,7 @@ TEST(GmlLoad, HonoursTheDeclaredEncoding) {
     TFunGML reference;
     GmlFixtures::Load(reference, QStringLiteral("owners.gml"));
     ScriptedDialogsScope scope;
-    scope.dialogs().AcceptErrors(true);
+    scope.Scripted().AcceptErrors(true);
     const QStringList expected = Answers(reference);
     ASSERT_TRUE(expected.join(u'\n').contains(QStringLiteral("Nowak-Wiśniewska")));
 

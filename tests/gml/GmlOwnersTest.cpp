@@ -30,16 +30,16 @@ protected:
 
     // The addressees of the parcels on one list, with the unrecognised-share dialogs shown.
     TWlascList Owners(const QStringList& parcels, int* unknownShareDialogs = nullptr) {
-        scope.dialogs().AcceptErrors(true);
-        const size_t before = scope.dialogs().shown.size();
+        scope.Scripted().AcceptErrors(true);
+        const size_t before = scope.Scripted().shown.size();
         TWlascList list;
         for (const QString& parcel : parcels)
             gml.WczytajWlascicieli(list, parcel);
         int count = 0;
-        for (size_t i = before; i < scope.dialogs().shown.size(); ++i) {
-            EXPECT_EQ(scope.dialogs().shown[i].request.instruction,
+        for (size_t i = before; i < scope.Scripted().shown.size(); ++i) {
+            EXPECT_EQ(scope.Scripted().shown[i].request.instruction,
                       QStringLiteral("Błąd: UFGML.DW.250"));
-            EXPECT_EQ(scope.dialogs().shown[i].request.content, kUnknownShare);
+            EXPECT_EQ(scope.Scripted().shown[i].request.content, kUnknownShare);
             ++count;
         }
         if (unknownShareDialogs)
@@ -130,7 +130,7 @@ TEST_F(GmlOwners, SharedListHoldsEachAddresseeOnceWithItsFirstRecord) {
 }
 
 TEST_F(GmlOwners, ARecordTheCallerListedFirstIsNotAddedAgain) {
-    scope.dialogs().AcceptErrors(true);
+    scope.Scripted().AcceptErrors(true);
     const TWlasc byHand{Id("OF-1"), QStringLiteral("wpisany ręcznie"), {}, {}};
     TWlascList list{byHand};
     gml.WczytajWlascicieli(list, kParcel2);

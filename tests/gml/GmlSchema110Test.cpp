@@ -98,7 +98,7 @@ TEST_F(GmlSchema110, ReferencesGoingRoundInCirclesEndQuietly) {
     // whose seat is itself gets no address.
     EXPECT_EQ(Owners(QStringLiteral("226101_1.0004.1")),
               (TWlascList{{QStringLiteral("PG-C"), QStringLiteral("KRĄG"), {}, kOwner}}));
-    EXPECT_TRUE(scope.dialogs().shown.empty());
+    EXPECT_TRUE(scope.Scripted().shown.empty());
 }
 
 } // namespace

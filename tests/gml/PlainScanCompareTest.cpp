@@ -100,8 +100,8 @@ private:
 
     QStringList DialogsSince(size_t before) const {
         QStringList contents;
-        for (size_t i = before; i < m_scope.dialogs().shown.size(); ++i)
-            contents << m_scope.dialogs().shown[i].request.content;
+        for (size_t i = before; i < m_scope.Scripted().shown.size(); ++i)
+            contents << m_scope.Scripted().shown[i].request.content;
         return contents;
     }
 
@@ -112,7 +112,7 @@ private:
             TWlascList indexed;
             TWlascList plain;
             QStringList plainReports;
-            const size_t before = m_scope.dialogs().shown.size();
+            const size_t before = m_scope.Scripted().shown.size();
             m_gml.WczytajWlascicieli(indexed, id);
             const QStringList indexedReports = DialogsSince(before);
             PlainScan::WczytajWlascicieli(m_root, plain, id, &plainReports);
@@ -209,7 +209,7 @@ void CompareFile(const QString& path, PlainScan::Forms forms) {
                  (forms == PlainScan::Forms::All ? " (all forms)" : " (older forms)"));
     const FormsScope scopeOfForms(forms);
     ScriptedDialogsScope scope;
-    scope.dialogs().AcceptErrors(true);
+    scope.Scripted().AcceptErrors(true);
     TFunGML gml;
     gml.OtworzDokumentGML(path, true);
     ASSERT_TRUE(gml.DokumentOtwarty());

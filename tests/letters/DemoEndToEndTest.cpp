@@ -115,7 +115,7 @@ TEST_F(DemoEndToEnd, EveryAddresseeGetsALetterAndTheInstructionOnPagesOfTheirOwn
     const QString letters = m_work.filePath("Pisma.rtf");
     ASSERT_EQ(Generate(project, letters), 0);
     const QList<LibreOffice::Result> pdf = LibreOffice::ConvertToPdf({letters}, m_work.path());
-    ASSERT_TRUE(pdf.first().ok()) << pdf.first().error.toStdString();
+    ASSERT_TRUE(pdf.first().Ok()) << pdf.first().error.toStdString();
 
     // What the letters must say, from the project's own parcel list and the GML reader.
     TFunGML reader;

@@ -81,7 +81,7 @@ TEST_F(LetterAssemblyTest, OneLetterPerAddresseeWithEveryMarkerFilled) {
     EXPECT_TRUE(letters[1].startsWith("Anna Nowak|Zalesie 12|..................|12/3|"))
         << letters[1].toStdString();
     EXPECT_EQ(output.count("\\pagebb"), 2) << "every letter, the first included, starts a page";
-    EXPECT_TRUE(RtfDocument::Parse(output).problems().isEmpty());
+    EXPECT_TRUE(RtfDocument::Parse(output).Problems().isEmpty());
 }
 
 TEST_F(LetterAssemblyTest, AttachedDocumentFollowsEachLetterAndTheBlankLetterComesLast) {
@@ -178,7 +178,7 @@ TEST_F(LetterAssemblyTest, RefusesTemplatesOutsideTheLibraryAndMissingOnes) {
             Assembly().GenerateForTemplate(reference, m_parcels, m_work);
             ADD_FAILURE() << reference << " must be refused";
         } catch (const KError& error) {
-            EXPECT_FALSE(error.message().isEmpty());
+            EXPECT_FALSE(error.Message().isEmpty());
         }
     }
 }

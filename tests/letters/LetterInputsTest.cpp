@@ -90,7 +90,7 @@ TEST_F(LetterInputs, AnAttachedDocumentThatCannotBeUsedIsLeftOutWithAWarning) {
         EXPECT_TRUE(warnings[0].contains(c.reason)) << warnings[0].toStdString();
         EXPECT_TRUE(scope.LogText().contains("[UGR.DD.77]")) << scope.LogText().toStdString();
         EXPECT_TRUE(scope.LogText().contains(c.reference));
-        EXPECT_TRUE(scope.dialogs().shown.empty()) << "a warning, not an error dialog";
+        EXPECT_TRUE(scope.Scripted().shown.empty()) << "a warning, not an error dialog";
     }
 }
 
@@ -130,9 +130,9 @@ TEST_F(LetterInputs, ATemplateThatIsNeitherRtfNorTextIsRefused) {
             Generate("Zly.rtf", {}, warnings);
             ADD_FAILURE() << "refused";
         } catch (const KError& error) {
-            EXPECT_TRUE(error.message().startsWith(
+            EXPECT_TRUE(error.Message().startsWith(
                 "Wzór pisma „Zly.rtf” nie jest plikiem RTF ani tekstowym (bajt 0x"))
-                << error.message().toStdString();
+                << error.Message().toStdString();
         }
     }
 }
@@ -186,7 +186,7 @@ TEST_F(LetterInputs, ATemplateThatIsNoRegularFileIsRefusedBeforeItIsOpened) {
             Generate(file.name, {}, warnings);
             ADD_FAILURE() << "refused";
         } catch (const KError& error) {
-            EXPECT_TRUE(error.message().contains(file.phrase)) << error.message().toStdString();
+            EXPECT_TRUE(error.Message().contains(file.phrase)) << error.Message().toStdString();
         }
     }
 }

@@ -28,7 +28,7 @@ ConvertedTexts ConvertCorpus() {
         return converted;
     QTemporaryDir outDir;
     for (const LibreOffice::Result& result : LibreOffice::ConvertToText(paths, outDir.path())) {
-        if (result.ok())
+        if (result.Ok())
             converted.texts.insert(result.input, LibreOffice::ReadText(result.output));
         else
             converted.errors.insert(result.input, result.error);
@@ -202,7 +202,7 @@ const QHash<QString, QString>& LibreOfficeErrors() {
 
 EngineText EngineTextLikeLibreOffice(const RtfDocument& document) {
     const RtfTextView& view = document.TextView();
-    const SourceRanges ranges = FindRanges(document.tokens());
+    const SourceRanges ranges = FindRanges(document.Tokens());
     EngineText engineText;
     std::vector<qsizetype> offsets;
     for (qsizetype i = 0; i < view.text.size(); ++i) {

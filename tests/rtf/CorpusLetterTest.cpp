@@ -134,7 +134,7 @@ protected:
         for (const LibreOffice::Result& result :
              LibreOffice::ConvertToPdf(outputs, s_work->filePath(QStringLiteral("pdf")))) {
             Printed printed{result.error, {}};
-            if (result.ok())
+            if (result.Ok())
                 printed.pages = LibreOffice::PdfPageTexts(result.output);
             s_printed[QFileInfo(result.input).completeBaseName()] = printed;
         }

@@ -52,7 +52,7 @@ QList<LibreOffice::Result> LibreOfficeHarnessTest::s_text;
 
 TEST_F(LibreOfficeHarnessTest, PdfHasThePagesAndPolishTextOfTheRtf) {
     ASSERT_EQ(s_pdf.size(), 3);
-    ASSERT_TRUE(s_pdf[0].ok()) << s_pdf[0].error.toStdString();
+    ASSERT_TRUE(s_pdf[0].Ok()) << s_pdf[0].error.toStdString();
     EXPECT_EQ(LibreOffice::PdfPageCount(s_pdf[0].output), 2);
     const QStringList pages = LibreOffice::PdfPageTexts(s_pdf[0].output);
     ASSERT_EQ(pages.size(), 2);
@@ -72,8 +72,8 @@ TEST_F(LibreOfficeHarnessTest, FilesWithoutOutputSayWhy) {
 
 TEST_F(LibreOfficeHarnessTest, TextOfFilesWithTheSameNameKeptApart) {
     ASSERT_EQ(s_text.size(), 2);
-    ASSERT_TRUE(s_text[0].ok()) << s_text[0].error.toStdString();
-    ASSERT_TRUE(s_text[1].ok()) << s_text[1].error.toStdString();
+    ASSERT_TRUE(s_text[0].Ok()) << s_text[0].error.toStdString();
+    ASSERT_TRUE(s_text[1].Ok()) << s_text[1].error.toStdString();
     EXPECT_NE(s_text[0].output, s_text[1].output);
     EXPECT_EQ(LibreOffice::ReadText(s_text[0].output).toStdString(),
               "Strona pierwsza: " + kPolishPangram + "\nStrona druga: Łódź.\n");

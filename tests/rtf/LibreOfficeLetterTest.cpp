@@ -208,7 +208,7 @@ public:
              LibreOffice::ConvertToPdf(outputs, m_work.filePath(QStringLiteral("pdf")))) {
             Printed& printed = m_printed[QFileInfo(result.input).completeBaseName()];
             printed.error = result.error;
-            if (result.ok()) {
+            if (result.Ok()) {
                 printed.layoutPages =
                     LibreOffice::PdfPageTexts(result.output, LibreOffice::TextMode::Layout);
                 printed.pages = LibreOffice::PdfPageTexts(result.output);

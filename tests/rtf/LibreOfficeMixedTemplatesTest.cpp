@@ -104,7 +104,7 @@ public:
         for (const LibreOffice::Result& result :
              LibreOffice::ConvertToPdf(outputs, m_work.filePath(QStringLiteral("pdf"))))
             m_pages[QFileInfo(result.input).completeBaseName().toStdString()] =
-                result.ok() ? LibreOffice::PdfPageWords(result.output) : QStringList();
+                result.Ok() ? LibreOffice::PdfPageWords(result.output) : QStringList();
     }
 
     static std::string PairName(const Pair& pair) {

@@ -74,7 +74,7 @@ TEST_F(CliTest, FillMakesOneLetter) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     const RtfDocument letter = RtfDocument::Parse(bytes);
-    EXPECT_TRUE(letter.problems().isEmpty());
+    EXPECT_TRUE(letter.Problems().isEmpty());
     EXPECT_TRUE(letter.PlainText().contains(QStringLiteral("\nJan Żółć\n")));
     EXPECT_TRUE(
         letter.PlainText().contains(QStringLiteral("Robota ..................: zajęcia 08:30.")));

@@ -42,7 +42,7 @@ std::vector<CorpusFile> ReadCorpus() {
 
 QString Problems(const RtfDocument& document) {
     QStringList messages;
-    for (const RtfProblem& problem : document.problems())
+    for (const RtfProblem& problem : document.Problems())
         messages << QStringLiteral("%1: %2").arg(problem.offset).arg(problem.message);
     return messages.join(u"; ");
 }
@@ -93,7 +93,7 @@ TEST(RtfCorpus, FilledLettersJoinIntoADocumentThatReadsCleanly) {
         texts << letter.PlainText() << letter.PlainText();
     }
     const RtfDocument output = builder.ToDocument();
-    EXPECT_TRUE(output.problems().isEmpty()) << Problems(output).toStdString();
+    EXPECT_TRUE(output.Problems().isEmpty()) << Problems(output).toStdString();
     // Every letter's text comes out in order, whatever the code page of its file.
     const QString text = output.PlainText();
     qsizetype from = 0;

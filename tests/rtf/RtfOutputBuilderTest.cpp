@@ -43,13 +43,13 @@ TEST(OutputBuilder, LettersOfOneTemplateShareOneHeader) {
     for (int i = 0; i < 50; ++i)
         builder.Append(letter);
     const QByteArray output = builder.ToBytes();
-    EXPECT_EQ(builder.count(), 50);
+    EXPECT_EQ(builder.Count(), 50);
     EXPECT_EQ(output.count("\\fonttbl"), 1);
     EXPECT_EQ(GroupOf(output, "{\\fonttbl"), GroupOf(kTemplate, "{\\fonttbl"));
     EXPECT_EQ(GroupOf(output, "{\\colortbl"), GroupOf(kTemplate, "{\\colortbl"));
     EXPECT_EQ(GroupOf(output, "{\\stylesheet"), GroupOf(kTemplate, "{\\stylesheet"));
     const RtfDocument reread = RtfDocument::Parse(output);
-    EXPECT_TRUE(reread.problems().isEmpty());
+    EXPECT_TRUE(reread.Problems().isEmpty());
     // Each later letter begins with the section break that ends the one before.
     EXPECT_EQ(reread.PlainText(), QStringLiteral("\u00ABNAZWA\u00BB\nząb\n") +
                                       QStringLiteral("\n\u00ABNAZWA\u00BB\nząb\n").repeated(49));
@@ -118,7 +118,7 @@ TEST(OutputBuilder, TablesTheFirstDocumentLacksAreAdded) {
                   "\\pard\\f3\\cf1 b\\par}")});
     EXPECT_TRUE(output.startsWith(
         "{\\rtf1\\ansi{\\fonttbl{\\f3 Arial;}}{\\colortbl;\\red1\\green2\\blue3;}"));
-    EXPECT_TRUE(RtfDocument::Parse(output).problems().isEmpty());
+    EXPECT_TRUE(RtfDocument::Parse(output).Problems().isEmpty());
 }
 
 TEST(OutputBuilder, StateDoesNotLeakIntoTheNextLetter) {
@@ -144,14 +144,14 @@ TEST(OutputBuilder, BrokenLettersAreClosed) {
     const QByteArray output = Join(
         {Doc("{\\rtf1\\pard{\\b cut"), Doc("{\\rtf1 stray}}}"), Doc("no rtf } at all"), Doc("")});
     const RtfDocument reread = RtfDocument::Parse(output);
-    EXPECT_TRUE(reread.problems().isEmpty()) << output.constData();
+    EXPECT_TRUE(reread.Problems().isEmpty()) << output.constData();
     EXPECT_EQ(reread.PlainText(), QStringLiteral("cut\nstray\nno rtf  at all\n"));
 }
 
 TEST(OutputBuilder, NothingAppendedGivesAnEmptyDocument) {
     const RtfOutputBuilder builder;
     const RtfDocument empty = builder.ToDocument();
-    EXPECT_TRUE(empty.problems().isEmpty());
+    EXPECT_TRUE(empty.Problems().isEmpty());
     EXPECT_EQ(empty.PlainText(), QStringLiteral("\n"));
 }
 

@@ -71,7 +71,7 @@ TEST(Replace, ValueReadsBackAsText) {
     const QString value = QStringLiteral("Zażółć gęślą jaźń \U0001F600 {x}\\");
     EXPECT_EQ(document.ReplaceField(QStringLiteral("nazwa"), value), 1);
     const RtfDocument reread = RtfDocument::Parse(document.ToBytes());
-    EXPECT_TRUE(reread.problems().isEmpty());
+    EXPECT_TRUE(reread.Problems().isEmpty());
     EXPECT_EQ(reread.TextView().text, QStringLiteral("Pan ") + value + u'.');
 }
 

@@ -29,7 +29,7 @@ TEST_P(FaultTable, IsNamedAndTheBytesAreKept) {
     const FaultCase& c = GetParam();
     const RtfDocument document = RtfDocument::Parse(c.rtf);
     QStringList messages;
-    for (const RtfProblem& problem : document.problems())
+    for (const RtfProblem& problem : document.Problems())
         messages << problem.message;
     EXPECT_TRUE(messages.join(u'|').contains(QString::fromUtf8(c.message)))
         << c.name << ": " << messages.join(u'|').toStdString();
@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FaultTable, testing::ValuesIn(kFaultCases));
 
 TEST(Structure, WellFormedDocumentHasNoProblems) {
     EXPECT_TRUE(
-        RtfDocument::Parse("{\\rtf1\\ansi{\\fonttbl{\\f0 A;}} x\\par}\r\n").problems().isEmpty());
+        RtfDocument::Parse("{\\rtf1\\ansi{\\fonttbl{\\f0 A;}} x\\par}\r\n").Problems().isEmpty());
 }
 
 TEST(Structure, HundredThousandNestedGroups) {
@@ -48,7 +48,7 @@ TEST(Structure, HundredThousandNestedGroups) {
     const QByteArray rtf =
         "{\\rtf1 " + QByteArray(kDepth, '{') + "\\'abX\\'bb" + QByteArray(kDepth, '}') + "\\par}";
     RtfDocument document = RtfDocument::Parse(rtf);
-    EXPECT_TRUE(document.problems().isEmpty());
+    EXPECT_TRUE(document.Problems().isEmpty());
     EXPECT_EQ(document.ToBytes(), rtf);
     EXPECT_EQ(document.ReplaceField(QStringLiteral("X"), QStringLiteral("ok")), 1);
     EXPECT_TRUE(document.SetPageBreakBefore());
@@ -72,7 +72,7 @@ TEST(Structure, PlainTextTemplate) {
     const RtfDocument utf8 =
         RtfDocument::FromTemplateBytes("\xEF\xBB\xBFPan \xC2\xAB"
                                        "NAZWA\xC2\xBB\r\n\tZa\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87\r\n");
-    EXPECT_TRUE(utf8.problems().isEmpty());
+    EXPECT_TRUE(utf8.Problems().isEmpty());
     EXPECT_EQ(utf8.PlainText(), QStringLiteral("Pan «NAZWA»\n\tZażółć\n"));
     EXPECT_TRUE(utf8.ToBytes().contains("\\fcharset238 Calibri;"));
     EXPECT_TRUE(utf8.ToBytes().contains("\\fs24"));

@@ -32,7 +32,7 @@ QString MessageOf(const std::function<void()>& action) {
     try {
         action();
     } catch (const KError& error) {
-        return error.message();
+        return error.Message();
     }
     return {};
 }

@@ -160,7 +160,7 @@ TEST_F(IniFileTest, BatchWritesOnceAndFailuresNameThePath) {
         unwritable.WriteString("A", "B", "C");
         FAIL() << "a write into a missing folder must fail";
     } catch (const KError& error) {
-        EXPECT_TRUE(error.message().contains("missing-folder/Kartolist.ini"));
+        EXPECT_TRUE(error.Message().contains("missing-folder/Kartolist.ini"));
     }
 }
 

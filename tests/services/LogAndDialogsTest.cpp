@@ -28,17 +28,17 @@ TEST(LogEntryTest, HasHeaderMessageOptionalDetailAndMessageAgain) {
 TEST(ReportTest, WritesTheEntryBeforeTheErrorDialog) {
     ScriptedDialogsScope scope;
     DM().Report(Loc::UFGML_WW1_210, "bez okna");
-    EXPECT_TRUE(scope.dialogs().shown.empty());
+    EXPECT_TRUE(scope.Scripted().shown.empty());
 
-    scope.dialogs().QueueAnswer(mrOK);
+    scope.Scripted().QueueAnswer(mrOK);
     DM().Report(Loc::UFGML_DW_250, "Nieznany rodzaj udziału", "", true);
-    ASSERT_EQ(scope.dialogs().shown.size(), 1u);
-    const TaskDialogRequest& shown = scope.dialogs().shown[0].request;
+    ASSERT_EQ(scope.Scripted().shown.size(), 1u);
+    const TaskDialogRequest& shown = scope.Scripted().shown[0].request;
     EXPECT_EQ(shown.instruction, "Błąd: UFGML.DW.250");
     EXPECT_EQ(shown.content, "Nieznany rodzaj udziału");
     EXPECT_EQ(shown.icon, TaskIcon::Error);
     EXPECT_EQ(shown.buttons, TaskButtons(tbOK));
-    EXPECT_EQ(scope.dialogs().beeps, 1);
+    EXPECT_EQ(scope.Scripted().beeps, 1);
 
     const QStringList lines = scope.LogText().split("\r\n");
     ASSERT_EQ(lines.size(), 7) << scope.LogText().toStdString();
@@ -62,27 +62,27 @@ TEST(ReportTest, StartingTheLogEmptiesItAndAnUnopenableLogNamesItsPath) {
         DM().StartLog(badPath);
         FAIL() << "starting a log in a missing folder must fail";
     } catch (const KError& error) {
-        EXPECT_TRUE(error.message().contains(badPath));
+        EXPECT_TRUE(error.Message().contains(badPath));
     }
     DM().StartLog({});
 }
 
 TEST(TaskDialogTest, ReturnsTheAnswerAndKeepsTheVerificationState) {
     ScriptedDialogsScope scope;
-    scope.dialogs().QueueAnswer(mrCustomFirst, true);
+    scope.Scripted().QueueAnswer(mrCustomFirst, true);
     EXPECT_EQ(DM().TaskDialog("Po zmianie struktury plików/katalogów - przeładuj drzewko plików.",
                               TaskIcon::Information, tbCancel, {}, {}, "Przeładuj"),
               mrCustomFirst);
     EXPECT_TRUE(DM().VerificationChecked());
-    EXPECT_EQ(scope.dialogs().beeps, 0) << "only the error icon beeps";
-    EXPECT_EQ(scope.dialogs().shown[0].request.customButtons, "Przeładuj");
+    EXPECT_EQ(scope.Scripted().beeps, 0) << "only the error icon beeps";
+    EXPECT_EQ(scope.Scripted().shown[0].request.customButtons, "Przeładuj");
 
-    scope.dialogs().QueueAnswer(mrCancel);
+    scope.Scripted().QueueAnswer(mrCancel);
     EXPECT_EQ(DM().TaskDialog("?", TaskIcon::Question, tbYes | tbNo | tbCancel), mrCancel);
     EXPECT_FALSE(DM().VerificationChecked());
 
     DM().HtmlMessage("<b>Kartolist</b><br>1.0", 300, 200);
-    EXPECT_TRUE(scope.dialogs().shown.back().isHtml);
+    EXPECT_TRUE(scope.Scripted().shown.back().isHtml);
 }
 
 TEST(TaskDialogTest, UnsavedChangesQuestionFollowsTheAnswer) {
@@ -99,15 +99,15 @@ TEST(TaskDialogTest, UnsavedChangesQuestionFollowsTheAnswer) {
     for (const Case& c : cases) {
         ScriptedDialogsScope scope;
         if (c.changed)
-            scope.dialogs().QueueAnswer(c.answer);
+            scope.Scripted().QueueAnswer(c.answer);
         int saves = 0;
         EXPECT_EQ(DM().AskToSaveChanges(c.changed, "projekt.ktl", [&] { ++saves; }), c.goesOn);
         EXPECT_EQ(saves, c.saves);
-        EXPECT_EQ(scope.dialogs().shown.size(), c.changed ? 1u : 0u);
+        EXPECT_EQ(scope.Scripted().shown.size(), c.changed ? 1u : 0u);
         if (c.changed) {
-            EXPECT_EQ(scope.dialogs().shown[0].request.content, "Czy zapisać zmiany?");
-            EXPECT_EQ(scope.dialogs().shown[0].request.instruction, "projekt.ktl");
-            EXPECT_EQ(scope.dialogs().shown[0].request.icon, TaskIcon::Question);
+            EXPECT_EQ(scope.Scripted().shown[0].request.content, "Czy zapisać zmiany?");
+            EXPECT_EQ(scope.Scripted().shown[0].request.instruction, "projekt.ktl");
+            EXPECT_EQ(scope.Scripted().shown[0].request.icon, TaskIcon::Question);
         }
     }
 }

@@ -71,17 +71,17 @@ TEST_F(TemplateLibraryTest, ReferencesAndNodesConvertIntoEachOther) {
             EXPECT_EQ(TemplateLibrary::ReferenceOfNode(node), c.reference);
         }
     }
-    EXPECT_EQ(TemplateLibrary::ReferenceOfNode(tree.top().at(1).get()), "") << "folder node";
+    EXPECT_EQ(TemplateLibrary::ReferenceOfNode(tree.Top().at(1).get()), "") << "folder node";
     // Every folder's reference is empty, so the empty reference finds the first folder.
-    EXPECT_EQ(TemplateLibrary::NodeOfReference(tree, ""), tree.top().at(0).get());
+    EXPECT_EQ(TemplateLibrary::NodeOfReference(tree, ""), tree.Top().at(0).get());
     EXPECT_EQ(TemplateLibrary::ReferenceOfNode(nullptr), "");
 }
 
 TEST_F(TemplateLibraryTest, CopyBranchCopiesTheWholeBranchUnderTheNewParent) {
     TemplateTree tree;
     TemplateLibrary::FillTree(tree, nullptr, m_folder.path(), true);
-    TemplateNode* podzialy = tree.top().at(1).get();
-    TemplateNode* puste = tree.top().at(2).get();
+    TemplateNode* podzialy = tree.Top().at(1).get();
+    TemplateNode* puste = tree.Top().at(2).get();
     TemplateNode* copy = TemplateLibrary::CopyBranch(tree, *podzialy, puste);
     EXPECT_EQ(copy->parent, puste);
     EXPECT_EQ(TemplateLibrary::ReferenceOfNode(copy->children.at(0)->children.at(0).get()),

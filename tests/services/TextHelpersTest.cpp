@@ -59,7 +59,7 @@ TEST(DateTimeTextTest, ConvertsBothWaysAndRejectsImpossibleValues) {
     try {
         TextToDate("31.02.2024");
     } catch (const KError& error) {
-        EXPECT_TRUE(error.message().contains("31.02.2024"));
+        EXPECT_TRUE(error.Message().contains("31.02.2024"));
     }
 }
 

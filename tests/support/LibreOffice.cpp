@@ -151,7 +151,7 @@ QList<LibreOffice::Result> Convert(const QStringList& paths, const QString& outD
                                  : LibreOffice::FontProblem();
     if (!unusable.isEmpty()) {
         for (LibreOffice::Result& result : results)
-            if (result.ok())
+            if (result.Ok())
                 result.error = unusable;
         return results;
     }
@@ -159,7 +159,7 @@ QList<LibreOffice::Result> Convert(const QStringList& paths, const QString& outD
     QStringList existing;
     QList<int> existingIndex;
     for (int i = 0; i < paths.size(); ++i)
-        if (results[i].ok()) {
+        if (results[i].Ok()) {
             existing.append(paths[i]);
             existingIndex.append(i);
         }

@@ -17,7 +17,7 @@ public:
         QString input;  // the RTF file given
         QString output; // the converted file; empty when none was written
         QString error;  // why there is no output (soffice's own words when it gave any)
-        bool ok() const { return error.isEmpty(); }
+        bool Ok() const { return error.isEmpty(); }
     };
 
     // soffice, pdfinfo, pdftotext, pdffonts and fc-match are all found on the PATH.

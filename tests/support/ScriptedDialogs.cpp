@@ -56,7 +56,7 @@ ScriptedDialogsScope::~ScriptedDialogsScope() {
 }
 
 QString ScriptedDialogsScope::LogText() const {
-    QFile file(DM().log().path());
+    QFile file(DM().Log().Path());
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll());

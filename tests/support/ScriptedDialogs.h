@@ -44,7 +44,7 @@ class ScriptedDialogsScope {
 public:
     ScriptedDialogsScope();
     ~ScriptedDialogsScope();
-    ScriptedDialogs& dialogs() { return *m_dialogs; }
+    ScriptedDialogs& Scripted() { return *m_dialogs; }
     // The log written so far, as text.
     QString LogText() const;
 
