@@ -57,7 +57,7 @@ RtfDocument LetterAssembly::FillLetter(const RtfDocument& templateDocument, cons
 
 namespace {
 void Warn(const LetterProgress& progress, const char* code, const QString& warning) {
-    DM().Report(QString::fromLatin1(code), warning);
+    DM().Report(code, warning);
     if (progress.onWarning)
         progress.onWarning(warning);
 }
