@@ -17,7 +17,7 @@ public:
     Form EncodingForm() const { return m_form; }
     bool IsUtf8() const { return m_form == Form::Utf8; }
     // The length of the byte order mark the file starts with (0 when none).
-    size_t bomSize() const { return m_bomSize; }
+    size_t BomSize() const { return m_bomSize; }
     // The encoding name declared in the XML declaration (empty when none).
     const QByteArray& DeclaredName() const { return m_declaredName; }
 

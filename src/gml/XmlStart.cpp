@@ -41,7 +41,7 @@ bool Check(const char* head, size_t size, size_t& offset, qint64& line, qint64& 
     line = 1;
     column = 1;
     char32_t previous = 0;
-    for (size_t at = encoding.bomSize(); at + units.width <= size; at += units.width) {
+    for (size_t at = encoding.BomSize(); at + units.width <= size; at += units.width) {
         const char32_t c = UnitAt(head + at, units);
         if (c == '<')
             return true;

@@ -37,9 +37,9 @@ public:
     // them gives, the reader's default where this one gives none.
     QByteArray PageSetupAfter(const RtfLetterSection& first) const;
     // The number its pages start from.
-    int firstPageNumber() const { return m_firstPageNumber; }
+    int FirstPageNumber() const { return m_firstPageNumber; }
     // The kinds of page headers and footers its body has.
-    unsigned kinds() const { return m_kinds; }
+    unsigned Kinds() const { return m_kinds; }
     // Empty page headers and footers of the kinds in `used` this document lacks.
     QByteArray EmptyHeaders(unsigned used) const;
 

@@ -95,7 +95,7 @@ void RtfOutputBuilderPrivate::Append(const RtfDocument& document) {
         }
         AppendBody(tokens, layout, RtfNumberMaps());
         m_firstSection = RtfLetterSection::Of(tokens, layout);
-        m_headerKinds = m_firstSection.kinds();
+        m_headerKinds = m_firstSection.Kinds();
     } else {
         AppendLater(tokens, layout);
     }
@@ -120,10 +120,10 @@ void RtfOutputBuilderPrivate::AppendLater(const RtfTokenList& tokens,
     if (m_lastEndedInRow)
         m_bodies += "\\pard\\par";
     const QByteArray newPage =
-        "\\sbkpage\\pgnrestart\\pgnstarts" + QByteArray::number(section.firstPageNumber());
+        "\\sbkpage\\pgnrestart\\pgnstarts" + QByteArray::number(section.FirstPageNumber());
     m_bodies += "\\sect\\sectd" + pageSetup + newPage;
     m_bodies += section.EmptyHeaders(m_headerKinds);
-    m_headerKinds |= section.kinds();
+    m_headerKinds |= section.Kinds();
     m_bodies += "\\pard\\plain";
     if (style >= 0)
         m_bodies += "\\s" + QByteArray::number(style);

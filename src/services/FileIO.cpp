@@ -91,27 +91,27 @@ void WriteAtomically(const QString& path, const QByteArray& bytes) {
 }
 
 void WriteAtomically(AtomicTarget& target, const QString& path, const QByteArray& bytes) {
-    if (!target.open())
-        throw KError(CannotWrite(path, target.reason()));
+    if (!target.Open())
+        throw KError(CannotWrite(path, target.Reason()));
     qint64 done = 0;
     while (done < bytes.size()) {
-        const qint64 written = target.write(bytes.constData() + done, bytes.size() - done);
+        const qint64 written = target.Write(bytes.constData() + done, bytes.size() - done);
         if (written <= 0) {
             // A device that takes nothing without saying why would otherwise loop for ever.
             const QString reason =
-                written < 0 ? target.reason() : QStringLiteral("Dysk nie przyjmuje danych.");
-            target.cancel();
+                written < 0 ? target.Reason() : QStringLiteral("Dysk nie przyjmuje danych.");
+            target.Cancel();
             throw KError(CannotWrite(path, reason));
         }
         done += written;
     }
-    if (!target.flush()) {
-        const QString reason = target.reason();
-        target.cancel();
+    if (!target.Flush()) {
+        const QString reason = target.Reason();
+        target.Cancel();
         throw KError(CannotWrite(path, reason));
     }
-    if (!target.commit())
-        throw KError(CannotWrite(path, target.reason()));
+    if (!target.Commit())
+        throw KError(CannotWrite(path, target.Reason()));
 }
 
 } // namespace FileIO

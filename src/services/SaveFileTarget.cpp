@@ -8,7 +8,7 @@
 #include <unistd.h>
 #endif
 
-bool SaveFileTarget::open() {
+bool SaveFileTarget::Open() {
     errno = 0;
     if (m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return true;
@@ -16,7 +16,7 @@ bool SaveFileTarget::open() {
     return false;
 }
 
-qint64 SaveFileTarget::write(const char* data, qint64 size) {
+qint64 SaveFileTarget::Write(const char* data, qint64 size) {
     errno = 0;
     const qint64 written = m_file.write(data, size);
     if (written < 0)
@@ -24,7 +24,7 @@ qint64 SaveFileTarget::write(const char* data, qint64 size) {
     return written;
 }
 
-bool SaveFileTarget::flush() {
+bool SaveFileTarget::Flush() {
     errno = 0;
     if (!m_file.flush()) {
         NoteFailure(errno);
@@ -41,7 +41,7 @@ bool SaveFileTarget::flush() {
     return true;
 }
 
-bool SaveFileTarget::commit() {
+bool SaveFileTarget::Commit() {
     errno = 0;
     if (m_file.commit())
         return true;
@@ -49,12 +49,12 @@ bool SaveFileTarget::commit() {
     return false;
 }
 
-void SaveFileTarget::cancel() {
+void SaveFileTarget::Cancel() {
     // The temporary file is removed when m_file goes; the old file was never touched.
     m_file.cancelWriting();
 }
 
-QString SaveFileTarget::reason() const {
+QString SaveFileTarget::Reason() const {
     return FileErrorText::Reason(m_systemError, m_kind, m_qtText);
 }
 

@@ -11,12 +11,12 @@ class SaveFileTarget : public AtomicTarget {
 public:
     explicit SaveFileTarget(const QString& path) : m_file(path) {}
 
-    bool open() override;
-    qint64 write(const char* data, qint64 size) override;
-    bool flush() override;
-    bool commit() override;
-    void cancel() override;
-    QString reason() const override;
+    bool Open() override;
+    qint64 Write(const char* data, qint64 size) override;
+    bool Flush() override;
+    bool Commit() override;
+    void Cancel() override;
+    QString Reason() const override;
 
 private:
     // Keeps the system's error of the step that just failed.

@@ -102,9 +102,9 @@ TEST_F(ProjectPaths, AProjectOrGmlPathThatIsNoRegularFileIsRefusedWithTheReading
     const SpecialFiles projects(Folder("inne"), ".ktl");
     const SpecialFiles gmlFiles(Folder("inne"), ".gml");
     std::vector<std::pair<QString, QString>> cases; // project path, what the message says
-    for (const SpecialFiles::File& special : projects.files())
+    for (const SpecialFiles::File& special : projects.Files())
         cases.emplace_back(special.path, special.phrase);
-    for (const SpecialFiles::File& special : gmlFiles.files())
+    for (const SpecialFiles::File& special : gmlFiles.Files())
         cases.emplace_back(WriteProject(Folder("p-" + special.name + ".ktl"), special.path),
                            special.phrase);
     ASSERT_FALSE(cases.empty());

@@ -193,8 +193,8 @@ TEST(GmlBadInput, AHugeFileThatIsNoXmlIsRefusedFromItsHead) {
 TEST(GmlBadInput, APathThatIsNoRegularFileIsRefusedBeforeItIsOpened) {
     QTemporaryDir dir;
     const SpecialFiles special(dir.path(), QStringLiteral(".gml"));
-    ASSERT_FALSE(special.files().empty());
-    for (const SpecialFiles::File& file : special.files()) {
+    ASSERT_FALSE(special.Files().empty());
+    for (const SpecialFiles::File& file : special.Files()) {
         SCOPED_TRACE(file.kind);
         TFunGML gml;
         GmlFixtures::Load(gml, QStringLiteral("owners.gml"));

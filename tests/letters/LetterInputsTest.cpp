@@ -75,7 +75,7 @@ TEST_F(LetterInputs, AnAttachedDocumentThatCannotBeUsedIsLeftOutWithAWarning) {
         {"Archiwum.rtf", "nie jest plikiem RTF ani tekstowym"},
     };
     const SpecialFiles special(Library(), ".rtf");
-    for (const SpecialFiles::File& file : special.files())
+    for (const SpecialFiles::File& file : special.Files())
         cases.push_back({file.name, file.phrase});
     for (const AttachedCase& c : cases) {
         SCOPED_TRACE(c.reference.toStdString());
@@ -178,8 +178,8 @@ TEST_F(LetterInputs, ATemplateWithoutTextMakesItsBlankLettersWithAWarning) {
 
 TEST_F(LetterInputs, ATemplateThatIsNoRegularFileIsRefusedBeforeItIsOpened) {
     const SpecialFiles special(Library(), ".rtf");
-    ASSERT_FALSE(special.files().empty());
-    for (const SpecialFiles::File& file : special.files()) {
+    ASSERT_FALSE(special.Files().empty());
+    for (const SpecialFiles::File& file : special.Files()) {
         SCOPED_TRACE(file.kind);
         QStringList warnings;
         try {

@@ -52,8 +52,8 @@ public:
 
     FailingTarget(QString path, Plan plan) : m_path(std::move(path)), m_plan(plan) {}
 
-    bool open() override { return !m_plan.failOpen; }
-    qint64 write(const char* data, qint64 size) override {
+    bool Open() override { return !m_plan.failOpen; }
+    qint64 Write(const char* data, qint64 size) override {
         if (m_plan.acceptsNothing)
             return 0;
         qint64 take = std::min(size, m_plan.chunk);
@@ -64,14 +64,14 @@ public:
         m_taken.append(data, take);
         return take;
     }
-    bool flush() override { return !m_plan.failFlush; }
-    bool commit() override {
+    bool Flush() override { return !m_plan.failFlush; }
+    bool Commit() override {
         ++commits;
         QFile file(m_path);
         return file.open(QIODevice::WriteOnly) && file.write(m_taken) == m_taken.size();
     }
-    void cancel() override { ++cancels; }
-    QString reason() const override { return FileErrorText::OfSystemError(m_plan.systemError); }
+    void Cancel() override { ++cancels; }
+    QString Reason() const override { return FileErrorText::OfSystemError(m_plan.systemError); }
 
     int commits = 0;
     int cancels = 0;
@@ -207,7 +207,7 @@ TEST(FileErrorText, SystemErrorFirstThenTheKindThenQtsOwnText) {
 TEST(FileIO, ReadersRefuseWhatIsNoRegularFile) {
     QTemporaryDir dir;
     const SpecialFiles special(dir.filePath("inne"), ".ini");
-    ASSERT_FALSE(special.files().empty());
+    ASSERT_FALSE(special.Files().empty());
     const std::pair<const char*, std::function<void(const QString&)>> readers[] = {
         {"ReadAll", [](const QString& path) { FileIO::ReadAll(path); }},
         {"IniFile", [](const QString& path) { IniFile file(path); }},
@@ -216,7 +216,7 @@ TEST(FileIO, ReadersRefuseWhatIsNoRegularFile) {
         {"LogFile::Append",
          [](const QString& path) { LogFile(path).Append("U1.OP.380", "x", {}); }},
     };
-    for (const SpecialFiles::File& file : special.files()) {
+    for (const SpecialFiles::File& file : special.Files()) {
         SCOPED_TRACE(file.kind);
         EXPECT_NE(FileIO::NotRegularFileReason(file.path).indexOf(file.phrase), -1);
         for (const auto& [name, read] : readers) {

@@ -27,7 +27,7 @@ public:
     SpecialFiles& operator=(const SpecialFiles&) = delete;
 
     // The files this system could make (none where FIFOs and sockets do not exist).
-    const std::vector<File>& files() const { return m_files; }
+    const std::vector<File>& Files() const { return m_files; }
 
 private:
     void Watch(QString fifo);
