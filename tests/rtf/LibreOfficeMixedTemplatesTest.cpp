@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -50,6 +51,11 @@ struct Pair {
     const char* second;
     const char* knownFault = nullptr;
 };
+
+// Test names and failures show the pair by its templates, not as raw bytes.
+void PrintTo(const Pair& pair, std::ostream* out) {
+    *out << pair.first << " then " << pair.second;
+}
 
 // Word, WordPad, LibreOffice and plain text templates, and the demo's attached document after
 // a letter, each kind once first and once second.
