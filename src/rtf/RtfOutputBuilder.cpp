@@ -107,7 +107,7 @@ void RtfOutputBuilderPrivate::AppendLater(const RtfTokenList& tokens,
     RtfNumberMaps maps = m_tables.RestartLists(tokens, layout, m_tables.Merge(tokens, layout));
     const RtfLetterSection section = RtfLetterSection::Of(tokens, layout);
     const QByteArray pageSetup = section.PageSetupAfter(m_firstSection);
-    const int style = RtfTableMerger::DefaultStyleOf(maps, tokens, layout);
+    const int style = m_tables.ParagraphStyleOf(maps, tokens, layout);
     maps.SetParagraphStyle(style);
     // A \sectd of the document goes back to the output's page setup, not to its own.
     maps.SetSectionWords(pageSetup);

@@ -150,6 +150,7 @@ void RtfTableMerger::Start(const RtfTokenList& tokens, const RtfDocumentLayout& 
     // Style 0 is the output's default paragraph style, the first document's even where its
     // style sheet does not say it: a later document's own goes in under another number and name.
     NumberedTable& styles = m_numbered[std::size_t(RtfTable::Styles)];
+    m_hasDefaultStyle = HasDefaultStyle(tokens, layout);
     if (!styles.keys.contains(0))
         styles.keys.insert(0, QByteArrayLiteral("\\s0 (none)"));
     m_styleNames.insert(kDefaultStyleName, true);
@@ -276,18 +277,22 @@ QByteArray RtfTableMerger::StyleEntryBytes(const RtfTokenList& tokens, const Rtf
     if (entry.numberToken == RtfDocumentLayout::kNone && number != 0)
         bytes.insert(1, "\\s" + QByteArray::number(number) + ' ');
     const QByteArray name = StyleName(tokens, entry);
-    QByteArray unique = name;
-    for (int suffix = 2; m_styleNames.contains(unique.toLower()) && suffix < INT_MAX; ++suffix)
-        unique = name + ' ' + QByteArray::number(suffix);
-    m_styleNames.insert(unique.toLower(), true);
+    const QByteArray unique = UniqueStyleName(name);
     const qsizetype end = bytes.lastIndexOf(';');
     if (unique != name && end >= 0)
         bytes.insert(end, unique.mid(name.size()));
     return bytes;
 }
 
-int RtfTableMerger::DefaultStyleOf(const RtfNumberMaps& maps, const RtfTokenList& tokens,
-                                   const RtfDocumentLayout& layout) {
+QByteArray RtfTableMerger::UniqueStyleName(const QByteArray& name) {
+    QByteArray unique = name;
+    for (int suffix = 2; m_styleNames.contains(unique.toLower()) && suffix < INT_MAX; ++suffix)
+        unique = name + ' ' + QByteArray::number(suffix);
+    m_styleNames.insert(unique.toLower(), true);
+    return unique;
+}
+
+bool RtfTableMerger::HasDefaultStyle(const RtfTokenList& tokens, const RtfDocumentLayout& layout) {
     for (const RtfTableEntry& entry : RtfTableReader::Entries(
              tokens, RtfTable::Styles, layout.tables[std::size_t(RtfTable::Styles)])) {
         if (entry.number != 0)
@@ -295,10 +300,32 @@ int RtfTableMerger::DefaultStyleOf(const RtfNumberMaps& maps, const RtfTokenList
         if (entry.numberToken != RtfDocumentLayout::kNone &&
             tokens.Name(tokens[entry.numberToken]) != "s")
             continue; // a character or table style 0
+        return true;
+    }
+    return false;
+}
+
+int RtfTableMerger::ParagraphStyleOf(const RtfNumberMaps& maps, const RtfTokenList& tokens,
+                                     const RtfDocumentLayout& layout) {
+    if (HasDefaultStyle(tokens, layout)) {
         const int number = maps.Map(RtfTable::Styles, 0);
         return number != 0 ? number : -1;
     }
-    return -1;
+    if (!m_hasDefaultStyle)
+        return -1;
+    // The document's paragraphs would take the output's default style, the first document's
+    // "Normal", where alone they have the reader's defaults: they get a style that says
+    // nothing, made once per output.
+    if (m_plainStyle < 0) {
+        NumberedTable& styles = m_numbered[std::size_t(RtfTable::Styles)];
+        m_plainStyle = styles.Allocate(styles.highest < INT_MAX ? styles.highest + 1 : 1);
+        styles.keys.insert(m_plainStyle, QByteArrayLiteral("(plain)"));
+        styles.highest = std::max(styles.highest, m_plainStyle);
+        const QByteArray name = UniqueStyleName(QByteArrayLiteral("Plain Letter"));
+        m_added[std::size_t(RtfTable::Styles)] +=
+            "{\\s" + QByteArray::number(m_plainStyle) + ' ' + name + ";}";
+    }
+    return m_plainStyle;
 }
 
 namespace {

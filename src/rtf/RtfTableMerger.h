@@ -30,10 +30,12 @@ public:
     RtfNumberMaps RestartLists(const RtfTokenList& tokens, const RtfDocumentLayout& layout,
                                const RtfNumberMaps& maps);
 
-    // The output's number for the document's default paragraph style (\s0, or its style
-    // without a number), when it has one of its own that is not the output's; -1 otherwise.
-    static int DefaultStyleOf(const RtfNumberMaps& maps, const RtfTokenList& tokens,
-                              const RtfDocumentLayout& layout);
+    // The style a later document's paragraphs take where they name none, when it is not the
+    // output's default style; -1 otherwise: the output's number for the document's default
+    // paragraph style (\s0, or its style without a number), or, for a document without one
+    // when the output's first document has one, a style that says nothing.
+    int ParagraphStyleOf(const RtfNumberMaps& maps, const RtfTokenList& tokens,
+                         const RtfDocumentLayout& layout);
 
     // Entries added to a table (bytes to put before its closing brace).
     const QByteArray& Added(RtfTable table) const { return m_added[std::size_t(table)]; }
@@ -58,6 +60,10 @@ private:
     // A style entry as it goes into the output: with its new number where it had none, and a
     // name no other style of the output has (readers take a style by its name, and every
     // "Normal" for their default style).
+    // `name`, or with a number behind it where the output has that name already; kept as taken.
+    QByteArray UniqueStyleName(const QByteArray& name);
+    // Whether the document's style sheet has a default paragraph style.
+    static bool HasDefaultStyle(const RtfTokenList& tokens, const RtfDocumentLayout& layout);
     QByteArray StyleEntryBytes(const RtfTokenList& tokens, const RtfTableEntry& entry,
                                const RtfNumberMaps& maps, int number);
 
@@ -72,4 +78,6 @@ private:
     std::array<QByteArray, kRtfTableCount> m_added;
     QHash<QByteArray, RtfNumberMaps> m_known;
     QHash<QByteArray, bool> m_styleNames; // of the output, in lower case
+    bool m_hasDefaultStyle = false;       // the first document's style sheet has one
+    int m_plainStyle = -1;                // the style that says nothing, once made
 };

@@ -73,8 +73,7 @@ const Pair kPairs[] = {
     {"wordpad", "word",
      "a later Word template loses its document defaults (\\defchp, \\defpap): the output has "
      "the first letter's"},
-    {"word", "plain",
-     "a later template without a style sheet takes the first letter's default style"},
+    {"word", "plain"},
     {"demo", "libreoffice",
      "LibreOffice 7.4 drops the page header of a section that starts with a table when the "
      "document starts with one"},

@@ -90,6 +90,31 @@ TEST(OutputBuilder, StylesWithTheSameNumberButOtherContentGetNewNumbers) {
     EXPECT_TRUE(output.contains("\\pard\\s2 b\\pard\\s3 c"));
 }
 
+// A letter whose template has no default style of its own must not take the first letter's
+// "Normal": its paragraphs get a style that says nothing (one for the whole output), unless the
+// output has no default style either.
+TEST(OutputBuilder, LettersWithoutADefaultStyleGetAStyleThatSaysNothing) {
+    struct Case {
+        const char* first;
+        const char* stylesheet;
+        const char* paragraph;
+    };
+    const Case cases[] = {
+        {"{\\rtf1{\\stylesheet{\\sa160\\fs22 Normal;}{\\s1\\b Heading;}}\\pard a\\par}",
+         "{\\stylesheet{\\sa160\\fs22 Normal;}{\\s1\\b Heading;}{\\s2 Plain Letter;}}",
+         "\\pard \\s2 b\\par"},
+        {"{\\rtf1{\\stylesheet{\\s1\\b Heading;}}\\pard a\\par}",
+         "{\\stylesheet{\\s1\\b Heading;}}", "\\pard b\\par"},
+        {"{\\rtf1\\pard a\\par}", "", "\\pard b\\par"},
+    };
+    for (const Case& c : cases) {
+        const QByteArray plain = "{\\rtf1\\pard b\\par}";
+        const QByteArray output = Join({Doc(c.first), Doc(plain), Doc(plain)});
+        EXPECT_EQ(GroupOf(output, "{\\stylesheet"), QByteArray(c.stylesheet)) << c.first;
+        EXPECT_EQ(output.count(c.paragraph), 2) << output.constData();
+    }
+}
+
 // Lists and overrides are renumbered together, and each later letter's lists get copies of
 // their own, so its numbering starts again.
 TEST(OutputBuilder, ListsAndOverridesAreRenumberedTogetherAndRestartInEachLetter) {
