@@ -50,9 +50,6 @@ const SkippedFile kEngineFaults[] = {
     {"rtfpipe_phprtflite_document_sections.rtf",
      "the second letter's pages differ from the first's: odd and even page headers and the "
      "page numbers follow the whole output, not the letter"},
-    {"rtfpipe_rtf2xml_headers_footers.rtf",
-     "the second letter's pages get the other one of the odd and even page headers and "
-     "footers than the same pages of one letter"},
 };
 
 const char* ReasonToSkip(const QString& name, const SkippedFile* begin, const SkippedFile* end) {
