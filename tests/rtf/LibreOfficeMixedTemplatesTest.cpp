@@ -71,12 +71,11 @@ const Pair kPairs[] = {
     {"demo", "attached"},
     {"attached", "wordpad"},
     {"wordpad", "word",
-     "the Word template's \\htmautsp (the "
-     "larger of two adjacent paragraph spacings, not their sum) is document-wide, read from the "
-     "output's header only, so its signature moves 8 pt down; and its footer style, based on its "
-     "own "
-     "\"Normal\" renumbered as an ordinary style, takes that style's spacing after, which "
-     "LibreOffice does not hand down from style 0"},
+     "the Word template's \\htmautsp (the larger of two adjacent paragraph spacings, not "
+     "their sum) is document-wide, read from the output's header only, so its signature "
+     "moves 8 pt down; and its footer style, based on its own \"Normal\" renumbered as an "
+     "ordinary style, takes that style's spacing after, which LibreOffice does not hand "
+     "down from style 0"},
     {"word", "plain"},
     {"demo", "libreoffice",
      "LibreOffice 7.4 drops the page header and footer of a later section that starts with a "
