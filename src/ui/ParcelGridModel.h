@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QAbstractTableModel>
+
+class ParcelList;
+
+// The parcel grid SG1 as a view of the project's parcel list: the shown texts, the colours and
+// the hints of the "Uwagi" cells. The list's signals tell the grid what to redraw, so no row
+// is ever copied into the view.
+class ParcelGridModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    enum Column { ColLp, ColObreb, ColNumer, ColTyp, ColWzor, ColNrKW, ColUwagi, ColId, ColCount };
+
+    explicit ParcelGridModel(ParcelList& parcels, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // The texts the grid shows for the stored values.
+    static QString ShownType(const QString& typ);
+    static QString ShownTemplate(const QString& wzor);
+    // One remark per line: every ". " ends a line.
+    static QString RemarksAsLines(const QString& uwagi);
+
+private:
+    QString ShownText(int row, int column) const;
+
+    ParcelList& m_parcels;
+};

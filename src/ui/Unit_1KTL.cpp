@@ -1,0 +1,611 @@
+#include "ui/Unit_1KTL.h"
+
+#include "core/AppInfo.h"
+#include "core/VersionInfo.h"
+#include "services/KError.h"
+#include "services/Unit_DM.h"
+#include "ui/AddresseeGridModel.h"
+#include "ui/BusyCursor.h"
+#include "ui/CaptionPanel.h"
+#include "ui/ParcelGridModel.h"
+#include "ui/WindowPlacement.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTableView>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kMainSection = QStringLiteral("TForm_1KTL");
+const QColor kRemarksColour(192, 0, 0);
+
+QTableView* MakeGrid(const char* name, QAbstractItemModel* model, QWidget* parent) {
+    auto* grid = new QTableView(parent);
+    grid->setObjectName(QString::fromLatin1(name));
+    grid->setModel(model);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setAlternatingRowColors(false);
+    grid->setWordWrap(false);
+    grid->verticalHeader()->setVisible(false);
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 8);
+    grid->horizontalHeader()->setHighlightSections(false);
+    grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    grid->horizontalHeader()->setStretchLastSection(false);
+    return grid;
+}
+
+void SetSelectionColour(QTableView* grid, bool focused) {
+    QPalette palette = grid->palette();
+    const QColor colour = focused ? QColor(135, 206, 235) : QColor(192, 192, 192);
+    palette.setColor(QPalette::Active, QPalette::Highlight, colour);
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, colour);
+    palette.setColor(QPalette::Active, QPalette::HighlightedText, Qt::black);
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
+    grid->setPalette(palette);
+}
+
+// The designed column widths of a grid and the settings keys that store them.
+struct ColumnKey {
+    int column;
+    const char* key;
+    int width;
+};
+constexpr ColumnKey kParcelColumns[] = {
+    {ParcelGridModel::ColObreb, "C1O", 120}, {ParcelGridModel::ColNumer, "C1N", 120},
+    {ParcelGridModel::ColNrKW, "C1K", 120},  {ParcelGridModel::ColTyp, "C1T", 120},
+    {ParcelGridModel::ColWzor, "C1W", 200},  {ParcelGridModel::ColUwagi, "C1U", 120}};
+constexpr ColumnKey kAddresseeColumns[] = {{AddresseeGridModel::ColNazwa, "C2N", 130},
+                                           {AddresseeGridModel::ColAdres, "C2A", 130},
+                                           {AddresseeGridModel::ColTyp, "C2T", 130}};
+
+} // namespace
+
+TForm_1KTL::TForm_1KTL(QStringList arguments, QWidget* parent)
+    : QMainWindow(parent), m_folders(AppFolders::FixAndCreate()),
+      m_settings(m_folders.SettingsFilePath()), m_source(m_reader),
+      m_document(m_source, m_folders.templates), m_file(m_document, m_recentFiles),
+      m_commands(m_document, m_file), m_arguments(std::move(arguments)) {
+    setObjectName(QStringLiteral("TForm_1KTL"));
+    setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
+    setCentralWidget(CreateGrids());
+    CreateStatusBar();
+    ConnectDocument();
+
+    m_startTimer = new QTimer(this);
+    m_startTimer->setObjectName(QStringLiteral("TimerStart"));
+    m_startTimer->setSingleShot(true);
+    m_startTimer->setInterval(200);
+    connect(m_startTimer, &QTimer::timeout, this, &TForm_1KTL::TimerStartTimer);
+
+    resize(1000, 620);
+    setWindowTitle(m_document.Caption());
+}
+
+TForm_1KTL::~TForm_1KTL() = default;
+
+// --- Building the window -----------------------------------------------------------------
+
+QAction* TForm_1KTL::AddAction(const char* name, const QString& caption, const QString& hint,
+                               const QKeySequence& shortcut) {
+    auto* action = new QAction(caption, this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setToolTip(hint.isEmpty() ? caption : hint);
+    action->setStatusTip(action->toolTip());
+    action->setShortcut(shortcut);
+    m_commandsList.append(action);
+    return action;
+}
+
+void TForm_1KTL::CreateActions() {
+    const auto icon = [this](QStyle::StandardPixmap pixmap) {
+        return style()->standardIcon(pixmap);
+    };
+    aNowy = AddAction("aNowy", QStringLiteral("Nowy"), {}, QKeySequence(Qt::CTRL | Qt::Key_N));
+    aNowy->setIcon(icon(QStyle::SP_FileIcon));
+    aOtworz =
+        AddAction("aOtworz", QStringLiteral("Otwórz"), {}, QKeySequence(Qt::CTRL | Qt::Key_O));
+    aOtworz->setIcon(icon(QStyle::SP_DialogOpenButton));
+    aZapisz =
+        AddAction("aZapisz", QStringLiteral("Zapisz"), {}, QKeySequence(Qt::CTRL | Qt::Key_S));
+    aZapisz->setIcon(icon(QStyle::SP_DialogSaveButton));
+    aZapiszJako = AddAction("aZapiszJako", QStringLiteral("Zapisz jako..."), {},
+                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    aPlikGML = AddAction("aPlikGML", QStringLiteral("Plik GML"), QStringLiteral("Wybór pliku GML"));
+    aPlikGML->setIcon(icon(QStyle::SP_FileDialogDetailedView));
+    aDzialki = AddAction("aDzialki", QStringLiteral("Działki"),
+                         QStringLiteral("Wybór działek dzielonych/sąsiadujących"));
+    aDzialki->setIcon(icon(QStyle::SP_FileDialogListView));
+    aParametry = AddAction("aParametry", QStringLiteral("Parametry"), QStringLiteral("Parametry"));
+    aParametry->setIcon(icon(QStyle::SP_FileDialogInfoView));
+    aGenerujRTF =
+        AddAction("aGenerujRTF", QStringLiteral("Generuj"), QStringLiteral("Generuj plik RTF"));
+    aGenerujRTF->setIcon(icon(QStyle::SP_MediaPlay));
+    aWzoryPism =
+        AddAction("aWzoryPism", QStringLiteral("Wzory pism"), QStringLiteral("Wzory pism"));
+    aWzoryPism->setIcon(icon(QStyle::SP_DirIcon));
+    aOpcje = AddAction("aOpcje", QStringLiteral("Opcje"), QStringLiteral("Opcje"));
+    aOpcje->setIcon(icon(QStyle::SP_ComputerIcon));
+    aInstrukcja =
+        AddAction("aInstrukcja", QStringLiteral("Instrukcja"), QStringLiteral("Instrukcja"));
+    aInstrukcja->setIcon(icon(QStyle::SP_DialogHelpButton));
+    aOProgramie =
+        AddAction("aOProgramie", QStringLiteral("O Programie..."), QStringLiteral("O Programie"));
+    aAktualizacje = AddAction("aAktualizacje", QStringLiteral("Sprawdź aktualizacje"),
+                              QStringLiteral("Sprawdź aktualizacje"));
+    aAktualizacje->setIcon(icon(QStyle::SP_BrowserReload));
+    aProgramyNaZamowienie =
+        AddAction("aProgramyNaZamowienie", QStringLiteral("Programy na zamówienie"),
+                  QStringLiteral("Programy na zamówienie"));
+    aProgramyNaZamowienie->setIcon(icon(QStyle::SP_DriveNetIcon));
+
+    Connect(aNowy, &TForm_1KTL::aNowyExecute);
+    Connect(aOtworz, &TForm_1KTL::aOtworzExecute);
+    Connect(aZapisz, &TForm_1KTL::aZapiszExecute);
+    Connect(aZapiszJako, &TForm_1KTL::aZapiszJakoExecute);
+}
+
+void TForm_1KTL::CreateMenus() {
+    const auto addMenu = [this](const char* name, const QString& title,
+                                const QList<QAction*>& actions) {
+        QMenu* menu = menuBar()->addMenu(title);
+        menu->setObjectName(QString::fromLatin1(name));
+        for (QAction* action : actions) {
+            if (action)
+                menu->addAction(action);
+            else
+                menu->addSeparator();
+        }
+    };
+    addMenu("menuPlik", QStringLiteral("Plik"), {aNowy, aOtworz, aZapisz, aZapiszJako});
+    addMenu("menuDokument", QStringLiteral("Dokument"),
+            {aPlikGML, nullptr, aDzialki, aParametry, aGenerujRTF});
+    addMenu("menuUstawienia", QStringLiteral("Ustawienia"), {aWzoryPism, aOpcje});
+    addMenu("menuPomoc", QStringLiteral("Pomoc"),
+            {aInstrukcja, aOProgramie, aAktualizacje, nullptr, aProgramyNaZamowienie});
+}
+
+void TForm_1KTL::CreateToolBar() {
+    QToolBar* bar = addToolBar(QStringLiteral("Narzędzia"));
+    bar->setObjectName(QStringLiteral("ToolBar1"));
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    bar->setIconSize(QSize(24, 24));
+    bar->addActions({aNowy, aOtworz, aZapisz});
+    bar->addSeparator();
+    bar->addActions({aPlikGML, aDzialki, aParametry, aGenerujRTF});
+    bar->addSeparator();
+    bar->addActions({aWzoryPism, aOpcje});
+    bar->addSeparator();
+    bar->addAction(aInstrukcja);
+    auto* spring = new QWidget(bar);
+    spring->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    bar->addWidget(spring);
+    bar->addAction(aProgramyNaZamowienie);
+    if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(aProgramyNaZamowienie)))
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+
+    popmenuOtworz = new QMenu(this);
+    popmenuOtworz->setObjectName(QStringLiteral("popmenuOtworz"));
+    for (int i = 0; i < RecentFiles::kCount; ++i) {
+        QAction* entry = popmenuOtworz->addAction(QString());
+        entry->setObjectName(QStringLiteral("pmOtworzPlik%1").arg(i + 1, 2, 10, QChar(u'0')));
+        entry->setCheckable(true);
+        connect(entry, &QAction::triggered, this,
+                [this, entry] { RunCommand([this, entry] { OpenRecent(entry->text()); }); });
+    }
+    connect(popmenuOtworz, &QMenu::aboutToShow, this, &TForm_1KTL::popmenuOtworzPopup);
+    if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(aOtworz))) {
+        button->setMenu(popmenuOtworz);
+        button->setPopupMode(QToolButton::MenuButtonPopup);
+    }
+}
+
+QWidget* TForm_1KTL::CreateGrids() {
+    m_parcelModel = new ParcelGridModel(m_document.Parcels(), this);
+    SG1 = MakeGrid("SG1", m_parcelModel, this);
+    SG1->setColumnWidth(ParcelGridModel::ColLp, 30);
+    for (const ColumnKey& column : kParcelColumns)
+        SG1->setColumnWidth(column.column, column.width);
+    SG1->setColumnHidden(ParcelGridModel::ColId, true);
+    m_parcelPanel = new CaptionPanel(QStringLiteral("Działki"), SG1);
+    m_parcelPanel->setObjectName(QStringLiteral("panelDzialki"));
+
+    m_addresseeModel = new AddresseeGridModel(this);
+    SG2 = MakeGrid("SG2", m_addresseeModel, this);
+    SG2->setColumnWidth(AddresseeGridModel::ColLp, 30);
+    for (const ColumnKey& column : kAddresseeColumns)
+        SG2->setColumnWidth(column.column, column.width);
+
+    Label01 = new QLabel(this);
+    Label01->setObjectName(QStringLiteral("Label01"));
+    Label01->setWordWrap(true);
+    Label01->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label01->setContentsMargins(4, 4, 4, 4);
+    Label01->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* remarksScroll = new QScrollArea(this);
+    remarksScroll->setWidget(Label01);
+    remarksScroll->setWidgetResizable(true);
+    remarksScroll->setFrameShape(QFrame::NoFrame);
+    m_remarksPanel = new CaptionPanel(QStringLiteral("Uwagi"), remarksScroll);
+    m_remarksPanel->setObjectName(QStringLiteral("panelUwagi"));
+    Label01->setAccessibleName(QStringLiteral("Uwagi"));
+
+    m_rightSplitter = new QSplitter(Qt::Vertical);
+    m_rightSplitter->setObjectName(QStringLiteral("splitterPrawy"));
+    m_rightSplitter->setHandleWidth(4);
+    m_rightSplitter->setChildrenCollapsible(false);
+    m_rightSplitter->addWidget(SG2);
+    m_rightSplitter->addWidget(m_remarksPanel);
+    SG2->setMinimumHeight(50);
+    m_remarksPanel->setMinimumHeight(50);
+    m_rightSplitter->setStretchFactor(0, 1);
+    m_rightSplitter->setStretchFactor(1, 0);
+    m_addresseePanel = new CaptionPanel(QStringLiteral("Właściciele, Władający"), m_rightSplitter);
+    m_addresseePanel->setObjectName(QStringLiteral("panelWlasciciele"));
+    SG2->setAccessibleName(m_addresseePanel->Caption());
+
+    m_mainSplitter = new QSplitter(Qt::Horizontal, this);
+    m_mainSplitter->setObjectName(QStringLiteral("splitterGlowny"));
+    m_mainSplitter->setHandleWidth(4);
+    m_mainSplitter->setChildrenCollapsible(false);
+    m_mainSplitter->addWidget(m_parcelPanel);
+    m_mainSplitter->addWidget(m_addresseePanel);
+    m_parcelPanel->setMinimumWidth(60);
+    m_addresseePanel->setMinimumWidth(60);
+    m_mainSplitter->setStretchFactor(0, 1);
+    m_mainSplitter->setStretchFactor(1, 0);
+    m_mainSplitter->setSizes({570, 430});
+    m_rightSplitter->setSizes({400, 107});
+
+    TimerWczytajWlascicieli = new QTimer(this);
+    TimerWczytajWlascicieli->setObjectName(QStringLiteral("TimerWczytajWlascicieli"));
+    TimerWczytajWlascicieli->setSingleShot(true);
+    TimerWczytajWlascicieli->setInterval(500);
+    connect(TimerWczytajWlascicieli, &QTimer::timeout, this,
+            &TForm_1KTL::TimerWczytajWlascicieliTimer);
+    connect(SG1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { SG1_OnCurrentRowChanged(current.row()); });
+    connect(m_parcelModel, &QAbstractItemModel::modelReset, this,
+            [this] { SG1->setCurrentIndex(m_parcelModel->index(0, ParcelGridModel::ColObreb)); });
+    connect(qApp, &QApplication::focusChanged, this, &TForm_1KTL::FollowFocus);
+    return m_mainSplitter;
+}
+
+void TForm_1KTL::CreateStatusBar() {
+    LabelSB01 = new QLabel(VersionInfo::VersionText({}, QStringLiteral("FileVersion")), this);
+    LabelSB01->setObjectName(QStringLiteral("LabelSB01"));
+    LabelSB01->setToolTip(QStringLiteral("Wersja programu"));
+    LabelSB01->setAccessibleName(QStringLiteral("Wersja programu"));
+    LabelSB01->setContentsMargins(4, 0, 8, 0);
+    LabelSB03 = new QLabel(this);
+    LabelSB03->setObjectName(QStringLiteral("LabelSB03"));
+    LabelSB03->setContentsMargins(8, 0, 4, 0);
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar()->addWidget(LabelSB01);
+    auto* separator = new QFrame(this);
+    separator->setFrameShape(QFrame::VLine);
+    separator->setFrameShadow(QFrame::Sunken);
+    statusBar()->addWidget(separator);
+    statusBar()->addWidget(LabelSB03, 1);
+    statusBar()->setSizeGripEnabled(true);
+    RefreshGmlLabel();
+}
+
+void TForm_1KTL::ConnectDocument() {
+    connect(&m_document, &ProjectDocument::ZmianyChanged, this, &TForm_1KTL::RefreshCommands);
+    connect(&m_document, &ProjectDocument::BusyChanged, this, &TForm_1KTL::RefreshCommands);
+}
+
+// --- Commands ----------------------------------------------------------------------------
+
+void TForm_1KTL::RunCommand(const std::function<void()>& command) {
+    try {
+        command();
+    } catch (const std::exception& error) {
+        DM().TaskDialog(ErrorMessage(error), TaskIcon::Error, tbOK, QStringLiteral("Błąd"));
+    }
+    RefreshCommands();
+}
+
+void TForm_1KTL::Connect(QAction* action, void (TForm_1KTL::*command)()) {
+    connect(action, &QAction::triggered, this,
+            [this, command] { RunCommand([this, command] { (this->*command)(); }); });
+}
+
+void TForm_1KTL::aNowyExecute() {
+    BusyCursor busy;
+    m_commands.New(m_general.DefPlikGML);
+    AfterDocumentChanged();
+}
+
+void TForm_1KTL::aOtworzExecute() {
+    if (m_commands.Open())
+        AfterDocumentChanged();
+}
+
+void TForm_1KTL::aZapiszExecute() {
+    m_commands.Save();
+}
+
+void TForm_1KTL::aZapiszJakoExecute() {
+    m_commands.SaveAs();
+}
+
+void TForm_1KTL::popmenuOtworzPopup() {
+    const std::vector<RecentFiles::MenuEntry> entries = m_recentFiles.Menu(m_document.PlikProjektu);
+    const QList<QAction*> items = popmenuOtworz->actions();
+    for (int i = 0; i < items.size() && i < int(entries.size()); ++i) {
+        items[i]->setText(entries[size_t(i)].path);
+        items[i]->setVisible(entries[size_t(i)].visible);
+        items[i]->setEnabled(entries[size_t(i)].enabled);
+        items[i]->setChecked(entries[size_t(i)].checked);
+    }
+}
+
+void TForm_1KTL::OpenRecent(const QString& path) {
+    BusyCursor busy;
+    m_commands.OpenRecent(path);
+    AfterDocumentChanged();
+}
+
+// --- Start and close ---------------------------------------------------------------------
+
+void TForm_1KTL::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        OnFirstShow();
+    }
+}
+
+void TForm_1KTL::OnFirstShow() {
+    ShowRemarks(0);
+    ReadSettings();
+    SG1->setFocus();
+    RefreshCommands();
+    m_startTimer->start();
+}
+
+void TForm_1KTL::TimerStartTimer() {
+    m_startTimer->stop();
+    RunCommand([this] {
+        BusyCursor busy;
+        OpenStartDocument();
+    });
+}
+
+void TForm_1KTL::OpenStartDocument() {
+    for (const QString& argument : std::as_const(m_arguments)) {
+        if (QFileInfo(argument).isFile()) {
+            m_file.Read(QFileInfo(argument).absoluteFilePath());
+            AfterDocumentChanged();
+            return;
+        }
+    }
+    if (m_general.AutoPlik && !m_general.OstatniPlik.isEmpty() &&
+        QFileInfo(m_general.OstatniPlik).isFile()) {
+        m_file.Read(m_general.OstatniPlik);
+    } else {
+        m_document.New(m_general.DefPlikGML);
+    }
+    AfterDocumentChanged();
+}
+
+void TForm_1KTL::closeEvent(QCloseEvent* event) {
+    bool goOn = false;
+    RunCommand([this, &goOn] { goOn = m_commands.AskToSaveChanges(); });
+    if (!goOn) {
+        event->ignore();
+        return;
+    }
+    RunCommand([this] { CloseDown(); });
+    event->accept();
+}
+
+void TForm_1KTL::CloseDown() {
+    BusyCursor busy;
+    m_reader.ZamknijDokumentGML();
+    WriteSettings();
+    EmptyTemporaryFolder();
+}
+
+void TForm_1KTL::EmptyTemporaryFolder() {
+    QDir folder(m_folders.temp);
+    const QStringList files =
+        folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : files)
+        folder.remove(name);
+}
+
+// --- The view of the document --------------------------------------------------------------
+
+void TForm_1KTL::RefreshCommands() {
+    setWindowTitle(m_document.Caption());
+    RefreshGmlLabel();
+    const bool busy = m_document.Busy();
+    for (QAction* action : std::as_const(m_commandsList))
+        action->setEnabled(!busy);
+    if (busy)
+        return;
+    aZapisz->setEnabled(m_document.Zmiany());
+    aDzialki->setEnabled(m_reader.DokumentOtwarty());
+    aGenerujRTF->setEnabled(m_document.Parcels().IsEntry(0) && !m_document.PlikGML.isEmpty() &&
+                            m_document.Parcels().RemarksCount() == 0);
+}
+
+void TForm_1KTL::RefreshGmlLabel() {
+    const QString& path = m_document.PlikGML;
+    QColor colour = Qt::red;
+    if (path.isEmpty()) {
+        LabelSB03->setText(QStringLiteral("Nie wybrano pliku GML"));
+        LabelSB03->setToolTip({});
+    } else {
+        const bool exists = QFileInfo(path).isFile();
+        LabelSB03->setText(QDir::toNativeSeparators(path));
+        LabelSB03->setToolTip(exists ? QStringLiteral("Zródłowy plik GML")
+                                     : QStringLiteral("Brak źródłowego pliku GML"));
+        colour = exists ? QColor(Qt::darkGreen) : QColor(Qt::red);
+    }
+    QPalette palette = LabelSB03->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    LabelSB03->setPalette(palette);
+    LabelSB03->setAccessibleName(LabelSB03->text());
+}
+
+void TForm_1KTL::ShowRemarks(int row) {
+    const ParcelList& parcels = m_document.Parcels();
+    QPalette palette = Label01->palette();
+    if (!parcels.IsEntry(row)) {
+        Label01->clear();
+    } else if (const QString& uwagi = parcels.Entries()[row].Uwagi; uwagi.isEmpty()) {
+        Label01->setText(QStringLiteral("OK"));
+        palette.setColor(QPalette::WindowText, Qt::darkGreen);
+    } else {
+        Label01->setText(ParcelGridModel::RemarksAsLines(uwagi));
+        palette.setColor(QPalette::WindowText, kRemarksColour);
+    }
+    Label01->setPalette(palette);
+}
+
+void TForm_1KTL::SG1_OnCurrentRowChanged(int row) {
+    m_addresseeModel->Clear();
+    m_addresseeRow = row;
+    TimerWczytajWlascicieli->start();
+    ShowRemarks(row);
+}
+
+void TForm_1KTL::TimerWczytajWlascicieliTimer() {
+    TimerWczytajWlascicieli->stop();
+    RunCommand([this] {
+        BusyCursor busy;
+        ListAddressees(m_addresseeRow);
+    });
+}
+
+void TForm_1KTL::ListAddressees(int row) {
+    m_addresseeModel->Clear();
+    const ParcelList& parcels = m_document.Parcels();
+    if (!parcels.IsEntry(row) || parcels.Entries()[row].Id.isEmpty() || !m_reader.DokumentOtwarty())
+        return;
+    TWlascList list;
+    m_reader.WczytajWlascicieli(list, parcels.Entries()[row].Id);
+    m_addresseeModel->SetAddressees(list);
+}
+
+// After a new document or a reading: the first row is current and its addressees are listed
+// at once, without waiting for the timer.
+void TForm_1KTL::AfterDocumentChanged() {
+    const int row = std::max(SG1->currentIndex().row(), 0);
+    TimerWczytajWlascicieli->stop();
+    m_addresseeRow = row;
+    ShowRemarks(row);
+    ListAddressees(row);
+}
+
+void TForm_1KTL::FollowFocus() {
+    const QWidget* focused = QApplication::focusWidget();
+    for (auto [panel, grid] : {std::pair{m_parcelPanel, SG1}, std::pair{m_addresseePanel, SG2}}) {
+        const bool active = focused == grid;
+        panel->SetActive(active);
+        SetSelectionColour(grid, active);
+    }
+}
+
+// --- Settings ------------------------------------------------------------------------------
+
+void TForm_1KTL::ReadSettings() {
+    ReadLayout();
+    m_general = GeneralSettings::Read(m_settings);
+    const QList<int> sizes = m_mainSplitter->sizes();
+    const int right =
+        m_settings.ReadInteger(kMainSection, QStringLiteral("PanelPrawySzer"), sizes.value(1));
+    m_mainSplitter->setSizes({std::max(sizes.value(0) + sizes.value(1) - right, 60), right});
+    const QList<int> rightSizes = m_rightSplitter->sizes();
+    const int remarks =
+        m_settings.ReadInteger(kMainSection, QStringLiteral("PanelUwagiWys"), rightSizes.value(1));
+    m_rightSplitter->setSizes(
+        {std::max(rightSizes.value(0) + rightSizes.value(1) - remarks, 50), remarks});
+    for (const ColumnKey& column : kParcelColumns)
+        SG1->setColumnWidth(column.column,
+                            m_settings.ReadInteger(kMainSection, QString::fromLatin1(column.key),
+                                                   SG1->columnWidth(column.column)));
+    for (const ColumnKey& column : kAddresseeColumns)
+        SG2->setColumnWidth(column.column,
+                            m_settings.ReadInteger(kMainSection, QString::fromLatin1(column.key),
+                                                   SG2->columnWidth(column.column)));
+    m_recentFiles.Read(m_settings);
+    m_reader.WczytajZmianeDanych(m_settings);
+    m_generate = GenerateSettings::Read(m_settings);
+}
+
+void TForm_1KTL::WriteSettings() {
+    IniFile::BatchUpdate batch(m_settings);
+    WriteLayout();
+    m_general.OstatniPlik = m_document.PlikProjektu;
+    m_general.Write(m_settings);
+    m_settings.WriteInteger(kMainSection, QStringLiteral("PanelPrawySzer"),
+                            m_mainSplitter->sizes().value(1));
+    m_settings.WriteInteger(kMainSection, QStringLiteral("PanelUwagiWys"),
+                            m_rightSplitter->sizes().value(1));
+    for (const ColumnKey& column : kParcelColumns)
+        m_settings.WriteInteger(kMainSection, QString::fromLatin1(column.key),
+                                SG1->columnWidth(column.column));
+    for (const ColumnKey& column : kAddresseeColumns)
+        m_settings.WriteInteger(kMainSection, QString::fromLatin1(column.key),
+                                SG2->columnWidth(column.column));
+    m_recentFiles.Write(m_settings);
+    m_reader.ZapiszZmianeDanych(m_settings);
+    m_generate.Write(m_settings);
+    batch.Commit();
+}
+
+void TForm_1KTL::ReadLayout() {
+    const QRect designed(pos(), size());
+    QRect stored(m_settings.ReadInteger(kMainSection, QStringLiteral("Left"), designed.x()),
+                 m_settings.ReadInteger(kMainSection, QStringLiteral("Top"), designed.y()),
+                 m_settings.ReadInteger(kMainSection, QStringLiteral("Width"), designed.width()),
+                 m_settings.ReadInteger(kMainSection, QStringLiteral("Height"), designed.height()));
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.append(screen->availableGeometry());
+    stored = WindowPlacement::OntoScreen(stored, screens);
+    move(stored.topLeft());
+    resize(stored.size());
+    const int state =
+        m_settings.ReadInteger(kMainSection, QStringLiteral("State"), isMaximized() ? 2 : 0);
+    if (state == 2)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TForm_1KTL::WriteLayout() {
+    const bool normal = !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized));
+    if (normal) {
+        m_settings.WriteInteger(kMainSection, QStringLiteral("Left"), x());
+        m_settings.WriteInteger(kMainSection, QStringLiteral("Top"), y());
+        m_settings.WriteInteger(kMainSection, QStringLiteral("Width"), width());
+        m_settings.WriteInteger(kMainSection, QStringLiteral("Height"), height());
+    }
+    m_settings.WriteInteger(kMainSection, QStringLiteral("State"),
+                            windowState() & Qt::WindowMaximized ? 2 : 0);
+}

@@ -1,0 +1,292 @@
+#include "services/IniFile.h"
+#include "services/Unit_DM.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestPaths.h"
+#include "ui/AddresseeGridModel.h"
+#include "ui/QtDialogs.h"
+#include "ui/Unit_1KTL.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_home.isValid());
+        qputenv("KARTOLIST_HOME", m_home.path().toUtf8());
+        Dialogs().AcceptErrors(false);
+    }
+    void TearDown() override {
+        if (m_window)
+            m_window->Document().SetZmiany(false);
+        m_window.reset();
+        qunsetenv("KARTOLIST_HOME");
+    }
+
+    ScriptedDialogs& Dialogs() { return m_dialogs.Scripted(); }
+    QString Home() const { return m_home.path() + u'/'; }
+    QString SettingsPath() const { return Home() + QStringLiteral("Kartolist.ini"); }
+
+    // A project of two parcels of the EGiB 1.10 fixture, in the temporary folder.
+    QString WriteProject(const QString& name) {
+        const QString path = m_home.filePath(name);
+        IniFile project(path);
+        IniFile::BatchUpdate batch(project);
+        project.WriteString(QStringLiteral("Dane"), QStringLiteral("PlikGML"),
+                            TestPaths::Data() + QStringLiteral("gml/egib110.gml"));
+        project.WriteString(QStringLiteral("Dane"), QStringLiteral("IdRoboty"),
+                            QStringLiteral("R1"));
+        project.WriteString(QStringLiteral("Dzialki"), QStringLiteral("D1"),
+                            QStringLiteral("226101_1.0002.10/1¦KW1¦"));
+        project.WriteString(QStringLiteral("Dzialki"), QStringLiteral("S2"),
+                            QStringLiteral("226101_1.0002.11¦¦"));
+        batch.Commit();
+        return path;
+    }
+
+    void WriteSetting(const QString& section, const QString& key, const QString& value) {
+        IniFile settings(SettingsPath());
+        settings.WriteString(section, key, value);
+    }
+
+    // Creates and shows the window; the start-up timer is left to the test.
+    TForm_1KTL& Show(const QStringList& arguments = {}) {
+        m_window = std::make_unique<TForm_1KTL>(arguments);
+        m_window->show();
+        return *m_window;
+    }
+
+    // Shows the window and opens the start-up document at once.
+    TForm_1KTL& Start(const QStringList& arguments = {}) {
+        Show(arguments);
+        Fire("TimerStart");
+        return *m_window;
+    }
+
+    // Fires a pending timer of the window now instead of waiting for it.
+    void Fire(const char* name) {
+        auto* timer = m_window->findChild<QTimer*>(QString::fromLatin1(name));
+        ASSERT_NE(timer, nullptr) << name;
+        ASSERT_TRUE(timer->isActive()) << name << " is not running";
+        QMetaObject::invokeMethod(timer, "timeout");
+    }
+
+    template <typename T>
+    T* Find(const char* name) {
+        T* child = m_window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+    bool Enabled(const char* action) { return Find<QAction>(action)->isEnabled(); }
+
+    QTemporaryDir m_home;
+    ScriptedDialogsScope m_dialogs;
+    std::unique_ptr<TForm_1KTL> m_window;
+};
+
+} // namespace
+
+TEST_F(MainWindowTest, TheFirstExistingArgumentIsOpened) {
+    const QString project = WriteProject(QStringLiteral("praca.ktl"));
+    TForm_1KTL& window = Start({Home() + QStringLiteral("brak.ktl"), project});
+    EXPECT_EQ(window.Document().PlikProjektu, project);
+    EXPECT_EQ(window.windowTitle(), u"praca.ktl  -  Kartolist");
+    EXPECT_EQ(Find<QTableView>("SG1")->model()->rowCount(), 2);
+    EXPECT_FALSE(Find<QTimer>("TimerStart")->isActive());
+}
+
+TEST_F(MainWindowTest, AutoPlikOpensTheLastProject) {
+    const QString project = WriteProject(QStringLiteral("ostatni.ktl"));
+    WriteSetting(QStringLiteral("Ogolne"), QStringLiteral("OstatniPlik"), project);
+    EXPECT_EQ(Start().Document().PlikProjektu, project);
+}
+
+struct StartCase {
+    const char* autoPlik;
+    const char* ostatniPlik; // "*" stands for an existing project
+    bool opensProject;
+};
+
+class MainWindowStartTest : public MainWindowTest,
+                            public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(MainWindowStartTest, StartUpDocument) {
+    const StartCase& c = GetParam();
+    const QString project = WriteProject(QStringLiteral("p.ktl"));
+    const QString last = qstrcmp(c.ostatniPlik, "*") == 0 ? project : QString(c.ostatniPlik);
+    WriteSetting(QStringLiteral("Ogolne"), QStringLiteral("OstatniPlik"), last);
+    WriteSetting(QStringLiteral("Ogolne"), QStringLiteral("AutoPlik"), c.autoPlik);
+    TForm_1KTL& window = Start();
+    EXPECT_EQ(window.Document().PlikProjektu, c.opensProject ? project : QStringLiteral("Nowy"));
+    if (!c.opensProject) {
+        EXPECT_EQ(window.windowTitle(), u"Nowy  -  Kartolist");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MainWindowStartTest,
+                         ::testing::Values(StartCase{"1", "*", true}, StartCase{"0", "*", false},
+                                           StartCase{"1", "Nowy", false}, StartCase{"1", "", false},
+                                           StartCase{"1", "/nie/ma/takiego.ktl", false}));
+
+TEST_F(MainWindowTest, CommandsFollowTheDocument) {
+    TForm_1KTL& window = Start();
+    EXPECT_TRUE(Enabled("aNowy"));
+    EXPECT_TRUE(Enabled("aOtworz"));
+    EXPECT_TRUE(Enabled("aZapiszJako"));
+    EXPECT_FALSE(Enabled("aZapisz"));
+    EXPECT_FALSE(Enabled("aDzialki"));
+    EXPECT_FALSE(Enabled("aGenerujRTF"));
+    EXPECT_EQ(Find<QLabel>("LabelSB03")->text(), u"Nie wybrano pliku GML");
+
+    window.Document().MarkModified();
+    EXPECT_TRUE(Enabled("aZapisz"));
+    EXPECT_EQ(window.windowTitle(), u"*Nowy  -  Kartolist");
+}
+
+TEST_F(MainWindowTest, AnOpenedGmlFileEnablesParcelSelection) {
+    Start({WriteProject(QStringLiteral("a.ktl"))});
+    EXPECT_TRUE(Enabled("aDzialki"));
+    EXPECT_FALSE(Enabled("aZapisz"));
+    EXPECT_EQ(Find<QLabel>("LabelSB03")->toolTip(), u"Zródłowy plik GML");
+}
+
+TEST_F(MainWindowTest, CommandsHaveTheirCaptionsShortcutsAndNames) {
+    Start();
+    EXPECT_EQ(Find<QAction>("aOtworz")->text(), u"Otwórz");
+    EXPECT_EQ(Find<QAction>("aOtworz")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    EXPECT_EQ(Find<QAction>("aZapiszJako")->shortcut(),
+              QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    EXPECT_EQ(Find<QAction>("aGenerujRTF")->toolTip(), u"Generuj plik RTF");
+    EXPECT_EQ(Find<QTableView>("SG1")->accessibleName(), u"Działki");
+    EXPECT_EQ(Find<QTableView>("SG2")->accessibleName(), u"Właściciele, Władający");
+    EXPECT_EQ(Find<QLabel>("LabelSB01")->text(), u"1.0.2.2");
+    EXPECT_TRUE(Find<QTableView>("SG1")->isColumnHidden(7));
+}
+
+TEST_F(MainWindowTest, UnsavedChangesQuestionCanStopNowy) {
+    TForm_1KTL& window = Start();
+    window.Document().IdRoboty = QStringLiteral("zmienione");
+    window.Document().MarkModified();
+    Dialogs().QueueAnswer(mrCancel);
+    Find<QAction>("aNowy")->trigger();
+    ASSERT_EQ(Dialogs().shown.size(), 1u);
+    const TaskDialogRequest& question = Dialogs().shown.back().request;
+    EXPECT_EQ(question.content, u"Czy zapisać zmiany?");
+    EXPECT_EQ(question.instruction, u"Nowy");
+    EXPECT_EQ(question.buttons, TaskButtons(tbYes | tbNo | tbCancel));
+    EXPECT_EQ(window.Document().IdRoboty, u"zmienione");
+
+    Dialogs().QueueAnswer(mrNo);
+    Find<QAction>("aNowy")->trigger();
+    EXPECT_TRUE(window.Document().IdRoboty.isEmpty());
+    EXPECT_FALSE(window.Document().Zmiany());
+    EXPECT_EQ(window.windowTitle(), u"Nowy  -  Kartolist");
+}
+
+TEST_F(MainWindowTest, TheRealQuestionOffersTakNieAnuluj) {
+    TForm_1KTL& window = Start();
+    window.Document().MarkModified();
+    std::unique_ptr<::Dialogs> scripted = DM().SetDialogs(std::make_unique<QtDialogs>());
+    QStringList captions;
+    QTimer::singleShot(0, qApp, [&captions] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        for (const char* name : {"button6", "button7", "button2"}) {
+            auto* button = modal->findChild<QPushButton*>(QString::fromLatin1(name));
+            captions.append(button ? QString(button->text()).remove(u'&') : QString());
+        }
+        modal->findChild<QPushButton*>(QStringLiteral("button2"))->click();
+    });
+    Find<QAction>("aNowy")->trigger();
+    DM().SetDialogs(std::move(scripted));
+    EXPECT_EQ(captions, QStringList({QStringLiteral("Tak"), QStringLiteral("Nie"),
+                                     QStringLiteral("Anuluj")}));
+    EXPECT_TRUE(window.Document().Zmiany());
+}
+
+TEST_F(MainWindowTest, AddresseesAreListedWhenTheRowRests) {
+    TForm_1KTL& window = Start({WriteProject(QStringLiteral("a.ktl"))});
+    auto* sg1 = Find<QTableView>("SG1");
+    auto* sg2 = Find<QTableView>("SG2");
+    const int firstRowOwners = sg2->model()->rowCount();
+    EXPECT_GT(firstRowOwners, 0);
+
+    sg1->setCurrentIndex(sg1->model()->index(1, 1));
+    EXPECT_EQ(sg2->model()->rowCount(), 0);
+    EXPECT_TRUE(Find<QTimer>("TimerWczytajWlascicieli")->isActive());
+    sg1->setCurrentIndex(sg1->model()->index(0, 1));
+    Fire("TimerWczytajWlascicieli");
+    EXPECT_EQ(sg2->model()->rowCount(), firstRowOwners);
+    EXPECT_FALSE(Find<QTimer>("TimerWczytajWlascicieli")->isActive());
+
+    TWlascList expected;
+    window.FunGML().WczytajWlascicieli(expected, QStringLiteral("226101_1.0002.10/1"));
+    ASSERT_EQ(int(expected.size()), firstRowOwners);
+    const QModelIndex name = sg2->model()->index(0, AddresseeGridModel::ColNazwa);
+    EXPECT_EQ(name.data().toString(), expected.at(0).Nazwa);
+    EXPECT_FALSE(
+        sg2->model()->index(0, AddresseeGridModel::ColAdres).data().toString().contains(u'¦'));
+}
+
+TEST_F(MainWindowTest, SettingsAreWrittenAtCloseAndReadAtTheNextStart) {
+    const QString project = WriteProject(QStringLiteral("a.ktl"));
+    {
+        Start({project});
+        Find<QTableView>("SG1")->setColumnWidth(4, 250);
+        ASSERT_TRUE(m_window->close());
+        m_window.reset();
+    }
+    IniFile settings(SettingsPath());
+    EXPECT_EQ(settings.ReadString(QStringLiteral("Ogolne"), QStringLiteral("OstatniPlik"), {}),
+              project);
+    EXPECT_EQ(settings.ReadInteger(QStringLiteral("TForm_1KTL"), QStringLiteral("C1W"), 0), 250);
+    EXPECT_TRUE(settings.ValueExists(QStringLiteral("TForm_1KTL"), QStringLiteral("Width")));
+    EXPECT_EQ(settings.ReadString(QStringLiteral("OstatniePliki"), QStringLiteral("P00"), {}),
+              project);
+
+    Start();
+    EXPECT_EQ(m_window->Document().PlikProjektu, project);
+    EXPECT_EQ(Find<QTableView>("SG1")->columnWidth(4), 250);
+}
+
+TEST_F(MainWindowTest, CancelledCloseKeepsTheWindowAndWritesNothing) {
+    Start();
+    m_window->Document().MarkModified();
+    Dialogs().QueueAnswer(mrCancel);
+    EXPECT_FALSE(m_window->close());
+    EXPECT_TRUE(m_window->isVisible());
+    EXPECT_FALSE(QFile::exists(SettingsPath()));
+}
+
+TEST_F(MainWindowTest, CloseEmptiesTheTemporaryFolder) {
+    Start();
+    QFile left(m_window->Folders().temp + QStringLiteral("pozostalosc.rtf"));
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    left.close();
+    ASSERT_TRUE(m_window->close());
+    EXPECT_FALSE(left.exists());
+}
+
+TEST_F(MainWindowTest, AStoredPositionOffEveryScreenComesBack) {
+    WriteSetting(QStringLiteral("TForm_1KTL"), QStringLiteral("Left"), QStringLiteral("9000"));
+    WriteSetting(QStringLiteral("TForm_1KTL"), QStringLiteral("Top"), QStringLiteral("-7000"));
+    WriteSetting(QStringLiteral("TForm_1KTL"), QStringLiteral("Width"), QStringLiteral("20000"));
+    Show();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(m_window->pos()));
+    EXPECT_LE(m_window->width(), screen.width());
+}

@@ -1,0 +1,13 @@
+#include "ui/PolishTranslations.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    // The windows are tested as the program shows them: with Qt's texts in Polish.
+    PolishTranslations::Install(app);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
