@@ -1,6 +1,7 @@
 #include "core/AppInfo.h"
 #include "services/KError.h"
 #include "services/Unit_DM.h"
+#include "ui/AppWindows.h"
 #include "ui/PolishTranslations.h"
 #include "ui/QtDialogs.h"
 #include "ui/Unit_1KTL.h"
@@ -16,16 +17,15 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationDisplayName(AppInfo::Title());
     PolishTranslations::Install(app);
 
-    std::unique_ptr<TForm_1KTL> mainWindow;
+    DM().SetDialogs(std::make_unique<QtDialogs>());
+    std::unique_ptr<AppWindows> windows;
     try {
-        // The main window comes first: creating it fixes the folders that the log needs.
-        mainWindow = std::make_unique<TForm_1KTL>(QApplication::arguments().mid(1));
-        DM().SetDialogs(std::make_unique<QtDialogs>());
-        DM().StartLog(mainWindow->Folders().LogFilePath());
+        windows = std::make_unique<AppWindows>(QApplication::arguments().mid(1));
     } catch (const std::exception& error) {
+        // Without its windows the program cannot go on.
         QMessageBox::critical(nullptr, AppInfo::Title(), ErrorMessage(error));
         return 1;
     }
-    mainWindow->show();
+    windows->Form_1KTL().show();
     return QApplication::exec();
 }

@@ -8,6 +8,8 @@
 #include "ui/BusyCursor.h"
 #include "ui/CaptionPanel.h"
 #include "ui/ParcelGridModel.h"
+#include "ui/Unit_OProgramie.h"
+#include "ui/Unit_Parametry.h"
 #include "ui/WindowPlacement.h"
 
 #include <QApplication>
@@ -162,6 +164,9 @@ void TForm_1KTL::CreateActions() {
     Connect(aOtworz, &TForm_1KTL::aOtworzExecute);
     Connect(aZapisz, &TForm_1KTL::aZapiszExecute);
     Connect(aZapiszJako, &TForm_1KTL::aZapiszJakoExecute);
+    Connect(aParametry, &TForm_1KTL::aParametryExecute);
+    Connect(aGenerujRTF, &TForm_1KTL::aGenerujRTFExecute);
+    Connect(aOProgramie, &TForm_1KTL::aOProgramieExecute);
 }
 
 void TForm_1KTL::CreateMenus() {
@@ -350,6 +355,34 @@ void TForm_1KTL::aZapiszExecute() {
 
 void TForm_1KTL::aZapiszJakoExecute() {
     m_commands.SaveAs();
+}
+
+void TForm_1KTL::SetForms(TForm_OProgramie* oProgramie, TForm_Parametry* parametry) {
+    m_formOProgramie = oProgramie;
+    m_formParametry = parametry;
+}
+
+// The work parameters: true when confirmed with OK; a change marks the document modified.
+bool TForm_1KTL::EditParameters() {
+    if (!m_formParametry || !m_formParametry->ShowModal(m_document))
+        return false;
+    if (m_formParametry->Changed())
+        m_document.MarkModified();
+    return true;
+}
+
+void TForm_1KTL::aParametryExecute() {
+    EditParameters();
+}
+
+void TForm_1KTL::aGenerujRTFExecute() {
+    // The letter generation window follows the confirmed parameters once it exists.
+    EditParameters();
+}
+
+void TForm_1KTL::aOProgramieExecute() {
+    if (m_formOProgramie)
+        m_formOProgramie->ShowModal();
 }
 
 void TForm_1KTL::popmenuOtworzPopup() {

@@ -24,6 +24,8 @@ class QMenu;
 class QSplitter;
 class QTableView;
 class QTimer;
+class TForm_OProgramie;
+class TForm_Parametry;
 
 // The main window: a view of the open project, its parcels and the addressees of the current
 // parcel, with every command of the program. It fixes the folders, owns the settings file,
@@ -43,6 +45,9 @@ public:
     TFunGML& FunGML() { return m_reader; }
     GeneralSettings& General() { return m_general; }
     const RecentFiles& Recent() const { return m_recentFiles; }
+
+    // The windows that the commands open (created after this one).
+    void SetForms(TForm_OProgramie* oProgramie, TForm_Parametry* parametry);
 
     // Every setting of the program, in the settings file's order.
     void ReadSettings();
@@ -71,6 +76,10 @@ private:
     void aOtworzExecute();
     void aZapiszExecute();
     void aZapiszJakoExecute();
+    void aParametryExecute();
+    void aGenerujRTFExecute();
+    void aOProgramieExecute();
+    bool EditParameters();
     void popmenuOtworzPopup();
     void OpenRecent(const QString& path);
 
@@ -103,6 +112,8 @@ private:
     GeneralSettings m_general;
     GenerateSettings m_generate;
     QStringList m_arguments;
+    TForm_OProgramie* m_formOProgramie = nullptr;
+    TForm_Parametry* m_formParametry = nullptr;
     bool m_shown = false;
     int m_addresseeRow = -1;
 

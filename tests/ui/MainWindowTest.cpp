@@ -3,6 +3,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TestPaths.h"
 #include "ui/AddresseeGridModel.h"
+#include "ui/AppWindows.h"
 #include "ui/QtDialogs.h"
 #include "ui/Unit_1KTL.h"
 
@@ -11,10 +12,12 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -33,7 +36,7 @@ protected:
     void TearDown() override {
         if (m_window)
             m_window->Document().SetZmiany(false);
-        m_window.reset();
+        m_windows.reset();
         qunsetenv("KARTOLIST_HOME");
     }
 
@@ -65,7 +68,8 @@ protected:
 
     // Creates and shows the window; the start-up timer is left to the test.
     TForm_1KTL& Show(const QStringList& arguments = {}) {
-        m_window = std::make_unique<TForm_1KTL>(arguments);
+        m_windows = std::make_unique<AppWindows>(arguments);
+        m_window = &m_windows->Form_1KTL();
         m_window->show();
         return *m_window;
     }
@@ -95,7 +99,8 @@ protected:
 
     QTemporaryDir m_home;
     ScriptedDialogsScope m_dialogs;
-    std::unique_ptr<TForm_1KTL> m_window;
+    std::unique_ptr<AppWindows> m_windows;
+    TForm_1KTL* m_window = nullptr;
 };
 
 } // namespace
@@ -248,7 +253,8 @@ TEST_F(MainWindowTest, SettingsAreWrittenAtCloseAndReadAtTheNextStart) {
         Start({project});
         Find<QTableView>("SG1")->setColumnWidth(4, 250);
         ASSERT_TRUE(m_window->close());
-        m_window.reset();
+        m_windows.reset();
+        m_window = nullptr;
     }
     IniFile settings(SettingsPath());
     EXPECT_EQ(settings.ReadString(QStringLiteral("Ogolne"), QStringLiteral("OstatniPlik"), {}),
@@ -289,4 +295,36 @@ TEST_F(MainWindowTest, AStoredPositionOffEveryScreenComesBack) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_TRUE(screen.contains(m_window->pos()));
     EXPECT_LE(m_window->width(), screen.width());
+}
+
+TEST_F(MainWindowTest, ConfirmedParametersMarkTheDocumentModified) {
+    TForm_1KTL& window = Start();
+    QTimer::singleShot(0, qApp, [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        EXPECT_EQ(modal->objectName(), u"TForm_Parametry");
+        modal->findChild<QLineEdit*>(QStringLiteral("AdvEdit1"))->clear();
+        QTest::keyClicks(modal->findChild<QLineEdit*>(QStringLiteral("AdvEdit1")),
+                         QStringLiteral("GK.1.2026"));
+        modal->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+    });
+    Find<QAction>("aParametry")->trigger();
+    EXPECT_EQ(window.Document().IdRoboty, u"GK.1.2026");
+    EXPECT_TRUE(window.Document().Zmiany());
+    EXPECT_EQ(window.windowTitle(), u"*Nowy  -  Kartolist");
+}
+
+TEST_F(MainWindowTest, CancelledParametersLeaveTheDocument) {
+    TForm_1KTL& window = Start();
+    window.Document().IdRoboty = QStringLiteral("R1");
+    QTimer::singleShot(0, qApp, [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        QTest::keyClicks(modal->findChild<QLineEdit*>(QStringLiteral("AdvEdit1")),
+                         QStringLiteral("X"));
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    Find<QAction>("aParametry")->trigger();
+    EXPECT_EQ(window.Document().IdRoboty, u"R1");
+    EXPECT_FALSE(window.Document().Zmiany());
 }
