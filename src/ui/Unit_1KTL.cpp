@@ -13,6 +13,7 @@
 #include "ui/WindowPlacement.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -30,6 +31,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -90,6 +93,7 @@ TForm_1KTL::TForm_1KTL(QStringList arguments, QWidget* parent)
     CreateMenus();
     CreateToolBar();
     setCentralWidget(CreateGrids());
+    CreateGridMenus();
     CreateStatusBar();
     ConnectDocument();
 
@@ -164,6 +168,7 @@ void TForm_1KTL::CreateActions() {
     Connect(aOtworz, &TForm_1KTL::aOtworzExecute);
     Connect(aZapisz, &TForm_1KTL::aZapiszExecute);
     Connect(aZapiszJako, &TForm_1KTL::aZapiszJakoExecute);
+    Connect(aPlikGML, &TForm_1KTL::aPlikGMLExecute);
     Connect(aParametry, &TForm_1KTL::aParametryExecute);
     Connect(aGenerujRTF, &TForm_1KTL::aGenerujRTFExecute);
     Connect(aOProgramie, &TForm_1KTL::aOProgramieExecute);
@@ -297,6 +302,37 @@ QWidget* TForm_1KTL::CreateGrids() {
     return m_mainSplitter;
 }
 
+void TForm_1KTL::CreateGridMenus() {
+    const auto addItem = [this](QMenu* menu, const char* name, const QString& caption) {
+        QAction* item = menu->addAction(caption);
+        item->setObjectName(QString::fromLatin1(name));
+        return item;
+    };
+    popmenuSG1 = new QMenu(this);
+    popmenuSG1->setObjectName(QStringLiteral("popmenuSG1"));
+    pmKopiuj = addItem(popmenuSG1, "pmKopiuj", QStringLiteral("Kopiuj"));
+    popmenuSG1->addSeparator();
+    pmUsunDzialke = addItem(popmenuSG1, "pmUsunDzialke", QStringLiteral("Usuń działkę"));
+    pmUsunWszystkie =
+        addItem(popmenuSG1, "pmUsunWszystkie", QStringLiteral("Usuń wszystkie działki"));
+    popmenuSG2 = new QMenu(this);
+    popmenuSG2->setObjectName(QStringLiteral("popmenuSG2"));
+    pmKopiujSG2 = addItem(popmenuSG2, "pmKopiujSG2", QStringLiteral("Kopiuj"));
+
+    connect(pmKopiuj, &QAction::triggered, this,
+            [this] { RunCommand([this] { pmKopiujClick(SG1); }); });
+    connect(pmKopiujSG2, &QAction::triggered, this,
+            [this] { RunCommand([this] { pmKopiujClick(SG2); }); });
+    connect(pmUsunDzialke, &QAction::triggered, this,
+            [this] { RunCommand([this] { pmUsunDzialkeClick(); }); });
+    connect(pmUsunWszystkie, &QAction::triggered, this,
+            [this] { RunCommand([this] { pmUsunWszystkieClick(); }); });
+    for (QTableView* grid : {SG1, SG2})
+        grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(SG1, &QWidget::customContextMenuRequested, this, &TForm_1KTL::SG1_OnContextMenu);
+    connect(SG2, &QWidget::customContextMenuRequested, this, &TForm_1KTL::SG2_OnContextMenu);
+}
+
 void TForm_1KTL::CreateStatusBar() {
     LabelSB01 = new QLabel(VersionInfo::VersionText({}, QStringLiteral("FileVersion")), this);
     LabelSB01->setObjectName(QStringLiteral("LabelSB01"));
@@ -371,6 +407,32 @@ bool TForm_1KTL::EditParameters() {
     return true;
 }
 
+void TForm_1KTL::aPlikGMLExecute() {
+    const QFileInfo current(m_document.PlikGML);
+    const QString path = DM().CurrentDialogs().ChooseFile(
+        {QStringLiteral("Plik GML"),
+         m_document.PlikGML.isEmpty() ? QString() : current.absolutePath(), current.fileName(),
+         QStringLiteral("Pliki GML|*.gml|Wszystkie pliki|*.*"), false});
+    if (path.isEmpty())
+        return;
+    m_document.PlikGML = path;
+    RefreshGmlLabel();
+    {
+        // A file that is not well-formed ends the command here: the label shows the new
+        // file, the reader has none, and the parcels stay as they were.
+        BusyCursor busy;
+        m_source.OtworzDokumentGML(path, true);
+    }
+    m_document.MarkModified();
+    if (m_general.DefPlikGML.isEmpty() &&
+        DM().TaskDialog(QStringLiteral("Ustawić wybrany plik GML jako domyślny?"),
+                        TaskIcon::Question, tbYes | tbNo, QFileInfo(path).fileName()) == mrYes)
+        m_general.DefPlikGML = m_document.PlikGML;
+    BusyCursor busy;
+    m_file.ReReadParcels();
+    AfterDocumentChanged();
+}
+
 void TForm_1KTL::aParametryExecute() {
     EditParameters();
 }
@@ -399,6 +461,78 @@ void TForm_1KTL::popmenuOtworzPopup() {
 void TForm_1KTL::OpenRecent(const QString& path) {
     BusyCursor busy;
     m_commands.OpenRecent(path);
+    AfterDocumentChanged();
+}
+
+// --- The grids' context menus ---------------------------------------------------------------
+
+void TForm_1KTL::SG1_OnContextMenu(const QPoint& position) {
+    const QModelIndex index = SG1->indexAt(position);
+    if (index.isValid())
+        SG1->setCurrentIndex(index);
+    if (TimerWczytajWlascicieli->isActive()) {
+        TimerWczytajWlascicieli->stop();
+        ListAddressees(m_addresseeRow);
+    }
+    const bool entry = m_document.Parcels().IsEntry(SG1->currentIndex().row());
+    pmUsunDzialke->setEnabled(entry);
+    pmUsunWszystkie->setEnabled(entry);
+    pmKopiuj->setEnabled(entry && SG1->selectionModel()->hasSelection());
+    popmenuSG1->exec(SG1->viewport()->mapToGlobal(position));
+}
+
+void TForm_1KTL::SG2_OnContextMenu(const QPoint& position) {
+    const QModelIndex index = SG2->indexAt(position);
+    if (index.isValid())
+        SG2->setCurrentIndex(index);
+    pmKopiujSG2->setEnabled(SG2->selectionModel()->hasSelection());
+    popmenuSG2->exec(SG2->viewport()->mapToGlobal(position));
+}
+
+// The selected cells as text: a tab between the visible cells of a row, a line per row.
+void TForm_1KTL::pmKopiujClick(QTableView* grid) {
+    QModelIndexList selected = grid->selectionModel()->selectedIndexes();
+    std::sort(selected.begin(), selected.end());
+    QStringList lines;
+    QStringList cells;
+    int row = selected.isEmpty() ? -1 : selected.first().row();
+    for (const QModelIndex& index : std::as_const(selected)) {
+        if (grid->isColumnHidden(index.column()))
+            continue;
+        if (index.row() != row) {
+            lines.append(cells.join(u'\t'));
+            cells.clear();
+            row = index.row();
+        }
+        cells.append(index.data().toString());
+    }
+    if (!cells.isEmpty())
+        lines.append(cells.join(u'\t'));
+    if (!lines.isEmpty())
+        QGuiApplication::clipboard()->setText(lines.join(u'\n'));
+}
+
+void TForm_1KTL::pmUsunDzialkeClick() {
+    const int row = SG1->currentIndex().row();
+    if (!m_document.Parcels().IsEntry(row))
+        return;
+    m_document.Parcels().RemoveAt(row);
+    MakeRowCurrent(std::min(row, m_document.Parcels().RowCount() - 1));
+}
+
+void TForm_1KTL::pmUsunWszystkieClick() {
+    if (!m_document.Parcels().IsEntry(SG1->currentIndex().row()))
+        return;
+    if (DM().TaskDialog(QStringLiteral("Na pewno usunąć wszystkie działki z listy?"),
+                        TaskIcon::Question, tbOK | tbCancel) != mrOK)
+        return;
+    m_document.Parcels().RemoveAll();
+    MakeRowCurrent(0);
+}
+
+// The row becomes current and its addressees are listed at once.
+void TForm_1KTL::MakeRowCurrent(int row) {
+    SG1->setCurrentIndex(m_parcelModel->index(row, ParcelGridModel::ColObreb));
     AfterDocumentChanged();
 }
 

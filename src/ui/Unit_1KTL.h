@@ -76,12 +76,21 @@ private:
     void aOtworzExecute();
     void aZapiszExecute();
     void aZapiszJakoExecute();
+    void aPlikGMLExecute();
     void aParametryExecute();
     void aGenerujRTFExecute();
     void aOProgramieExecute();
     bool EditParameters();
     void popmenuOtworzPopup();
     void OpenRecent(const QString& path);
+
+    void CreateGridMenus();
+    void SG1_OnContextMenu(const QPoint& position);
+    void SG2_OnContextMenu(const QPoint& position);
+    void pmKopiujClick(QTableView* grid);
+    void pmUsunDzialkeClick();
+    void pmUsunWszystkieClick();
+    void MakeRowCurrent(int row);
 
     void OnFirstShow();
     void TimerStartTimer();
@@ -133,6 +142,12 @@ private:
     QAction* aProgramyNaZamowienie = nullptr;
     QList<QAction*> m_commandsList;
     QMenu* popmenuOtworz = nullptr;
+    QMenu* popmenuSG1 = nullptr;
+    QMenu* popmenuSG2 = nullptr;
+    QAction* pmKopiuj = nullptr;
+    QAction* pmUsunDzialke = nullptr;
+    QAction* pmUsunWszystkie = nullptr;
+    QAction* pmKopiujSG2 = nullptr;
 
     ParcelGridModel* m_parcelModel = nullptr;
     AddresseeGridModel* m_addresseeModel = nullptr;

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -327,4 +328,91 @@ TEST_F(MainWindowTest, CancelledParametersLeaveTheDocument) {
     Find<QAction>("aParametry")->trigger();
     EXPECT_EQ(window.Document().IdRoboty, u"R1");
     EXPECT_FALSE(window.Document().Zmiany());
+}
+
+TEST_F(MainWindowTest, ChoosingAGmlFileAsksForTheDefaultAndReReadsTheParcels) {
+    const QString project = WriteProject(QStringLiteral("a.ktl"));
+    TForm_1KTL& window = Start({project});
+    const QString gml = TestPaths::Data() + QStringLiteral("core/dwie_dzialki.gml");
+    Dialogs().QueueFile(gml);
+    Dialogs().QueueAnswer(mrYes);
+    Find<QAction>("aPlikGML")->trigger();
+    ASSERT_EQ(Dialogs().fileRequests.size(), 1u);
+    EXPECT_EQ(Dialogs().fileRequests[0].filter, u"Pliki GML|*.gml|Wszystkie pliki|*.*");
+    EXPECT_EQ(Dialogs().fileRequests[0].fileName, u"egib110.gml");
+    ASSERT_EQ(Dialogs().shown.size(), 1u);
+    EXPECT_EQ(Dialogs().shown[0].request.content, u"Ustawić wybrany plik GML jako domyślny?");
+    EXPECT_EQ(Dialogs().shown[0].request.instruction, u"dwie_dzialki.gml");
+    EXPECT_EQ(window.General().DefPlikGML, gml);
+    EXPECT_EQ(window.Document().PlikGML, gml);
+    EXPECT_TRUE(window.Document().Zmiany());
+    EXPECT_EQ(Find<QTableView>("SG1")->model()->rowCount(), 2); // read again from the file
+    EXPECT_TRUE(Enabled("aDzialki"));
+
+    // With a default file set, no question.
+    Dialogs().QueueFile(gml);
+    Find<QAction>("aPlikGML")->trigger();
+    EXPECT_EQ(Dialogs().shown.size(), 1u);
+}
+
+TEST_F(MainWindowTest, ANotWellFormedGmlFileIsShownAndTheProgramGoesOn) {
+    TForm_1KTL& window = Start({WriteProject(QStringLiteral("a.ktl"))});
+    Dialogs().AcceptErrors(true);
+    const QString broken = TestPaths::Data() + QStringLiteral("core/nie_xml.gml");
+    Dialogs().QueueFile(broken);
+    Find<QAction>("aPlikGML")->trigger();
+    ASSERT_EQ(Dialogs().shown.size(), 1u);
+    EXPECT_EQ(Dialogs().shown[0].request.icon, TaskIcon::Error);
+    EXPECT_EQ(window.Document().PlikGML, broken);
+    EXPECT_EQ(Find<QLabel>("LabelSB03")->text(), QDir::toNativeSeparators(broken));
+    EXPECT_FALSE(window.Document().Zmiany());
+    EXPECT_FALSE(Enabled("aDzialki"));
+    EXPECT_TRUE(Enabled("aNowy"));
+    EXPECT_EQ(Find<QTableView>("SG1")->model()->rowCount(), 2);
+}
+
+TEST_F(MainWindowTest, DeletingTheOnlyEntryLeavesAnEmptyRow) {
+    TForm_1KTL& window = Start({WriteProject(QStringLiteral("a.ktl"))});
+    auto* sg1 = Find<QTableView>("SG1");
+    sg1->setCurrentIndex(sg1->model()->index(1, 1));
+    Find<QAction>("pmUsunDzialke")->trigger();
+    EXPECT_EQ(window.Document().Parcels().EntryCount(), 1);
+    EXPECT_EQ(sg1->currentIndex().row(), 0);
+    EXPECT_TRUE(window.Document().Zmiany());
+    EXPECT_GT(Find<QTableView>("SG2")->model()->rowCount(), 0); // listed at once
+
+    Find<QAction>("pmUsunDzialke")->trigger();
+    EXPECT_EQ(window.Document().Parcels().EntryCount(), 0);
+    EXPECT_EQ(sg1->model()->rowCount(), 1);
+    EXPECT_FALSE(Enabled("aGenerujRTF"));
+    EXPECT_EQ(Find<QTableView>("SG2")->model()->rowCount(), 0);
+}
+
+TEST_F(MainWindowTest, DeletingAllAsksFirst) {
+    TForm_1KTL& window = Start({WriteProject(QStringLiteral("a.ktl"))});
+    Dialogs().QueueAnswer(mrCancel);
+    Find<QAction>("pmUsunWszystkie")->trigger();
+    ASSERT_EQ(Dialogs().shown.size(), 1u);
+    EXPECT_EQ(Dialogs().shown[0].request.content, u"Na pewno usunąć wszystkie działki z listy?");
+    EXPECT_EQ(Dialogs().shown[0].request.buttons, TaskButtons(tbOK | tbCancel));
+    EXPECT_EQ(window.Document().Parcels().EntryCount(), 2);
+    EXPECT_FALSE(window.Document().Zmiany());
+
+    Dialogs().QueueAnswer(mrOK);
+    Find<QAction>("pmUsunWszystkie")->trigger();
+    EXPECT_EQ(window.Document().Parcels().EntryCount(), 0);
+    EXPECT_TRUE(window.Document().Zmiany());
+    EXPECT_EQ(window.windowTitle(), u"*a.ktl  -  Kartolist");
+}
+
+TEST_F(MainWindowTest, KopiujCopiesTheVisibleCellsOfTheRow) {
+    Start({WriteProject(QStringLiteral("a.ktl"))});
+    auto* sg1 = Find<QTableView>("SG1");
+    sg1->selectRow(0);
+    Find<QAction>("pmKopiuj")->trigger();
+    const QStringList cells = QGuiApplication::clipboard()->text().split(u'\t');
+    ASSERT_EQ(cells.size(), 7); // the identifier column is hidden
+    EXPECT_EQ(cells[0], u"1");
+    EXPECT_EQ(cells[3], u"Dzielona");
+    EXPECT_EQ(cells[5], u"KW1");
 }
