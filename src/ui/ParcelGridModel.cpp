@@ -3,9 +3,13 @@
 #include "core/ParcelList.h"
 
 #include <QColor>
+#include <QMimeData>
+
+#include <algorithm>
 
 namespace {
 const QColor kRemarksColour(192, 0, 0);
+const QString kRowMime = QStringLiteral("application/x-kartolist-parcel-row");
 } // namespace
 
 ParcelGridModel::ParcelGridModel(ParcelList& parcels, QObject* parent)
@@ -96,4 +100,45 @@ QString ParcelGridModel::ShownTemplate(const QString& wzor) {
 
 QString ParcelGridModel::RemarksAsLines(const QString& uwagi) {
     return QString(uwagi).replace(QStringLiteral(". "), QStringLiteral(".\n"));
+}
+
+Qt::ItemFlags ParcelGridModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index) | Qt::ItemIsDropEnabled;
+    if (m_parcels.IsEntry(index.row()))
+        flags |= Qt::ItemIsDragEnabled;
+    return flags;
+}
+
+QStringList ParcelGridModel::mimeTypes() const {
+    return {kRowMime};
+}
+
+QMimeData* ParcelGridModel::mimeData(const QModelIndexList& indexes) const {
+    if (indexes.isEmpty() || !m_parcels.IsEntry(indexes.first().row()))
+        return nullptr;
+    auto* data = new QMimeData;
+    data->setData(kRowMime, QByteArray::number(indexes.first().row()));
+    return data;
+}
+
+bool ParcelGridModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int,
+                                   const QModelIndex& parent) {
+    if (!data || action != Qt::MoveAction || !data->hasFormat(kRowMime))
+        return false;
+    bool isNumber = false;
+    const int from = data->data(kRowMime).toInt(&isNumber);
+    if (!isNumber || !m_parcels.IsEntry(from))
+        return false;
+    int to = parent.isValid() ? parent.row() : row;
+    if (to < 0)
+        to = m_parcels.EntryCount();
+    // Dropped between rows: the gap is counted before the entry leaves its place.
+    if (!parent.isValid() && to > from)
+        --to;
+    to = std::clamp(to, 0, m_parcels.EntryCount() - 1);
+    if (to == from)
+        return false;
+    m_parcels.MoveEntry(from, to);
+    Q_EMIT EntryMoved(to);
+    return false;
 }

@@ -238,6 +238,12 @@ QWidget* TForm_1KTL::CreateGrids() {
     for (const ColumnKey& column : kParcelColumns)
         SG1->setColumnWidth(column.column, column.width);
     SG1->setColumnHidden(ParcelGridModel::ColId, true);
+    SG1->setDragEnabled(true);
+    SG1->setAcceptDrops(true);
+    SG1->setDragDropMode(QAbstractItemView::InternalMove);
+    SG1->setDragDropOverwriteMode(false);
+    SG1->setDropIndicatorShown(true);
+    connect(m_parcelModel, &ParcelGridModel::EntryMoved, this, &TForm_1KTL::MakeRowCurrent);
     m_parcelPanel = new CaptionPanel(QStringLiteral("Działki"), SG1);
     m_parcelPanel->setObjectName(QStringLiteral("panelDzialki"));
 

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
@@ -415,4 +416,27 @@ TEST_F(MainWindowTest, KopiujCopiesTheVisibleCellsOfTheRow) {
     EXPECT_EQ(cells[0], u"1");
     EXPECT_EQ(cells[3], u"Dzielona");
     EXPECT_EQ(cells[5], u"KW1");
+}
+
+TEST_F(MainWindowTest, ADraggedRowMovesItsEntryAndBecomesCurrent) {
+    TForm_1KTL& window = Start({WriteProject(QStringLiteral("a.ktl"))});
+    auto* sg1 = Find<QTableView>("SG1");
+    QAbstractItemModel* model = sg1->model();
+    std::unique_ptr<QMimeData> dragged(model->mimeData({model->index(0, 1)}));
+    ASSERT_NE(dragged, nullptr);
+    EXPECT_FALSE(model->dropMimeData(dragged.get(), Qt::MoveAction, 2, 0, {}));
+    const QList<ParcelEntry>& entries = window.Document().Parcels().Entries();
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries[0].Id, u"226101_1.0002.11");
+    EXPECT_EQ(entries[1].Id, u"226101_1.0002.10/1");
+    EXPECT_EQ(model->index(0, 0).data().toString(), u"1"); // renumbered
+    EXPECT_EQ(sg1->currentIndex().row(), 1);
+    EXPECT_TRUE(window.Document().Zmiany());
+    EXPECT_FALSE(Find<QTimer>("TimerWczytajWlascicieli")->isActive());
+
+    // Dropped onto its own place: nothing moves.
+    window.Document().SetZmiany(false);
+    std::unique_ptr<QMimeData> again(model->mimeData({model->index(1, 1)}));
+    EXPECT_FALSE(model->dropMimeData(again.get(), Qt::MoveAction, -1, -1, model->index(1, 1)));
+    EXPECT_FALSE(window.Document().Zmiany());
 }
