@@ -150,7 +150,7 @@ void TForm_1KTL::CreateActions() {
         AddAction("aWzoryPism", QStringLiteral("Wzory pism"), QStringLiteral("Wzory pism"));
     aWzoryPism->setIcon(icon(QStyle::SP_DirIcon));
     aOpcje = AddAction("aOpcje", QStringLiteral("Opcje"), QStringLiteral("Opcje"));
-    aOpcje->setIcon(icon(QStyle::SP_ComputerIcon));
+    aOpcje->setIcon(icon(QStyle::SP_FileDialogContentsView));
     aInstrukcja =
         AddAction("aInstrukcja", QStringLiteral("Instrukcja"), QStringLiteral("Instrukcja"));
     aInstrukcja->setIcon(icon(QStyle::SP_DialogHelpButton));
