@@ -34,6 +34,8 @@ QVariant ParcelGridModel::data(const QModelIndex& index, int role) const {
         return {};
     const int column = index.column();
     switch (role) {
+    case IsEntryRole:
+        return true;
     case Qt::DisplayRole:
         return ShownText(index.row(), column);
     case Qt::ForegroundRole:

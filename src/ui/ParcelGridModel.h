@@ -11,6 +11,9 @@ class ParcelGridModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
+    // True for the rows that are entries (not the blank row of an empty list).
+    static constexpr int IsEntryRole = Qt::UserRole + 1;
+
     enum Column { ColLp, ColObreb, ColNumer, ColTyp, ColWzor, ColNrKW, ColUwagi, ColId, ColCount };
 
     explicit ParcelGridModel(ParcelList& parcels, QObject* parent = nullptr);

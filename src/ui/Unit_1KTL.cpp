@@ -8,6 +8,8 @@
 #include "ui/BusyCursor.h"
 #include "ui/CaptionPanel.h"
 #include "ui/ParcelGridModel.h"
+#include "ui/TemplateCellDelegate.h"
+#include "ui/TemplatePicker.h"
 #include "ui/Unit_OProgramie.h"
 #include "ui/Unit_Parametry.h"
 #include "ui/WindowPlacement.h"
@@ -244,6 +246,14 @@ QWidget* TForm_1KTL::CreateGrids() {
     SG1->setDragDropOverwriteMode(false);
     SG1->setDropIndicatorShown(true);
     connect(m_parcelModel, &ParcelGridModel::EntryMoved, this, &TForm_1KTL::MakeRowCurrent);
+    auto* templateCells = new TemplateCellDelegate(SG1);
+    SG1->setItemDelegateForColumn(ParcelGridModel::ColWzor, templateCells);
+    connect(templateCells, &TemplateCellDelegate::ButtonClicked, this,
+            &TForm_1KTL::SG1_OnTemplateButton);
+    m_templatePicker = new TemplatePicker(this);
+    m_templatePicker->hide();
+    connect(m_templatePicker, &TemplatePicker::Picked, this, &TForm_1KTL::TemplatePickerPicked);
+    connect(m_templatePicker, &TemplatePicker::ClosedUp, this, &TForm_1KTL::TemplatePickerClosedUp);
     m_parcelPanel = new CaptionPanel(QStringLiteral("Działki"), SG1);
     m_parcelPanel->setObjectName(QStringLiteral("panelDzialki"));
 
@@ -542,6 +552,36 @@ void TForm_1KTL::MakeRowCurrent(int row) {
     AfterDocumentChanged();
 }
 
+// --- The template of an entry ---------------------------------------------------------------
+
+void TForm_1KTL::FillTemplatePicker() {
+    RunCommand([this] { m_templatePicker->Fill(m_folders.templates); });
+}
+
+void TForm_1KTL::SG1_OnTemplateButton(const QModelIndex& index) {
+    if (!m_document.Parcels().IsEntry(index.row()))
+        return;
+    SG1->setCurrentIndex(index);
+    m_pickRow = index.row();
+    const QRect cell = SG1->visualRect(index);
+    m_templatePicker->DropDown(QRect(SG1->viewport()->mapToGlobal(cell.topLeft()), cell.size()),
+                               m_document.Parcels().Entries()[m_pickRow].Wzor);
+}
+
+// The document is modified only when the entry gets another template.
+void TForm_1KTL::TemplatePickerPicked(const QString& reference) {
+    m_document.Parcels().SetTemplateAt(m_pickRow, reference);
+}
+
+void TForm_1KTL::TemplatePickerClosedUp() {
+    m_pickRow = -1;
+    SG1->setFocus();
+    RunCommand([this] {
+        m_document.Parcels().Check();
+        ShowRemarks(SG1->currentIndex().row());
+    });
+}
+
 // --- Start and close ---------------------------------------------------------------------
 
 void TForm_1KTL::showEvent(QShowEvent* event) {
@@ -554,6 +594,7 @@ void TForm_1KTL::showEvent(QShowEvent* event) {
 
 void TForm_1KTL::OnFirstShow() {
     ShowRemarks(0);
+    FillTemplatePicker();
     ReadSettings();
     SG1->setFocus();
     RefreshCommands();

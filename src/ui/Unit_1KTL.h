@@ -25,6 +25,7 @@ class QSplitter;
 class QTableView;
 class QTimer;
 class TForm_OProgramie;
+class TemplatePicker;
 class TForm_Parametry;
 
 // The main window: a view of the open project, its parcels and the addressees of the current
@@ -92,6 +93,11 @@ private:
     void pmUsunWszystkieClick();
     void MakeRowCurrent(int row);
 
+    void SG1_OnTemplateButton(const QModelIndex& index);
+    void TemplatePickerPicked(const QString& reference);
+    void TemplatePickerClosedUp();
+    void FillTemplatePicker();
+
     void OnFirstShow();
     void TimerStartTimer();
     void OpenStartDocument();
@@ -125,6 +131,7 @@ private:
     TForm_Parametry* m_formParametry = nullptr;
     bool m_shown = false;
     int m_addresseeRow = -1;
+    int m_pickRow = -1;
 
     QAction* aNowy = nullptr;
     QAction* aOtworz = nullptr;
@@ -158,6 +165,7 @@ private:
     QSplitter* m_mainSplitter = nullptr;
     QSplitter* m_rightSplitter = nullptr;
     QWidget* m_remarksPanel = nullptr;
+    TemplatePicker* m_templatePicker = nullptr;
     QLabel* Label01 = nullptr;
     QLabel* LabelSB01 = nullptr;
     QLabel* LabelSB03 = nullptr;

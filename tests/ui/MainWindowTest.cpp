@@ -4,7 +4,10 @@
 #include "support/TestPaths.h"
 #include "ui/AddresseeGridModel.h"
 #include "ui/AppWindows.h"
+#include "ui/ParcelGridModel.h"
 #include "ui/QtDialogs.h"
+#include "ui/TemplateCellDelegate.h"
+#include "ui/TemplatePicker.h"
 #include "ui/Unit_1KTL.h"
 
 #include <QAction>
@@ -439,4 +442,39 @@ TEST_F(MainWindowTest, ADraggedRowMovesItsEntryAndBecomesCurrent) {
     std::unique_ptr<QMimeData> again(model->mimeData({model->index(1, 1)}));
     EXPECT_FALSE(model->dropMimeData(again.get(), Qt::MoveAction, -1, -1, model->index(1, 1)));
     EXPECT_FALSE(window.Document().Zmiany());
+}
+
+TEST_F(MainWindowTest, APickedTemplateMarksModifiedOnlyWhenItChanges) {
+    ASSERT_TRUE(QDir(Home()).mkpath(QStringLiteral("Wzory/Gmina")));
+    for (const char* name : {"Wzory/A.rtf", "Wzory/Gmina/B.rtf"}) {
+        QFile file(Home() + QString::fromLatin1(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{\\rtf1 x}");
+    }
+    TForm_1KTL& window = Start({WriteProject(QStringLiteral("a.ktl"))});
+    auto* sg1 = Find<QTableView>("SG1");
+    auto* picker = Find<TemplatePicker>("TemplatePicker");
+    const QModelIndex cell = sg1->model()->index(1, ParcelGridModel::ColWzor);
+    const auto pick = [&](const QString& reference) {
+        const QPoint button = TemplateCellDelegate::ButtonRect(sg1->visualRect(cell)).center();
+        QTest::mouseClick(sg1->viewport(), Qt::LeftButton, {}, button);
+        ASSERT_TRUE(picker->isVisible());
+        picker->expandAll();
+        QTreeWidgetItem* item = picker->ItemOfReference(reference);
+        ASSERT_NE(item, nullptr);
+        QTest::mouseClick(picker->viewport(), Qt::LeftButton, {},
+                          picker->visualItemRect(item).center());
+        EXPECT_FALSE(picker->isVisible());
+    };
+
+    pick(QStringLiteral("Gmina\\B.rtf"));
+    EXPECT_EQ(sg1->currentIndex().row(), 1);
+    EXPECT_EQ(window.Document().Parcels().Entries()[1].Wzor, u"Gmina\\B.rtf");
+    EXPECT_EQ(cell.data().toString(), u"Gmina » B.rtf");
+    EXPECT_TRUE(window.Document().Zmiany());
+
+    window.Document().SetZmiany(false);
+    pick(QStringLiteral("Gmina\\B.rtf"));
+    EXPECT_FALSE(window.Document().Zmiany());
+    EXPECT_EQ(picker->currentItem(), picker->ItemOfReference(QStringLiteral("Gmina\\B.rtf")));
 }
