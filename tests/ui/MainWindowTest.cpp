@@ -4,6 +4,7 @@
 #include "support/TestPaths.h"
 #include "ui/AddresseeGridModel.h"
 #include "ui/AppWindows.h"
+#include "ui/CaptionPanel.h"
 #include "ui/ParcelGridModel.h"
 #include "ui/QtDialogs.h"
 #include "ui/TemplateCellDelegate.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
@@ -477,4 +479,63 @@ TEST_F(MainWindowTest, APickedTemplateMarksModifiedOnlyWhenItChanges) {
     pick(QStringLiteral("Gmina\\B.rtf"));
     EXPECT_FALSE(window.Document().Zmiany());
     EXPECT_EQ(picker->currentItem(), picker->ItemOfReference(QStringLiteral("Gmina\\B.rtf")));
+}
+
+TEST_F(MainWindowTest, RecentFilesDropDownShowsAndOpensTheProjects) {
+    const QString a = WriteProject(QStringLiteral("a.ktl"));
+    const QString b = WriteProject(QStringLiteral("b.ktl"));
+    TForm_1KTL& window = Start({a});
+    Dialogs().QueueFile(b);
+    Find<QAction>("aOtworz")->trigger();
+    ASSERT_EQ(window.Document().PlikProjektu, b);
+
+    Q_EMIT Find<QMenu>("popmenuOtworz")->aboutToShow();
+    auto* first = Find<QAction>("pmOtworzPlik01");
+    auto* second = Find<QAction>("pmOtworzPlik02");
+    EXPECT_EQ(first->text(), b);
+    EXPECT_TRUE(first->isChecked());
+    EXPECT_EQ(second->text(), a);
+    EXPECT_FALSE(second->isChecked());
+    EXPECT_TRUE(second->isEnabled());
+    EXPECT_FALSE(Find<QAction>("pmOtworzPlik03")->isVisible());
+
+    second->trigger();
+    EXPECT_EQ(window.Document().PlikProjektu, a);
+    EXPECT_EQ(window.windowTitle(), u"a.ktl  -  Kartolist");
+}
+
+TEST_F(MainWindowTest, OtworzOfAGmlFileExplainsInsteadOfReading) {
+    TForm_1KTL& window = Start();
+    Dialogs().QueueFile(TestPaths::Data() + QStringLiteral("core/dwie_dzialki.GML"));
+    Find<QAction>("aOtworz")->trigger();
+    ASSERT_EQ(Dialogs().shown.size(), 1u);
+    EXPECT_TRUE(Dialogs().shown[0].isHtml);
+    EXPECT_TRUE(Dialogs().shown[0].html.contains(u"<b>Plik GML</b>"));
+    EXPECT_EQ(window.Document().PlikProjektu, u"Nowy");
+}
+
+TEST_F(MainWindowTest, AMaximisedWindowKeepsItsNormalPlace) {
+    WriteSetting(QStringLiteral("TForm_1KTL"), QStringLiteral("Left"), QStringLiteral("21"));
+    WriteSetting(QStringLiteral("TForm_1KTL"), QStringLiteral("Width"), QStringLiteral("640"));
+    WriteSetting(QStringLiteral("TForm_1KTL"), QStringLiteral("State"), QStringLiteral("2"));
+    Start();
+    EXPECT_TRUE(m_window->windowState() & Qt::WindowMaximized);
+    ASSERT_TRUE(m_window->close());
+    IniFile settings(SettingsPath());
+    EXPECT_EQ(settings.ReadInteger(QStringLiteral("TForm_1KTL"), QStringLiteral("State"), -1), 2);
+    EXPECT_EQ(settings.ReadInteger(QStringLiteral("TForm_1KTL"), QStringLiteral("Left"), -1), 21);
+    EXPECT_EQ(settings.ReadInteger(QStringLiteral("TForm_1KTL"), QStringLiteral("Width"), -1), 640);
+}
+
+TEST_F(MainWindowTest, PanelCaptionsFollowTheFocus) {
+    Start();
+    auto* parcels = Find<CaptionPanel>("panelDzialki");
+    auto* addressees = Find<CaptionPanel>("panelWlasciciele");
+    QApplication::setActiveWindow(m_window);
+    Find<QTableView>("SG2")->setFocus();
+    EXPECT_FALSE(parcels->IsActive());
+    EXPECT_TRUE(addressees->IsActive());
+    Find<QTableView>("SG1")->setFocus();
+    EXPECT_TRUE(parcels->IsActive());
+    EXPECT_FALSE(addressees->IsActive());
 }
