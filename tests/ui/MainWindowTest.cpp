@@ -539,3 +539,48 @@ TEST_F(MainWindowTest, PanelCaptionsFollowTheFocus) {
     EXPECT_TRUE(parcels->IsActive());
     EXPECT_FALSE(addressees->IsActive());
 }
+
+TEST_F(MainWindowTest, AMissingGmlFileShowsInRedAndInTheRemarks) {
+    const QString project = WriteProject(QStringLiteral("a.ktl"));
+    const QString missing = Home() + QStringLiteral("nie_ma.gml");
+    {
+        IniFile file(project);
+        file.WriteString(QStringLiteral("Dane"), QStringLiteral("PlikGML"), missing);
+    }
+    Dialogs().AcceptErrors(true);
+    TForm_1KTL& window = Start({project});
+    ASSERT_FALSE(Dialogs().shown.empty());
+    EXPECT_TRUE(Dialogs().shown[0].request.content.contains(u"Brak skojarzonego pliku GML"));
+    auto* gmlLabel = Find<QLabel>("LabelSB03");
+    EXPECT_EQ(gmlLabel->text(), QDir::toNativeSeparators(missing));
+    EXPECT_EQ(gmlLabel->toolTip(), u"Brak źródłowego pliku GML");
+    EXPECT_EQ(gmlLabel->palette().color(QPalette::WindowText), QColor(Qt::red));
+
+    auto* remarks = Find<QLabel>("Label01");
+    const QString uwagi = window.Document().Parcels().Entries()[0].Uwagi;
+    ASSERT_FALSE(uwagi.isEmpty());
+    EXPECT_EQ(remarks->text(), QString(uwagi).replace(QStringLiteral(". "), QStringLiteral(".\n")));
+    EXPECT_EQ(remarks->palette().color(QPalette::WindowText), QColor(192, 0, 0));
+    EXPECT_FALSE(Enabled("aGenerujRTF"));
+    EXPECT_FALSE(Enabled("aDzialki"));
+}
+
+TEST_F(MainWindowTest, AnEntryInOrderShowsOkInGreen) {
+    ASSERT_TRUE(QDir(Home()).mkpath(QStringLiteral("Wzory")));
+    QFile letter(Home() + QStringLiteral("Wzory/A.rtf"));
+    ASSERT_TRUE(letter.open(QIODevice::WriteOnly));
+    letter.write("{\\rtf1 x}");
+    letter.close();
+    const QString project = WriteProject(QStringLiteral("a.ktl"));
+    {
+        IniFile file(project);
+        file.WriteString(QStringLiteral("Dzialki"), QStringLiteral("D1"),
+                         QStringLiteral("226101_1.0002.10/1¦KW1¦A.rtf"));
+        file.DeleteKey(QStringLiteral("Dzialki"), QStringLiteral("S2"));
+    }
+    Start({project});
+    auto* remarks = Find<QLabel>("Label01");
+    EXPECT_EQ(remarks->text(), u"OK");
+    EXPECT_EQ(remarks->palette().color(QPalette::WindowText), QColor(Qt::darkGreen));
+    EXPECT_TRUE(Enabled("aGenerujRTF"));
+}
