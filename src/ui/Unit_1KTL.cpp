@@ -22,7 +22,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
-#include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
@@ -30,8 +29,6 @@
 #include <QStyle>
 #include <QTableView>
 #include <QTimer>
-#include <QToolBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -91,9 +88,7 @@ TForm_1KTL::TForm_1KTL(QStringList arguments, QWidget* parent)
       m_commands(m_document, m_file), m_arguments(std::move(arguments)) {
     setObjectName(QStringLiteral("TForm_1KTL"));
     setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    CreateActions();
-    CreateMenus();
-    CreateToolBar();
+    ConnectCommands();
     setCentralWidget(CreateGrids());
     CreateGridMenus();
     CreateStatusBar();
@@ -113,124 +108,19 @@ TForm_1KTL::~TForm_1KTL() = default;
 
 // --- Building the window -----------------------------------------------------------------
 
-QAction* TForm_1KTL::AddAction(const char* name, const QString& caption, const QString& hint,
-                               const QKeySequence& shortcut) {
-    auto* action = new QAction(caption, this);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setToolTip(hint.isEmpty() ? caption : hint);
-    action->setStatusTip(action->toolTip());
-    action->setShortcut(shortcut);
-    m_commandsList.append(action);
-    return action;
-}
-
-void TForm_1KTL::CreateActions() {
-    const auto icon = [this](QStyle::StandardPixmap pixmap) {
-        return style()->standardIcon(pixmap);
-    };
-    aNowy = AddAction("aNowy", QStringLiteral("Nowy"), {}, QKeySequence(Qt::CTRL | Qt::Key_N));
-    aNowy->setIcon(icon(QStyle::SP_FileIcon));
-    aOtworz =
-        AddAction("aOtworz", QStringLiteral("Otwórz"), {}, QKeySequence(Qt::CTRL | Qt::Key_O));
-    aOtworz->setIcon(icon(QStyle::SP_DialogOpenButton));
-    aZapisz =
-        AddAction("aZapisz", QStringLiteral("Zapisz"), {}, QKeySequence(Qt::CTRL | Qt::Key_S));
-    aZapisz->setIcon(icon(QStyle::SP_DialogSaveButton));
-    aZapiszJako = AddAction("aZapiszJako", QStringLiteral("Zapisz jako..."), {},
-                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    aPlikGML = AddAction("aPlikGML", QStringLiteral("Plik GML"), QStringLiteral("Wybór pliku GML"));
-    aPlikGML->setIcon(icon(QStyle::SP_FileDialogDetailedView));
-    aDzialki = AddAction("aDzialki", QStringLiteral("Działki"),
-                         QStringLiteral("Wybór działek dzielonych/sąsiadujących"));
-    aDzialki->setIcon(icon(QStyle::SP_FileDialogListView));
-    aParametry = AddAction("aParametry", QStringLiteral("Parametry"), QStringLiteral("Parametry"));
-    aParametry->setIcon(icon(QStyle::SP_FileDialogInfoView));
-    aGenerujRTF =
-        AddAction("aGenerujRTF", QStringLiteral("Generuj"), QStringLiteral("Generuj plik RTF"));
-    aGenerujRTF->setIcon(icon(QStyle::SP_MediaPlay));
-    aWzoryPism =
-        AddAction("aWzoryPism", QStringLiteral("Wzory pism"), QStringLiteral("Wzory pism"));
-    aWzoryPism->setIcon(icon(QStyle::SP_DirIcon));
-    aOpcje = AddAction("aOpcje", QStringLiteral("Opcje"), QStringLiteral("Opcje"));
-    aOpcje->setIcon(icon(QStyle::SP_FileDialogContentsView));
-    aInstrukcja =
-        AddAction("aInstrukcja", QStringLiteral("Instrukcja"), QStringLiteral("Instrukcja"));
-    aInstrukcja->setIcon(icon(QStyle::SP_DialogHelpButton));
-    aOProgramie =
-        AddAction("aOProgramie", QStringLiteral("O Programie..."), QStringLiteral("O Programie"));
-    aAktualizacje = AddAction("aAktualizacje", QStringLiteral("Sprawdź aktualizacje"),
-                              QStringLiteral("Sprawdź aktualizacje"));
-    aAktualizacje->setIcon(icon(QStyle::SP_BrowserReload));
-    aProgramyNaZamowienie =
-        AddAction("aProgramyNaZamowienie", QStringLiteral("Programy na zamówienie"),
-                  QStringLiteral("Programy na zamówienie"));
-    aProgramyNaZamowienie->setIcon(icon(QStyle::SP_DriveNetIcon));
-
-    Connect(aNowy, &TForm_1KTL::aNowyExecute);
-    Connect(aOtworz, &TForm_1KTL::aOtworzExecute);
-    Connect(aZapisz, &TForm_1KTL::aZapiszExecute);
-    Connect(aZapiszJako, &TForm_1KTL::aZapiszJakoExecute);
-    Connect(aPlikGML, &TForm_1KTL::aPlikGMLExecute);
-    Connect(aParametry, &TForm_1KTL::aParametryExecute);
-    Connect(aGenerujRTF, &TForm_1KTL::aGenerujRTFExecute);
-    Connect(aOProgramie, &TForm_1KTL::aOProgramieExecute);
-}
-
-void TForm_1KTL::CreateMenus() {
-    const auto addMenu = [this](const char* name, const QString& title,
-                                const QList<QAction*>& actions) {
-        QMenu* menu = menuBar()->addMenu(title);
-        menu->setObjectName(QString::fromLatin1(name));
-        for (QAction* action : actions) {
-            if (action)
-                menu->addAction(action);
-            else
-                menu->addSeparator();
-        }
-    };
-    addMenu("menuPlik", QStringLiteral("Plik"), {aNowy, aOtworz, aZapisz, aZapiszJako});
-    addMenu("menuDokument", QStringLiteral("Dokument"),
-            {aPlikGML, nullptr, aDzialki, aParametry, aGenerujRTF});
-    addMenu("menuUstawienia", QStringLiteral("Ustawienia"), {aWzoryPism, aOpcje});
-    addMenu("menuPomoc", QStringLiteral("Pomoc"),
-            {aInstrukcja, aOProgramie, aAktualizacje, nullptr, aProgramyNaZamowienie});
-}
-
-void TForm_1KTL::CreateToolBar() {
-    QToolBar* bar = addToolBar(QStringLiteral("Narzędzia"));
-    bar->setObjectName(QStringLiteral("ToolBar1"));
-    bar->setMovable(false);
-    bar->setFloatable(false);
-    bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    bar->setIconSize(QSize(24, 24));
-    bar->addActions({aNowy, aOtworz, aZapisz});
-    bar->addSeparator();
-    bar->addActions({aPlikGML, aDzialki, aParametry, aGenerujRTF});
-    bar->addSeparator();
-    bar->addActions({aWzoryPism, aOpcje});
-    bar->addSeparator();
-    bar->addAction(aInstrukcja);
-    auto* spring = new QWidget(bar);
-    spring->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    bar->addWidget(spring);
-    bar->addAction(aProgramyNaZamowienie);
-    if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(aProgramyNaZamowienie)))
-        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-
-    popmenuOtworz = new QMenu(this);
-    popmenuOtworz->setObjectName(QStringLiteral("popmenuOtworz"));
-    for (int i = 0; i < RecentFiles::kCount; ++i) {
-        QAction* entry = popmenuOtworz->addAction(QString());
-        entry->setObjectName(QStringLiteral("pmOtworzPlik%1").arg(i + 1, 2, 10, QChar(u'0')));
-        entry->setCheckable(true);
+void TForm_1KTL::ConnectCommands() {
+    Connect(m_actions.aNowy, &TForm_1KTL::aNowyExecute);
+    Connect(m_actions.aOtworz, &TForm_1KTL::aOtworzExecute);
+    Connect(m_actions.aZapisz, &TForm_1KTL::aZapiszExecute);
+    Connect(m_actions.aZapiszJako, &TForm_1KTL::aZapiszJakoExecute);
+    Connect(m_actions.aPlikGML, &TForm_1KTL::aPlikGMLExecute);
+    Connect(m_actions.aParametry, &TForm_1KTL::aParametryExecute);
+    Connect(m_actions.aGenerujRTF, &TForm_1KTL::aGenerujRTFExecute);
+    Connect(m_actions.aOProgramie, &TForm_1KTL::aOProgramieExecute);
+    for (QAction* entry : m_actions.RecentEntries())
         connect(entry, &QAction::triggered, this,
                 [this, entry] { RunCommand([this, entry] { OpenRecent(entry->text()); }); });
-    }
-    connect(popmenuOtworz, &QMenu::aboutToShow, this, &TForm_1KTL::popmenuOtworzPopup);
-    if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(aOtworz))) {
-        button->setMenu(popmenuOtworz);
-        button->setPopupMode(QToolButton::MenuButtonPopup);
-    }
+    connect(m_actions.popmenuOtworz, &QMenu::aboutToShow, this, &TForm_1KTL::popmenuOtworzPopup);
 }
 
 QWidget* TForm_1KTL::CreateGrids() {
@@ -465,7 +355,7 @@ void TForm_1KTL::aOProgramieExecute() {
 
 void TForm_1KTL::popmenuOtworzPopup() {
     const std::vector<RecentFiles::MenuEntry> entries = m_recentFiles.Menu(m_document.PlikProjektu);
-    const QList<QAction*> items = popmenuOtworz->actions();
+    const QList<QAction*> items = m_actions.RecentEntries();
     for (int i = 0; i < items.size() && i < int(entries.size()); ++i) {
         items[i]->setText(entries[size_t(i)].path);
         items[i]->setVisible(entries[size_t(i)].visible);
@@ -658,14 +548,15 @@ void TForm_1KTL::RefreshCommands() {
     setWindowTitle(m_document.Caption());
     RefreshGmlLabel();
     const bool busy = m_document.Busy();
-    for (QAction* action : std::as_const(m_commandsList))
+    for (QAction* action : m_actions.Commands())
         action->setEnabled(!busy);
     if (busy)
         return;
-    aZapisz->setEnabled(m_document.Zmiany());
-    aDzialki->setEnabled(m_reader.DokumentOtwarty());
-    aGenerujRTF->setEnabled(m_document.Parcels().IsEntry(0) && !m_document.PlikGML.isEmpty() &&
-                            m_document.Parcels().RemarksCount() == 0);
+    m_actions.aZapisz->setEnabled(m_document.Zmiany());
+    m_actions.aDzialki->setEnabled(m_reader.DokumentOtwarty());
+    m_actions.aGenerujRTF->setEnabled(m_document.Parcels().IsEntry(0) &&
+                                      !m_document.PlikGML.isEmpty() &&
+                                      m_document.Parcels().RemarksCount() == 0);
 }
 
 void TForm_1KTL::RefreshGmlLabel() {

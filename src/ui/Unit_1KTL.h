@@ -10,6 +10,7 @@
 #include "core/RecentFiles.h"
 #include "gml/Unit_FunGML.h"
 #include "services/IniFile.h"
+#include "ui/MainWindowActions.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -59,11 +60,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void CreateActions();
-    QAction* AddAction(const char* name, const QString& caption, const QString& hint,
-                       const QKeySequence& shortcut = {});
-    void CreateMenus();
-    void CreateToolBar();
+    void ConnectCommands();
     QWidget* CreateGrids();
     void CreateStatusBar();
     void ConnectDocument();
@@ -126,6 +123,7 @@ private:
     ProjectCommands m_commands;
     GeneralSettings m_general;
     GenerateSettings m_generate;
+    MainWindowActions m_actions{*this};
     QStringList m_arguments;
     TForm_OProgramie* m_formOProgramie = nullptr;
     TForm_Parametry* m_formParametry = nullptr;
@@ -133,22 +131,6 @@ private:
     int m_addresseeRow = -1;
     int m_pickRow = -1;
 
-    QAction* aNowy = nullptr;
-    QAction* aOtworz = nullptr;
-    QAction* aZapisz = nullptr;
-    QAction* aZapiszJako = nullptr;
-    QAction* aPlikGML = nullptr;
-    QAction* aDzialki = nullptr;
-    QAction* aParametry = nullptr;
-    QAction* aGenerujRTF = nullptr;
-    QAction* aWzoryPism = nullptr;
-    QAction* aOpcje = nullptr;
-    QAction* aInstrukcja = nullptr;
-    QAction* aOProgramie = nullptr;
-    QAction* aAktualizacje = nullptr;
-    QAction* aProgramyNaZamowienie = nullptr;
-    QList<QAction*> m_commandsList;
-    QMenu* popmenuOtworz = nullptr;
     QMenu* popmenuSG1 = nullptr;
     QMenu* popmenuSG2 = nullptr;
     QAction* pmKopiuj = nullptr;
