@@ -145,7 +145,7 @@ QWidget* TForm_1KTL::CreateGrids() {
     connect(m_templatePicker, &TemplatePicker::Picked, this, &TForm_1KTL::TemplatePickerPicked);
     connect(m_templatePicker, &TemplatePicker::ClosedUp, this, &TForm_1KTL::TemplatePickerClosedUp);
     m_parcelPanel = new CaptionPanel(QStringLiteral("Działki"), SG1);
-    m_parcelPanel->setObjectName(QStringLiteral("panelDzialki"));
+    m_parcelPanel->setObjectName(QStringLiteral("panelParcels"));
 
     m_addresseeModel = new AddresseeGridModel(this);
     SG2 = MakeGrid("SG2", m_addresseeModel, this);
@@ -164,11 +164,11 @@ QWidget* TForm_1KTL::CreateGrids() {
     remarksScroll->setWidgetResizable(true);
     remarksScroll->setFrameShape(QFrame::NoFrame);
     m_remarksPanel = new CaptionPanel(QStringLiteral("Uwagi"), remarksScroll);
-    m_remarksPanel->setObjectName(QStringLiteral("panelUwagi"));
+    m_remarksPanel->setObjectName(QStringLiteral("panelRemarks"));
     Label01->setAccessibleName(QStringLiteral("Uwagi"));
 
     m_rightSplitter = new QSplitter(Qt::Vertical);
-    m_rightSplitter->setObjectName(QStringLiteral("splitterPrawy"));
+    m_rightSplitter->setObjectName(QStringLiteral("splitterRight"));
     m_rightSplitter->setHandleWidth(4);
     m_rightSplitter->setChildrenCollapsible(false);
     m_rightSplitter->addWidget(SG2);
@@ -178,11 +178,11 @@ QWidget* TForm_1KTL::CreateGrids() {
     m_rightSplitter->setStretchFactor(0, 1);
     m_rightSplitter->setStretchFactor(1, 0);
     m_addresseePanel = new CaptionPanel(QStringLiteral("Właściciele, Władający"), m_rightSplitter);
-    m_addresseePanel->setObjectName(QStringLiteral("panelWlasciciele"));
+    m_addresseePanel->setObjectName(QStringLiteral("panelAddressees"));
     SG2->setAccessibleName(m_addresseePanel->Caption());
 
     m_mainSplitter = new QSplitter(Qt::Horizontal, this);
-    m_mainSplitter->setObjectName(QStringLiteral("splitterGlowny"));
+    m_mainSplitter->setObjectName(QStringLiteral("splitterMain"));
     m_mainSplitter->setHandleWidth(4);
     m_mainSplitter->setChildrenCollapsible(false);
     m_mainSplitter->addWidget(m_parcelPanel);
@@ -262,6 +262,13 @@ void TForm_1KTL::CreateStatusBar() {
 void TForm_1KTL::ConnectDocument() {
     connect(&m_document, &ProjectDocument::ZmianyChanged, this, &TForm_1KTL::RefreshCommands);
     connect(&m_document, &ProjectDocument::BusyChanged, this, &TForm_1KTL::RefreshCommands);
+    // Whichever command reads or makes a document, the hourglass shows while it works.
+    connect(&m_document, &ProjectDocument::BusyChanged, this, [](bool busy) {
+        if (busy)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QGuiApplication::restoreOverrideCursor();
+    });
 }
 
 // --- Commands ----------------------------------------------------------------------------

@@ -22,6 +22,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QSplitter>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -529,8 +530,8 @@ TEST_F(MainWindowTest, AMaximisedWindowKeepsItsNormalPlace) {
 
 TEST_F(MainWindowTest, PanelCaptionsFollowTheFocus) {
     Start();
-    auto* parcels = Find<CaptionPanel>("panelDzialki");
-    auto* addressees = Find<CaptionPanel>("panelWlasciciele");
+    auto* parcels = Find<CaptionPanel>("panelParcels");
+    auto* addressees = Find<CaptionPanel>("panelAddressees");
     QApplication::setActiveWindow(m_window);
     Find<QTableView>("SG2")->setFocus();
     EXPECT_FALSE(parcels->IsActive());
@@ -583,4 +584,17 @@ TEST_F(MainWindowTest, AnEntryInOrderShowsOkInGreen) {
     EXPECT_EQ(remarks->text(), u"OK");
     EXPECT_EQ(remarks->palette().color(QPalette::WindowText), QColor(Qt::darkGreen));
     EXPECT_TRUE(Enabled("aGenerujRTF"));
+}
+
+TEST_F(MainWindowTest, SplittersKeepThePanelsMinimumSizes) {
+    Start();
+    auto* main = Find<QSplitter>("splitterMain");
+    auto* right = Find<QSplitter>("splitterRight");
+    EXPECT_EQ(main->handleWidth(), 4);
+    EXPECT_EQ(main->widget(0)->minimumWidth(), 60);
+    EXPECT_EQ(main->widget(1)->minimumWidth(), 60);
+    EXPECT_EQ(right->widget(0)->minimumHeight(), 50);
+    EXPECT_EQ(right->widget(1)->minimumHeight(), 50);
+    EXPECT_FALSE(main->childrenCollapsible());
+    EXPECT_EQ(Find<QLabel>("Label01")->accessibleName(), u"Uwagi");
 }
