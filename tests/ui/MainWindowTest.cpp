@@ -598,3 +598,30 @@ TEST_F(MainWindowTest, SplittersKeepThePanelsMinimumSizes) {
     EXPECT_FALSE(main->childrenCollapsible());
     EXPECT_EQ(Find<QLabel>("Label01")->accessibleName(), u"Uwagi");
 }
+
+TEST_F(MainWindowTest, YesAtCloseSavesThroughTheSaveDialogAndRemembersTheProject) {
+    TForm_1KTL& window = Start();
+    window.Document().IdRoboty = QStringLiteral("GK.7");
+    window.Document().MarkModified();
+    const QString saved = Home() + QStringLiteral("nowa.ktl");
+    Dialogs().QueueAnswer(mrYes);
+    Dialogs().QueueFile(saved);
+    ASSERT_TRUE(window.close());
+    ASSERT_EQ(Dialogs().fileRequests.size(), 1u);
+    EXPECT_TRUE(Dialogs().fileRequests[0].save);
+    EXPECT_EQ(IniFile(saved).ReadString(QStringLiteral("Dane"), QStringLiteral("IdRoboty"), {}),
+              u"GK.7");
+    EXPECT_EQ(IniFile(SettingsPath())
+                  .ReadString(QStringLiteral("Ogolne"), QStringLiteral("OstatniPlik"), {}),
+              saved);
+}
+
+TEST_F(MainWindowTest, YesWithACancelledSaveDialogStillGoesOn) {
+    TForm_1KTL& window = Start();
+    window.Document().MarkModified();
+    Dialogs().QueueAnswer(mrYes);
+    Dialogs().QueueFile(QString()); // the save dialog cancelled
+    Find<QAction>("aNowy")->trigger();
+    EXPECT_FALSE(window.Document().Zmiany());
+    EXPECT_EQ(window.windowTitle(), u"Nowy  -  Kartolist");
+}
