@@ -1,12 +1,15 @@
 #include "core/ParcelSource.h"
 #include "core/ProjectDocument.h"
+#include "ui/CaptionPanel.h"
 #include "ui/Unit_OProgramie.h"
 #include "ui/Unit_Parametry.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimeEdit>
 
 #include <gtest/gtest.h>
@@ -96,4 +99,33 @@ TEST(OProgramieTest, VersionTextsOfTheProgram) {
     const QString mail = form.findChild<QLabel*>(QStringLiteral("Label8"))->toolTip();
     EXPECT_TRUE(mail.startsWith(u"mailto:"));
     EXPECT_TRUE(mail.endsWith(u"?subject="));
+}
+
+TEST_F(ParametryTest, EnterInTheTextBoxMovesToTheDate) {
+    form.show();
+    QApplication::setActiveWindow(&form);
+    Find<QLineEdit>("AdvEdit1")->setFocus();
+    QTest::keyClick(Find<QLineEdit>("AdvEdit1"), Qt::Key_Return);
+    EXPECT_TRUE(form.isVisible()); // Enter does not close the dialog
+    EXPECT_FALSE(Find<QLineEdit>("AdvEdit1")->hasFocus());
+    EXPECT_TRUE(Find<QDateEdit>("DTPicker1")->hasFocus())
+        << QApplication::focusWidget()->metaObject()->className() << " "
+        << QApplication::focusWidget()->objectName().toStdString();
+}
+
+TEST(CaptionPanelTest, AClickOnThePanelFocusesItsContent) {
+    QWidget window;
+    auto* content = new QLineEdit;
+    auto* panel = new CaptionPanel(QStringLiteral("Działki"), content);
+    auto* other = new QLineEdit(&window);
+    panel->setParent(&window);
+    panel->move(0, 40);
+    window.resize(200, 200);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    other->setFocus();
+    QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(content->hasFocus());
+    EXPECT_EQ(content->accessibleName(), u"Działki");
+    EXPECT_EQ(panel->Caption(), u"Działki");
 }
