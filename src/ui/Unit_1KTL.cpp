@@ -12,7 +12,7 @@
 #include "ui/TemplatePicker.h"
 #include "ui/Unit_OProgramie.h"
 #include "ui/Unit_Parametry.h"
-#include "ui/WindowPlacement.h"
+#include "ui/WindowSettings.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -22,7 +22,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
-#include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
@@ -66,18 +65,19 @@ void SetSelectionColour(QTableView* grid, bool focused) {
 }
 
 // The designed column widths of a grid and the settings keys that store them.
-struct ColumnKey {
-    int column;
-    const char* key;
-    int width;
-};
-constexpr ColumnKey kParcelColumns[] = {
-    {ParcelGridModel::ColObreb, "C1O", 120}, {ParcelGridModel::ColNumer, "C1N", 120},
-    {ParcelGridModel::ColNrKW, "C1K", 120},  {ParcelGridModel::ColTyp, "C1T", 120},
-    {ParcelGridModel::ColWzor, "C1W", 200},  {ParcelGridModel::ColUwagi, "C1U", 120}};
-constexpr ColumnKey kAddresseeColumns[] = {{AddresseeGridModel::ColNazwa, "C2N", 130},
-                                           {AddresseeGridModel::ColAdres, "C2A", 130},
-                                           {AddresseeGridModel::ColTyp, "C2T", 130}};
+const QList<WindowSettings::ColumnKey> kParcelColumns = {
+    {ParcelGridModel::ColObreb, "C1O"}, {ParcelGridModel::ColNumer, "C1N"},
+    {ParcelGridModel::ColNrKW, "C1K"},  {ParcelGridModel::ColTyp, "C1T"},
+    {ParcelGridModel::ColWzor, "C1W"},  {ParcelGridModel::ColUwagi, "C1U"}};
+const QList<WindowSettings::ColumnKey> kAddresseeColumns = {{AddresseeGridModel::ColNazwa, "C2N"},
+                                                            {AddresseeGridModel::ColAdres, "C2A"},
+                                                            {AddresseeGridModel::ColTyp, "C2T"}};
+
+// The designed widths of the grids' columns.
+void SetDesignedWidths(QTableView* grid, std::initializer_list<std::pair<int, int>> widths) {
+    for (const auto& [column, width] : widths)
+        grid->setColumnWidth(column, width);
+}
 
 } // namespace
 
@@ -127,8 +127,12 @@ QWidget* TForm_1KTL::CreateGrids() {
     m_parcelModel = new ParcelGridModel(m_document.Parcels(), this);
     SG1 = MakeGrid("SG1", m_parcelModel, this);
     SG1->setColumnWidth(ParcelGridModel::ColLp, 30);
-    for (const ColumnKey& column : kParcelColumns)
-        SG1->setColumnWidth(column.column, column.width);
+    SetDesignedWidths(SG1, {{ParcelGridModel::ColObreb, 120},
+                            {ParcelGridModel::ColNumer, 120},
+                            {ParcelGridModel::ColTyp, 120},
+                            {ParcelGridModel::ColWzor, 200},
+                            {ParcelGridModel::ColNrKW, 120},
+                            {ParcelGridModel::ColUwagi, 120}});
     SG1->setColumnHidden(ParcelGridModel::ColId, true);
     SG1->setDragEnabled(true);
     SG1->setAcceptDrops(true);
@@ -150,8 +154,9 @@ QWidget* TForm_1KTL::CreateGrids() {
     m_addresseeModel = new AddresseeGridModel(this);
     SG2 = MakeGrid("SG2", m_addresseeModel, this);
     SG2->setColumnWidth(AddresseeGridModel::ColLp, 30);
-    for (const ColumnKey& column : kAddresseeColumns)
-        SG2->setColumnWidth(column.column, column.width);
+    SetDesignedWidths(SG2, {{AddresseeGridModel::ColNazwa, 130},
+                            {AddresseeGridModel::ColAdres, 130},
+                            {AddresseeGridModel::ColTyp, 130}});
 
     Label01 = new QLabel(this);
     Label01->setObjectName(QStringLiteral("Label01"));
@@ -647,25 +652,14 @@ void TForm_1KTL::FollowFocus() {
 // --- Settings ------------------------------------------------------------------------------
 
 void TForm_1KTL::ReadSettings() {
-    ReadLayout();
+    WindowSettings::ReadPlacement(*this, m_settings, kMainSection);
     m_general = GeneralSettings::Read(m_settings);
-    const QList<int> sizes = m_mainSplitter->sizes();
-    const int right =
-        m_settings.ReadInteger(kMainSection, QStringLiteral("PanelPrawySzer"), sizes.value(1));
-    m_mainSplitter->setSizes({std::max(sizes.value(0) + sizes.value(1) - right, 60), right});
-    const QList<int> rightSizes = m_rightSplitter->sizes();
-    const int remarks =
-        m_settings.ReadInteger(kMainSection, QStringLiteral("PanelUwagiWys"), rightSizes.value(1));
-    m_rightSplitter->setSizes(
-        {std::max(rightSizes.value(0) + rightSizes.value(1) - remarks, 50), remarks});
-    for (const ColumnKey& column : kParcelColumns)
-        SG1->setColumnWidth(column.column,
-                            m_settings.ReadInteger(kMainSection, QString::fromLatin1(column.key),
-                                                   SG1->columnWidth(column.column)));
-    for (const ColumnKey& column : kAddresseeColumns)
-        SG2->setColumnWidth(column.column,
-                            m_settings.ReadInteger(kMainSection, QString::fromLatin1(column.key),
-                                                   SG2->columnWidth(column.column)));
+    WindowSettings::ReadSecondPane(*m_mainSplitter, m_settings, kMainSection,
+                                   QStringLiteral("PanelPrawySzer"));
+    WindowSettings::ReadSecondPane(*m_rightSplitter, m_settings, kMainSection,
+                                   QStringLiteral("PanelUwagiWys"));
+    WindowSettings::ReadColumns(*SG1, kParcelColumns, m_settings, kMainSection);
+    WindowSettings::ReadColumns(*SG2, kAddresseeColumns, m_settings, kMainSection);
     m_recentFiles.Read(m_settings);
     m_reader.WczytajZmianeDanych(m_settings);
     m_generate = GenerateSettings::Read(m_settings);
@@ -673,51 +667,17 @@ void TForm_1KTL::ReadSettings() {
 
 void TForm_1KTL::WriteSettings() {
     IniFile::BatchUpdate batch(m_settings);
-    WriteLayout();
+    WindowSettings::WritePlacement(*this, m_settings, kMainSection);
     m_general.OstatniPlik = m_document.PlikProjektu;
     m_general.Write(m_settings);
-    m_settings.WriteInteger(kMainSection, QStringLiteral("PanelPrawySzer"),
-                            m_mainSplitter->sizes().value(1));
-    m_settings.WriteInteger(kMainSection, QStringLiteral("PanelUwagiWys"),
-                            m_rightSplitter->sizes().value(1));
-    for (const ColumnKey& column : kParcelColumns)
-        m_settings.WriteInteger(kMainSection, QString::fromLatin1(column.key),
-                                SG1->columnWidth(column.column));
-    for (const ColumnKey& column : kAddresseeColumns)
-        m_settings.WriteInteger(kMainSection, QString::fromLatin1(column.key),
-                                SG2->columnWidth(column.column));
+    WindowSettings::WriteSecondPane(*m_mainSplitter, m_settings, kMainSection,
+                                    QStringLiteral("PanelPrawySzer"));
+    WindowSettings::WriteSecondPane(*m_rightSplitter, m_settings, kMainSection,
+                                    QStringLiteral("PanelUwagiWys"));
+    WindowSettings::WriteColumns(*SG1, kParcelColumns, m_settings, kMainSection);
+    WindowSettings::WriteColumns(*SG2, kAddresseeColumns, m_settings, kMainSection);
     m_recentFiles.Write(m_settings);
     m_reader.ZapiszZmianeDanych(m_settings);
     m_generate.Write(m_settings);
     batch.Commit();
-}
-
-void TForm_1KTL::ReadLayout() {
-    const QRect designed(pos(), size());
-    QRect stored(m_settings.ReadInteger(kMainSection, QStringLiteral("Left"), designed.x()),
-                 m_settings.ReadInteger(kMainSection, QStringLiteral("Top"), designed.y()),
-                 m_settings.ReadInteger(kMainSection, QStringLiteral("Width"), designed.width()),
-                 m_settings.ReadInteger(kMainSection, QStringLiteral("Height"), designed.height()));
-    QList<QRect> screens;
-    for (const QScreen* screen : QGuiApplication::screens())
-        screens.append(screen->availableGeometry());
-    stored = WindowPlacement::OntoScreen(stored, screens);
-    move(stored.topLeft());
-    resize(stored.size());
-    const int state =
-        m_settings.ReadInteger(kMainSection, QStringLiteral("State"), isMaximized() ? 2 : 0);
-    if (state == 2)
-        setWindowState(windowState() | Qt::WindowMaximized);
-}
-
-void TForm_1KTL::WriteLayout() {
-    const bool normal = !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized));
-    if (normal) {
-        m_settings.WriteInteger(kMainSection, QStringLiteral("Left"), x());
-        m_settings.WriteInteger(kMainSection, QStringLiteral("Top"), y());
-        m_settings.WriteInteger(kMainSection, QStringLiteral("Width"), width());
-        m_settings.WriteInteger(kMainSection, QStringLiteral("Height"), height());
-    }
-    m_settings.WriteInteger(kMainSection, QStringLiteral("State"),
-                            windowState() & Qt::WindowMaximized ? 2 : 0);
 }

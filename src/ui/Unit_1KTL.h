@@ -110,9 +110,6 @@ private:
     void AfterDocumentChanged();
     void FollowFocus();
 
-    void ReadLayout();
-    void WriteLayout();
-
     AppFolders m_folders;
     IniFile m_settings;
     TFunGML m_reader;
