@@ -625,3 +625,26 @@ TEST_F(MainWindowTest, YesWithACancelledSaveDialogStillGoesOn) {
     EXPECT_FALSE(window.Document().Zmiany());
     EXPECT_EQ(window.windowTitle(), u"Nowy  -  Kartolist");
 }
+
+TEST_F(MainWindowTest, TheContextMenuListsPendingAddresseesAtOnce) {
+    TForm_1KTL& window = Start({WriteProject(QStringLiteral("a.ktl"))});
+    auto* sg1 = Find<QTableView>("SG1");
+    auto* sg2 = Find<QTableView>("SG2");
+    ASSERT_EQ(sg1->currentIndex().row(), 0);
+    const QRect secondRow = sg1->visualRect(sg1->model()->index(1, 1));
+    bool usunEnabled = false;
+    QTimer::singleShot(0, qApp, [&usunEnabled, this] {
+        usunEnabled = Find<QAction>("pmUsunDzialke")->isEnabled();
+        if (QWidget* menu = QApplication::activePopupWidget())
+            menu->close();
+    });
+    // The right click makes the cell under the mouse current first.
+    Q_EMIT sg1->customContextMenuRequested(secondRow.center());
+    EXPECT_EQ(sg1->currentIndex().row(), 1);
+    EXPECT_FALSE(Find<QTimer>("TimerWczytajWlascicieli")->isActive());
+    TWlascList expected;
+    window.FunGML().WczytajWlascicieli(expected, QStringLiteral("226101_1.0002.11"));
+    ASSERT_GT(expected.size(), 0);
+    EXPECT_EQ(sg2->model()->rowCount(), int(expected.size()));
+    EXPECT_TRUE(usunEnabled);
+}
