@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ clang clang-format pkg-config ccache
     qt6-base-dev libpugixml-dev
+    # Qt's own texts in Polish (the buttons Tak/Nie/Anuluj, the file dialogs).
+    qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev
     libreoffice-writer-nogui poppler-utils fontconfig
     # The fonts that Word templates name (Arial, Times New Roman, Calibri, Cambria), in their

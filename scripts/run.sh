@@ -1,40 +1,22 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the program.
+# Installs what is missing, builds, and runs the desktop program on the demo project, in a
+# settings folder of its own. Without a display it makes the demo letters with kartolist-cli.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/deps.sh"
 "$root/scripts/build.sh"
 build="${KARTOLIST_BUILD_DIR:-$root/build}"
 build="$(cd "$build" && pwd)"
+# shellcheck source=scripts/demo-project.sh
+source "$root/scripts/demo-project.sh"
 
-# Until the desktop window exists, the program's run is the demo project's letter run:
-# a settings folder of its own (templates and Kartolist.ini of examples/demo), the project
-# file made from Demo.ktl.in with the full path of the demo GML file, and kartolist-cli
-# generate writing the letters beside the project.
-demo="$root/examples/demo"
-home="$build/demo-home"
-work="$build/demo"
-rm -rf "$home" "$work"
-mkdir -p "$home" "$work/Pisma"
-cp -R "$demo/Wzory" "$home/Wzory"
-cp "$demo/Kartolist.ini" "$home/Kartolist.ini"
-
-# Project files are Windows-1250; a path that code page cannot hold makes the file UTF-8
-# with a byte order mark, which the program reads as well.
-project="$work/Demo.ktl"
-gml="$demo/dane.gml"
-fill_in_gml_path() {
-    local escaped
-    escaped="$(printf '%s' "$1" | LC_ALL=C sed 's/[\\&|]/\\&/g')"
-    LC_ALL=C sed "s|@DEMO_GML@|$escaped|"
-}
-if gml_1250="$(printf '%s' "$gml" | iconv -f UTF-8 -t WINDOWS-1250 2>/dev/null)"; then
-    fill_in_gml_path "$gml_1250" <"$demo/Demo.ktl.in" >"$project"
-else
-    { printf '\xef\xbb\xbf'; iconv -f WINDOWS-1250 -t UTF-8 "$demo/Demo.ktl.in" |
-        fill_in_gml_path "$gml"; } >"$project"
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+    echo "Projekt demonstracyjny: $project"
+    exec env KARTOLIST_HOME="$home" "$build/src/kartolist" "$project"
 fi
 
+echo "Brak ekranu (DISPLAY i WAYLAND_DISPLAY puste): zamiast okna programu powstają pisma"
+echo "projektu demonstracyjnego wierszem poleceń (kartolist-cli generate)."
 KARTOLIST_HOME="$home" "$build/src/kartolist-cli" generate "$project" -o "$work/Pisma"
 echo
 echo "Projekt demonstracyjny: $project"

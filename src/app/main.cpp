@@ -1,10 +1,31 @@
 #include "core/AppInfo.h"
+#include "services/KError.h"
+#include "services/Unit_DM.h"
+#include "ui/AppWindows.h"
+#include "ui/PolishTranslations.h"
+#include "ui/QtDialogs.h"
+#include "ui/Unit_1KTL.h"
 
 #include <QApplication>
+#include <QMessageBox>
+
+#include <memory>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(AppInfo::Title());
-    // The main window comes with its own issue; until then the program starts and ends.
-    return 0;
+    QApplication::setApplicationDisplayName(AppInfo::Title());
+    PolishTranslations::Install(app);
+
+    DM().SetDialogs(std::make_unique<QtDialogs>());
+    std::unique_ptr<AppWindows> windows;
+    try {
+        windows = std::make_unique<AppWindows>(QApplication::arguments().mid(1));
+    } catch (const std::exception& error) {
+        // Without its windows the program cannot go on.
+        QMessageBox::critical(nullptr, AppInfo::Title(), ErrorMessage(error));
+        return 1;
+    }
+    windows->Form_1KTL().show();
+    return QApplication::exec();
 }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QStringList>
+
+#include <memory>
+
+class TForm_1KTL;
+class TForm_OProgramie;
+class TForm_Parametry;
+
+// The program's windows, created once in the start-up order and living until the end: the
+// main window first (it fixes the folders), then the shared data module's log, then the
+// other windows, which the main window opens as modal windows.
+class AppWindows {
+public:
+    // arguments: the command line without the program.
+    explicit AppWindows(const QStringList& arguments);
+    ~AppWindows();
+    AppWindows(const AppWindows&) = delete;
+    AppWindows& operator=(const AppWindows&) = delete;
+
+    TForm_1KTL& Form_1KTL() { return *m_form1KTL; }
+    TForm_OProgramie& Form_OProgramie() { return *m_formOProgramie; }
+    TForm_Parametry& Form_Parametry() { return *m_formParametry; }
+
+private:
+    // Declared in the order of creation: destroyed the other way round, the main window,
+    // the parent of the others, last.
+    std::unique_ptr<TForm_1KTL> m_form1KTL;
+    std::unique_ptr<TForm_OProgramie> m_formOProgramie;
+    std::unique_ptr<TForm_Parametry> m_formParametry;
+};

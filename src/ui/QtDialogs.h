@@ -1,0 +1,16 @@
+#pragma once
+
+#include "services/Dialogs.h"
+
+// The desktop program's dialogs: the task dialog and the HTML message box as windows over
+// the active window, Qt's file dialogs, the system beep.
+class QtDialogs : public Dialogs {
+public:
+    TaskDialogAnswer TaskDialog(const TaskDialogRequest& request) override;
+    void HtmlMessage(const QString& html, int width, int height) override;
+    QString ChooseFile(const FileDialogRequest& request) override;
+    void Beep() override;
+
+    // "Pliki KTL|*.ktl|Wszystkie pliki|*.*" as Qt writes it: "Pliki KTL (*.ktl);;...".
+    static QString QtFilter(const QString& pipeFilter);
+};
