@@ -4,6 +4,7 @@
 #include "rtf/RtfPageBreak.h"
 #include "rtf/RtfTokenList.h"
 #include "rtf/RtfValueEncoder.h"
+#include "rtf/RtfWords.h"
 
 #include <algorithm>
 #include <optional>
@@ -70,6 +71,18 @@ std::vector<qsizetype> FindAll(const QString& text, const QString& found) {
 
 bool EndsParagraph(QChar c) {
     return c == RtfTextView::kParagraphEnd || c == RtfTextView::kCellEnd;
+}
+
+// Only a paragraph mark (\par, \cell, a backslash before a line end ...) ends a paragraph.
+// A line feed or bell written as \uN or \'hh is a character of the text; behind a \uN its
+// fallback characters follow, and words put there would be skipped in their place.
+bool IsParagraphMark(const RtfTokenList& tokens, std::uint32_t token) {
+    if (token >= tokens.size())
+        return false;
+    const RtfToken& mark = tokens[token];
+    if (mark.kind == RtfTokenKind::ControlSymbol)
+        return true;
+    return mark.kind == RtfTokenKind::ControlWord && RtfWord(mark.word) != RtfWord::w_u;
 }
 
 } // namespace
@@ -192,8 +205,11 @@ bool RtfEditModel::AddPageBreak(const RtfTokenList& tokens) {
                 }
             }
             // Values never hold a paragraph's end: only a decoded character can be one.
-            if (piece.insertion < 0 && EndsParagraph(m_decoded->view.text[piece.begin + k]))
-                end = m_decoded->sources[std::size_t(piece.begin + k)].token;
+            if (piece.insertion < 0 && EndsParagraph(m_decoded->view.text[piece.begin + k])) {
+                const std::uint32_t token = m_decoded->sources[std::size_t(piece.begin + k)].token;
+                if (IsParagraphMark(tokens, token))
+                    end = token;
+            }
         }
         if (end)
             break;

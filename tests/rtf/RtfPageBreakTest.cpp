@@ -57,6 +57,11 @@ const PageBreakCase kPageBreakCases[] = {
     // The properties written again end with a group: no blank behind its "}", it would be text.
     {"numbering group last before the end", "{\\rtf{\\pn}\\\n",
      "{\\rtf{\\pn}\\pagebb \\\n\\pard{\\pn}"},
+    // A line feed written as \uN is text, not a paragraph's end: nothing goes between it and
+    // the fallback character readers skip.
+    {"line feed as \\uN with its fallback", "{\\rtf\\u10p", "{\\rtf\\pagebb \\u10p"},
+    {"line feed as \\uN then a paragraph", "{\\rtf1\\pard A\\u10?B\\par C\\par}",
+     "{\\rtf1\\pard \\pagebb A\\u10?B\\par \\pard C\\par}"},
 };
 
 class PageBreakTable : public testing::TestWithParam<PageBreakCase> {};
