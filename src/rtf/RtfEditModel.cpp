@@ -7,6 +7,7 @@
 #include "rtf/RtfWords.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -83,6 +84,27 @@ bool IsParagraphMark(const RtfTokenList& tokens, std::uint32_t token) {
     if (mark.kind == RtfTokenKind::ControlSymbol)
         return true;
     return mark.kind == RtfTokenKind::ControlWord && RtfWord(mark.word) != RtfWord::w_u;
+}
+
+// A place inside the fallback of a \uN character moves behind that fallback: words written
+// there would be skipped in the fallback's stead, and the fallback would turn into text. The
+// sources are in token order and a \uN's source spans its fallback, so the source just before
+// the place is the only one that can hold it.
+RtfTokenPosition OutOfFallback(const std::vector<RtfCharSource>& sources, RtfTokenPosition place) {
+    const auto key = [](std::uint32_t token, std::uint32_t byte) {
+        return (std::uint64_t(token) << 32) | byte;
+    };
+    const std::uint64_t at = key(place.token, place.byte);
+    const auto after = std::upper_bound(sources.begin(), sources.end(), at,
+                                        [&](std::uint64_t value, const RtfCharSource& source) {
+                                            return value < key(source.token, source.byte);
+                                        });
+    if (after == sources.begin())
+        return place;
+    const RtfCharSource& source = *std::prev(after);
+    if (at > key(source.token, source.byte) && at < key(source.endToken, source.endByte))
+        return {source.endToken, source.endByte};
+    return place;
 }
 
 } // namespace
@@ -216,9 +238,10 @@ bool RtfEditModel::AddPageBreak(const RtfTokenList& tokens) {
     }
     if (!first)
         return false;
-    m_pageBreaks.push_back(RtfPageBreak::Place(tokens, *first, end));
+    const std::vector<RtfCharSource>& sources = m_decoded->sources;
+    m_pageBreaks.push_back(OutOfFallback(sources, RtfPageBreak::Place(tokens, *first, end)));
     if (end) {
-        const RtfTokenPosition behindEnd{*end + 1, 0};
+        const RtfTokenPosition behindEnd = OutOfFallback(sources, {*end + 1, 0});
         m_pageBreakEnds.push_back({behindEnd, behindEnd, RtfPageBreak::ResetAfter(tokens, *end)});
     }
     m_changed = true;

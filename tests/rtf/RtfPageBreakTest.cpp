@@ -62,6 +62,10 @@ const PageBreakCase kPageBreakCases[] = {
     {"line feed as \\uN with its fallback", "{\\rtf\\u10p", "{\\rtf\\pagebb \\u10p"},
     {"line feed as \\uN then a paragraph", "{\\rtf1\\pard A\\u10?B\\par C\\par}",
      "{\\rtf1\\pard \\pagebb A\\u10?B\\par \\pard C\\par}"},
+    // A \pard that is part of a \uN's fallback (\uc2: "\pard" and "\'93") is skipped by
+    // readers: the page break goes behind the whole fallback.
+    {"\\pard inside a \\uN fallback", "{\\rtf1{\\uc2\\u228\\pard\\'93hi\\par}}",
+     "{\\rtf1{\\uc2\\u228\\pard\\'93\\pagebb hi\\par\\pard }}"},
 };
 
 class PageBreakTable : public testing::TestWithParam<PageBreakCase> {};
