@@ -22,21 +22,11 @@ QByteArray LetterAssembly::ReadTemplate(const QString& reference) const {
     return FileIO::ReadAll(path);
 }
 
-TWlascList LetterAssembly::Addressees(const TDzialki& parcels) const {
-    return LetterAddressees(TemplateParcels(parcels, m_loadAddressees));
-}
-
 TWlascList LetterAssembly::LetterAddressees(const TemplateParcels& parcels) const {
     TWlascList addressees = parcels.Addressees();
     if (m_settings.DodajPustyDokum)
         addressees.append(TWlasc{});
     return addressees;
-}
-
-RtfDocument LetterAssembly::FillLetter(const RtfDocument& templateDocument, const TWlasc& addressee,
-                                       const TDzialki& parcels, const WorkParameters& work) const {
-    return FillLetter(templateDocument, addressee, TemplateParcels(parcels, m_loadAddressees),
-                      work);
 }
 
 RtfDocument LetterAssembly::FillLetter(const RtfDocument& templateDocument, const TWlasc& addressee,

@@ -39,16 +39,9 @@ public:
                                    const LetterProgress& progress = {}) const;
 
     // One letter: the template with a page break before its first paragraph and every field
-    // replaced for the addressee. This one asks for the owners of every parcel: a run asks
-    // once for all its letters and uses the overload below.
-    RtfDocument FillLetter(const RtfDocument& templateDocument, const TWlasc& addressee,
-                           const TDzialki& parcels, const WorkParameters& work) const;
+    // replaced for the addressee, from the parcels of the run (their owners asked once).
     RtfDocument FillLetter(const RtfDocument& templateDocument, const TWlasc& addressee,
                            const TemplateParcels& parcels, const WorkParameters& work) const;
-
-    // The addressees of the parcels, each once, in order of first appearance; the empty
-    // addressee last when the settings ask for it.
-    TWlascList Addressees(const TDzialki& parcels) const;
 
     // The template's bytes; throws KError naming the reference or the file.
     QByteArray ReadTemplate(const QString& reference) const;
@@ -56,7 +49,8 @@ public:
 private:
     RtfDocument LoadTemplate(const QString& reference, const LetterProgress& progress) const;
     std::optional<RtfDocument> LoadAttachedDocument(const LetterProgress& progress) const;
-    // The run's addressees with the blank one last when the settings ask for it.
+    // The run's addressees, each once, in order of first appearance; the empty one last when
+    // the settings ask for it.
     TWlascList LetterAddressees(const TemplateParcels& parcels) const;
 
     QString m_templatesFolder;

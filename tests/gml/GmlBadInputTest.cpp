@@ -5,7 +5,6 @@
 #include "gml/MemoryInfo.h"
 #include "gml/Unit_FunGML.h"
 #include "gml/XmlStart.h"
-#include "services/KError.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SpecialFiles.h"
 
@@ -15,15 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString LoadError(TFunGML& gml, const QString& path) {
-    try {
-        gml.OtworzDokumentGML(path, true);
-    } catch (const KError& error) {
-        return error.Message();
-    }
-    return {};
-}
 
 QByteArray Utf16(std::u16string_view text, bool bigEndian, bool bom = true) {
     QByteArray bytes;
@@ -81,7 +71,7 @@ TEST(GmlBadInput, CharactersXmlDoesNotAllowAreErrorsWithLineAndColumn) {
         TFunGML gml;
         GmlFixtures::Load(gml, QStringLiteral("owners.gml"));
         const QString path = GmlFixtures::Write(dir, QStringLiteral("zly.gml"), c.bytes);
-        const QString message = LoadError(gml, path);
+        const QString message = GmlFixtures::LoadError(gml, path);
         EXPECT_TRUE(message.contains(path)) << message.toStdString();
         EXPECT_TRUE(message.contains(QString::fromUtf16(c.position))) << message.toStdString();
         EXPECT_TRUE(message.contains(QString::fromUtf16(c.reason))) << message.toStdString();
@@ -116,8 +106,8 @@ TEST(GmlBadInput, AllowedCharactersAndTextThatOnlyLooksLikeAReferenceLoad) {
     for (const SoundCase& c : cases) {
         SCOPED_TRACE(c.name);
         TFunGML gml;
-        const QString message =
-            LoadError(gml, GmlFixtures::Write(dir, QStringLiteral("dobry.gml"), c.bytes));
+        const QString message = GmlFixtures::LoadError(
+            gml, GmlFixtures::Write(dir, QStringLiteral("dobry.gml"), c.bytes));
         EXPECT_TRUE(message.isEmpty()) << message.toStdString();
         ASSERT_TRUE(gml.DokumentOtwarty());
         EXPECT_EQ(TFunGML::TekstDziecka(gml.DocumentElement(), "b", {}), c.text);
@@ -182,7 +172,7 @@ TEST(GmlBadInput, AHugeFileThatIsNoXmlIsRefusedFromItsHead) {
     file.close();
     const MemoryFigure smallMachine(64 << 20);
     TFunGML gml;
-    const QString message = LoadError(gml, path);
+    const QString message = GmlFixtures::LoadError(gml, path);
     EXPECT_TRUE(message.contains(QStringLiteral("wiersz 1, kolumna 1"))) << message.toStdString();
     EXPECT_TRUE(message.contains(QStringLiteral("nie zaczyna się od znacznika XML")))
         << message.toStdString();
@@ -198,7 +188,7 @@ TEST(GmlBadInput, APathThatIsNoRegularFileIsRefusedBeforeItIsOpened) {
         SCOPED_TRACE(file.kind);
         TFunGML gml;
         GmlFixtures::Load(gml, QStringLiteral("owners.gml"));
-        const QString message = LoadError(gml, file.path);
+        const QString message = GmlFixtures::LoadError(gml, file.path);
         EXPECT_TRUE(message.startsWith(QStringLiteral("Nie można odczytać pliku GML")))
             << message.toStdString();
         EXPECT_TRUE(message.contains(file.phrase)) << message.toStdString();

@@ -1,5 +1,6 @@
 #include "GmlFixtures.h"
 
+#include "services/KError.h"
 #include "support/TestPaths.h"
 
 #include <QFile>
@@ -29,6 +30,15 @@ QString Write(const QTemporaryDir& dir, const QString& name, const QByteArray& b
 void Load(TFunGML& gml, const QString& name) {
     gml.OtworzDokumentGML(Path(name), true);
     ASSERT_TRUE(gml.DokumentOtwarty()) << name.toStdString();
+}
+
+QString LoadError(TFunGML& gml, const QString& path) {
+    try {
+        gml.OtworzDokumentGML(path, true);
+    } catch (const KError& error) {
+        return error.Message();
+    }
+    return {};
 }
 
 } // namespace GmlFixtures

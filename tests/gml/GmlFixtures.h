@@ -16,5 +16,7 @@ QByteArray Bytes(const QString& name);
 QString Write(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes);
 // Loads a fixture into the reader (failing the test when it does not load).
 void Load(TFunGML& gml, const QString& name);
+// The message with which loading the file fails; empty when it loads.
+QString LoadError(TFunGML& gml, const QString& path);
 
 } // namespace GmlFixtures

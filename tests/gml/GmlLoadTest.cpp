@@ -2,7 +2,6 @@
 
 #include "gml/MemoryInfo.h"
 #include "gml/Unit_FunGML.h"
-#include "services/KError.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QFile>
@@ -27,15 +26,6 @@ QStringList Answers(const TFunGML& gml) {
             answers << owner.Id + u'|' + owner.Nazwa + u'|' + owner.Adres + u'|' + owner.Typ;
     }
     return answers;
-}
-
-QString LoadError(TFunGML& gml, const QString& path) {
-    try {
-        gml.OtworzDokumentGML(path, true);
-    } catch (const KError& error) {
-        return error.Message();
-    }
-    return {};
 }
 
 struct MemoryFigure {
@@ -99,7 +89,7 @@ TEST(GmlLoad, NotWellFormedFileNamesLineColumnAndReasonAndDropsThePreviousTree) 
         TFunGML gml;
         GmlFixtures::Load(gml, QStringLiteral("owners.gml"));
         const QString path = GmlFixtures::Write(dir, QStringLiteral("zly.gml"), c.bytes);
-        const QString message = LoadError(gml, path);
+        const QString message = GmlFixtures::LoadError(gml, path);
         EXPECT_TRUE(message.contains(path)) << message.toStdString();
         EXPECT_TRUE(message.contains(QString::fromUtf16(c.position))) << message.toStdString();
         EXPECT_TRUE(message.contains(QString::fromUtf16(c.reason))) << message.toStdString();
@@ -155,7 +145,7 @@ TEST(GmlLoad, UnknownDeclaredEncodingIsAnError) {
     const QString path = GmlFixtures::Write(
         dir, QStringLiteral("x.gml"), "<?xml version=\"1.0\" encoding=\"x-nieznane\"?>\n<a/>");
     TFunGML gml;
-    EXPECT_TRUE(LoadError(gml, path).contains(QStringLiteral("„x-nieznane”")));
+    EXPECT_TRUE(GmlFixtures::LoadError(gml, path).contains(QStringLiteral("„x-nieznane”")));
     EXPECT_FALSE(gml.DokumentOtwarty());
 }
 
@@ -173,7 +163,8 @@ TEST(GmlLoad, FileLargerThanTheMemoryLeftIsRefusedClearly) {
     TFunGML gml;
     GmlFixtures::Load(gml, QStringLiteral("owners.gml"));
     const MemoryFigure smallMachine(4096);
-    const QString message = LoadError(gml, GmlFixtures::Path(QStringLiteral("owners.gml")));
+    const QString message =
+        GmlFixtures::LoadError(gml, GmlFixtures::Path(QStringLiteral("owners.gml")));
     EXPECT_TRUE(message.startsWith(QStringLiteral("Za mało wolnej pamięci")))
         << message.toStdString();
     EXPECT_FALSE(gml.DokumentOtwarty());
@@ -182,13 +173,14 @@ TEST(GmlLoad, FileLargerThanTheMemoryLeftIsRefusedClearly) {
 TEST(GmlLoad, FolderOrUnreadableFileIsAnError) {
     QTemporaryDir dir;
     TFunGML gml;
-    EXPECT_TRUE(LoadError(gml, dir.path()).startsWith(QStringLiteral("Nie można odczytać")));
+    EXPECT_TRUE(
+        GmlFixtures::LoadError(gml, dir.path()).startsWith(QStringLiteral("Nie można odczytać")));
     const QString path = GmlFixtures::Write(dir, QStringLiteral("zamkniety.gml"), "<a/>");
     QFile::setPermissions(path, QFileDevice::Permissions());
     QFile probe(path);
     if (probe.open(QIODevice::ReadOnly))
         GTEST_SKIP() << "the file stays readable here (running as root)";
-    EXPECT_TRUE(LoadError(gml, path).startsWith(QStringLiteral("Nie można odczytać")));
+    EXPECT_TRUE(GmlFixtures::LoadError(gml, path).startsWith(QStringLiteral("Nie można odczytać")));
     EXPECT_FALSE(gml.DokumentOtwarty());
 }
 
