@@ -116,7 +116,12 @@ QStringList ParcelGridModel::mimeTypes() const {
 }
 
 QMimeData* ParcelGridModel::mimeData(const QModelIndexList& indexes) const {
+    // One entry moves at a time: a drag of several selected rows carries nothing.
     if (indexes.isEmpty() || !m_parcels.IsEntry(indexes.first().row()))
+        return nullptr;
+    const int row = indexes.first().row();
+    if (std::any_of(indexes.begin(), indexes.end(),
+                    [row](const QModelIndex& index) { return index.row() != row; }))
         return nullptr;
     auto* data = new QMimeData;
     data->setData(kRowMime, QByteArray::number(indexes.first().row()));

@@ -42,7 +42,8 @@ QTableView* MakeGrid(const char* name, QAbstractItemModel* model, QWidget* paren
     grid->setObjectName(QString::fromLatin1(name));
     grid->setModel(model);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Shift+click or Shift+arrows extend the selection over several rows for "Kopiuj".
+    grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setAlternatingRowColors(false);
     grid->setWordWrap(false);

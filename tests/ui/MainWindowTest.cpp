@@ -424,6 +424,23 @@ TEST_F(MainWindowTest, KopiujCopiesTheVisibleCellsOfTheRow) {
     EXPECT_EQ(cells[5], u"KW1");
 }
 
+TEST_F(MainWindowTest, KopiujCopiesEverySelectedRowAndADragCarriesOnlyOne) {
+    Start({WriteProject(QStringLiteral("a.ktl"))});
+    auto* sg1 = Find<QTableView>("SG1");
+    QAbstractItemModel* model = sg1->model();
+    sg1->setFocus();
+    sg1->setCurrentIndex(model->index(0, 1));
+    QTest::keyClick(sg1, Qt::Key_Down, Qt::ShiftModifier);
+    Find<QAction>("pmKopiuj")->trigger();
+    const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].startsWith(u"1\t"));
+    EXPECT_TRUE(lines[1].startsWith(u"2\t"));
+
+    std::unique_ptr<QMimeData> dragged(model->mimeData(sg1->selectionModel()->selectedIndexes()));
+    EXPECT_EQ(dragged, nullptr);
+}
+
 TEST_F(MainWindowTest, ADraggedRowMovesItsEntryAndBecomesCurrent) {
     TForm_1KTL& window = Start({WriteProject(QStringLiteral("a.ktl"))});
     auto* sg1 = Find<QTableView>("SG1");
