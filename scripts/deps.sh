@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ clang clang-format pkg-config ccache
-    qt6-base-dev libpugixml-dev
+    qt6-base-dev qt6-svg-dev libpugixml-dev
     # Qt's own texts in Polish (the buttons Tak/Nie/Anuluj, the file dialogs).
     qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev

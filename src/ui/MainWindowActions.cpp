@@ -1,11 +1,11 @@
 #include "ui/MainWindowActions.h"
 
 #include "core/RecentFiles.h"
+#include "ui/AppIcons.h"
 
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -27,46 +27,45 @@ QAction* MainWindowActions::AddAction(const char* name, const QString& caption, 
 }
 
 void MainWindowActions::CreateActions() {
-    const auto icon = [this](QStyle::StandardPixmap pixmap) {
-        return m_window.style()->standardIcon(pixmap);
-    };
+    const auto icon = [](const char* name) { return AppIcons::Icon(QString::fromLatin1(name)); };
     aNowy = AddAction("aNowy", QStringLiteral("Nowy"), {}, QKeySequence(Qt::CTRL | Qt::Key_N));
-    aNowy->setIcon(icon(QStyle::SP_FileIcon));
+    aNowy->setIcon(icon("file"));
     aOtworz =
         AddAction("aOtworz", QStringLiteral("Otwórz"), {}, QKeySequence(Qt::CTRL | Qt::Key_O));
-    aOtworz->setIcon(icon(QStyle::SP_DialogOpenButton));
+    aOtworz->setIcon(icon("opened_folder"));
     aZapisz =
         AddAction("aZapisz", QStringLiteral("Zapisz"), {}, QKeySequence(Qt::CTRL | Qt::Key_S));
-    aZapisz->setIcon(icon(QStyle::SP_DialogSaveButton));
+    aZapisz->setIcon(icon("download"));
     aZapiszJako = AddAction("aZapiszJako", QStringLiteral("Zapisz jako..."), {},
                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     aPlikGML = AddAction("aPlikGML", QStringLiteral("Plik GML"), QStringLiteral("Wybór pliku GML"));
-    aPlikGML->setIcon(icon(QStyle::SP_FileDialogDetailedView));
+    aPlikGML->setIcon(icon("globe"));
     aDzialki = AddAction("aDzialki", QStringLiteral("Działki"),
                          QStringLiteral("Wybór działek dzielonych/sąsiadujących"));
-    aDzialki->setIcon(icon(QStyle::SP_FileDialogListView));
+    aDzialki->setIcon(icon("data_sheet"));
     aParametry = AddAction("aParametry", QStringLiteral("Parametry"), QStringLiteral("Parametry"));
-    aParametry->setIcon(icon(QStyle::SP_FileDialogInfoView));
+    aParametry->setIcon(icon("survey"));
     aGenerujRTF =
         AddAction("aGenerujRTF", QStringLiteral("Generuj"), QStringLiteral("Generuj plik RTF"));
-    aGenerujRTF->setIcon(icon(QStyle::SP_MediaPlay));
+    aGenerujRTF->setIcon(icon("document"));
     aWzoryPism =
         AddAction("aWzoryPism", QStringLiteral("Wzory pism"), QStringLiteral("Wzory pism"));
-    aWzoryPism->setIcon(icon(QStyle::SP_DirIcon));
+    aWzoryPism->setIcon(icon("template"));
     aOpcje = AddAction("aOpcje", QStringLiteral("Opcje"), QStringLiteral("Opcje"));
-    aOpcje->setIcon(icon(QStyle::SP_FileDialogContentsView));
+    aOpcje->setIcon(icon("settings"));
     aInstrukcja =
         AddAction("aInstrukcja", QStringLiteral("Instrukcja"), QStringLiteral("Instrukcja"));
-    aInstrukcja->setIcon(icon(QStyle::SP_DialogHelpButton));
+    aInstrukcja->setIcon(icon("questions"));
     aOProgramie =
         AddAction("aOProgramie", QStringLiteral("O Programie..."), QStringLiteral("O Programie"));
+    aOProgramie->setIcon(icon("about"));
     aAktualizacje = AddAction("aAktualizacje", QStringLiteral("Sprawdź aktualizacje"),
                               QStringLiteral("Sprawdź aktualizacje"));
-    aAktualizacje->setIcon(icon(QStyle::SP_BrowserReload));
+    aAktualizacje->setIcon(icon("synchronize"));
     aProgramyNaZamowienie =
         AddAction("aProgramyNaZamowienie", QStringLiteral("Programy na zamówienie"),
                   QStringLiteral("Programy na zamówienie"));
-    aProgramyNaZamowienie->setIcon(icon(QStyle::SP_DriveNetIcon));
+    aProgramyNaZamowienie->setIcon(icon("services"));
 }
 
 void MainWindowActions::CreateMenus() {

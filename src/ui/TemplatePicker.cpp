@@ -1,10 +1,10 @@
 #include "ui/TemplatePicker.h"
 
 #include "services/TemplateLibrary.h"
+#include "ui/AppIcons.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QStyle>
 
 namespace {
 constexpr int kReferenceRole = Qt::UserRole + 1;
@@ -38,8 +38,8 @@ void TemplatePicker::Fill(const QString& templatesFolder) {
     clear();
     TemplateTree tree;
     TemplateLibrary::FillTree(tree, nullptr, templatesFolder, true);
-    AddNodes(nullptr, this, tree.Top(), style()->standardIcon(QStyle::SP_DirIcon),
-             style()->standardIcon(QStyle::SP_FileIcon));
+    AddNodes(nullptr, this, tree.Top(), AppIcons::Icon(QStringLiteral("folder")),
+             AppIcons::Icon(QStringLiteral("document")));
 }
 
 QTreeWidgetItem* TemplatePicker::ItemOfReference(const QString& reference) const {

@@ -5,6 +5,7 @@
 #include "services/KError.h"
 #include "services/Unit_DM.h"
 #include "ui/AddresseeGridModel.h"
+#include "ui/AppIcons.h"
 #include "ui/BusyCursor.h"
 #include "ui/CaptionPanel.h"
 #include "ui/ParcelGridModel.h"
@@ -25,7 +26,6 @@
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -88,7 +88,7 @@ TForm_1KTL::TForm_1KTL(QStringList arguments, QWidget* parent)
       m_document(m_source, m_folders.templates), m_file(m_document, m_recentFiles),
       m_commands(m_document, m_file), m_arguments(std::move(arguments)) {
     setObjectName(QStringLiteral("TForm_1KTL"));
-    setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    setWindowIcon(AppIcons::Icon(QStringLiteral("landscape")));
     ConnectCommands();
     setCentralWidget(CreateGrids());
     CreateGridMenus();

@@ -1,6 +1,7 @@
 #include "ui/Unit_Parametry.h"
 
 #include "core/ProjectDocument.h"
+#include "ui/AppIcons.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -8,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
@@ -37,7 +37,7 @@ TForm_Parametry::TForm_Parametry(QWidget* parent)
     DTPicker2->setObjectName(QStringLiteral("DTPicker2"));
     DTPicker2->setDisplayFormat(QStringLiteral("HH:mm"));
     btnInstrukcja->setObjectName(QStringLiteral("btnInstrukcja"));
-    btnInstrukcja->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    btnInstrukcja->setIcon(AppIcons::Icon(QStringLiteral("questions")));
     btnInstrukcja->setToolTip(QStringLiteral("Instrukcja"));
     btnInstrukcja->setAccessibleName(QStringLiteral("Instrukcja"));
     // The help pages have no address yet; the button stays until they have one.

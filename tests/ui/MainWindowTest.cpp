@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -188,6 +189,21 @@ TEST_F(MainWindowTest, CommandsHaveTheirCaptionsShortcutsAndNames) {
     EXPECT_EQ(Find<QTableView>("SG2")->accessibleName(), u"Właściciele, Władający");
     EXPECT_EQ(Find<QLabel>("LabelSB01")->text(), u"1.0.2.2");
     EXPECT_TRUE(Find<QTableView>("SG1")->isColumnHidden(7));
+}
+
+// The icons are built into the program: each tool bar command draws one from its own set.
+TEST_F(MainWindowTest, EveryToolBarCommandDrawsItsIcon) {
+    TForm_1KTL& window = Start();
+    auto* bar = Find<QToolBar>("ToolBar1");
+    for (QAction* action : bar->actions()) {
+        if (action->isSeparator() || action->text().isEmpty())
+            continue;
+        SCOPED_TRACE(action->objectName().toStdString());
+        const QImage image = action->icon().pixmap(24, 24).toImage();
+        ASSERT_FALSE(image.isNull());
+        EXPECT_NE(image.pixelColor(12, 12).alpha() + image.pixelColor(8, 16).alpha(), 0);
+    }
+    EXPECT_FALSE(window.windowIcon().pixmap(32, 32).isNull());
 }
 
 TEST_F(MainWindowTest, UnsavedChangesQuestionCanStopNowy) {
