@@ -3,6 +3,8 @@
 #include "rtf/RtfTokenList.h"
 #include "rtf/RtfWords.h"
 
+#include <algorithm>
+
 namespace {
 
 // A word right after "{" names the group's destination when it is one; any word right after
@@ -90,14 +92,28 @@ private:
                 m_new.pop_back();
             }
         }
-        if (m_junction && token.kind == RtfTokenKind::ControlWord && !m_new.empty() &&
-            WouldBecomeDestination(m_new.back(), token)) {
+        if (m_junction && token.kind == RtfTokenKind::ControlWord && LastSignificant() &&
+            WouldBecomeDestination(*LastSignificant(), token)) {
             // Text stood between: the word must not be read as the group's destination.
             for (const RtfToken& empty : m_tokens.AddBytes("{}"))
                 m_new.push_back(empty);
         }
         m_junction = false;
         m_new.push_back(token);
+    }
+
+    // The last new token that a reader does not skip: line ends between "{" or "\*" and a word
+    // are skipped, so the word still names the group's destination.
+    const RtfToken* LastSignificant() const {
+        for (auto it = m_new.rbegin(); it != m_new.rend(); ++it) {
+            if (it->kind != RtfTokenKind::Text)
+                return &*it;
+            const QByteArrayView bytes = m_tokens.Bytes(*it);
+            if (std::any_of(bytes.begin(), bytes.end(),
+                            [](char c) { return c != '\r' && c != '\n'; }))
+                return &*it;
+        }
+        return nullptr;
     }
 
     RtfTokenList& m_tokens;

@@ -52,6 +52,8 @@ const PageBreakCase kPageBreakCases[] = {
     // A word right behind "\*" makes its group an ignorable destination, line ends between
     // or not: the page break goes in front of the group, whose text stays.
     {"text right behind \\* and a line end", "{\\rtf{\\*\nz", "{\\rtf\\pagebb {\\*\nz"},
+    {"escaped brace, then text behind \\* and line ends", "{\\rtf{\\{\\rtf{\\*\n*\nz",
+     "{\\rtf{\\pagebb \\{\\rtf{\\*\n*\nz"},
     {"text right behind \\*", "{\\rtf1\\pard{\\*z}\\par}",
      "{\\rtf1\\pard\\pagebb {\\*z}\\par\\pard }"},
     // The properties written again end with a group: no blank behind its "}", it would be text.

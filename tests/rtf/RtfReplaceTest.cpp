@@ -51,6 +51,10 @@ const ReplaceCase kReplaceCases[] = {
      "{\\rtf1{\\field{\\*\\fldinst \\'abX\\'bb}{\\fldrslt y}}}", u"X", u"1",
      "{\\rtf1{\\field{\\*\\fldinst \\'abX\\'bb}{\\fldrslt y}}}"},
     {"empty value removes the marker", "{\\rtf1 a\\'abX\\'bb b}", u"X", u"", "{\\rtf1 a b}"},
+    // A word right behind "\*", line ends between or not, would make the group an ignorable
+    // destination and hide the value: an empty group stands between.
+    {"value right behind \\* and a line end", "{\\rtf1{\\*\n\\'abX\\'bb}}", u"X", u"ą",
+     "{\\rtf1{\\*\n{}\\u261?}}"},
 };
 
 class ReplaceTable : public testing::TestWithParam<ReplaceCase> {};
