@@ -6,6 +6,7 @@
 #include "ui/AppWindows.h"
 #include "ui/PolishTranslations.h"
 #include "ui/Unit_1KTL.h"
+#include "ui/Unit_Aktualizacje.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,6 +28,8 @@ int main(int argc, char* argv[]) {
     TForm_1KTL& main = windows.Form_1KTL();
     main.show();
     main.resize(1100, 640);
+    // A picture needs no answer from the maker's server.
+    windows.Form_Aktualizacje().Settings().SprAkualCoDni = 0;
     if (auto* timer = main.findChild<QTimer*>(QStringLiteral("TimerStart")))
         QMetaObject::invokeMethod(timer, "timeout");
     main.findChild<QTableView*>(QStringLiteral("SG1"))->setFocus();

@@ -1,0 +1,167 @@
+#include "LocalHttpsServer.h"
+#include "UrlRecorder.h"
+#include "core/UpdateCheck.h"
+#include "services/IniFile.h"
+#include "support/ScriptedDialogs.h"
+#include "ui/AppWindows.h"
+#include "ui/HttpsTextClient.h"
+#include "ui/Unit_1KTL.h"
+#include "ui/Unit_Aktualizacje.h"
+#include "ui/Unit_Opcje.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The main window's commands "Opcje" and "Sprawdź aktualizacje" and the automatic check at
+// start-up, in a settings folder of their own.
+class MainWindowOptionsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_home.isValid());
+        qputenv("KARTOLIST_HOME", m_home.path().toUtf8());
+    }
+    void TearDown() override {
+        m_windows.reset();
+        qunsetenv("KARTOLIST_HOME");
+    }
+
+    QString SettingsPath() const { return m_home.filePath(QStringLiteral("Kartolist.ini")); }
+    void WriteSetting(const QString& section, const QString& key, const QString& value) {
+        IniFile settings(SettingsPath());
+        settings.WriteString(section, key, value);
+    }
+    // Shows the main window; the start-up timer is left to the test.
+    TForm_1KTL& Show() {
+        m_windows = std::make_unique<AppWindows>(QStringList());
+        m_windows->Form_1KTL().show();
+        return m_windows->Form_1KTL();
+    }
+    TForm_Aktualizacje& Updates() { return m_windows->Form_Aktualizacje(); }
+    void FireStart() {
+        QMetaObject::invokeMethod(
+            m_windows->Form_1KTL().findChild<QTimer*>(QStringLiteral("TimerStart")), "timeout");
+    }
+    void Trigger(const char* action) {
+        m_windows->Form_1KTL().findChild<QAction*>(QString::fromLatin1(action))->trigger();
+    }
+
+    QTemporaryDir m_home;
+    ScriptedDialogsScope m_dialogs;
+    std::unique_ptr<AppWindows> m_windows;
+};
+
+TEST_F(MainWindowOptionsTest, OptionsOpenOnTheFirstPageAndTheSettingsAreWrittenAtOnce) {
+    Show();
+    Updates().Settings().SprAkualCoDni = 0;
+    FireStart();
+    QString page;
+    QTimer::singleShot(0, qApp, [&page] {
+        auto* form = qobject_cast<TForm_Opcje*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        page = form->findChild<QStackedWidget*>(QStringLiteral("PageControl1"))
+                   ->currentWidget()
+                   ->objectName();
+        form->findChild<QCheckBox*>(QStringLiteral("CheckBox1"))->click();
+        form->findChild<QLineEdit*>(QStringLiteral("AdvEdit5"))->setText(QStringLiteral("Łódź"));
+        form->findChild<QLineEdit*>(QStringLiteral("AdvEdit1"))->setText(QStringLiteral("GMINA"));
+        form->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+    });
+    Trigger("aOpcje");
+    EXPECT_EQ(page, u"tsOgolne");
+    TForm_1KTL& window = m_windows->Form_1KTL();
+    EXPECT_FALSE(window.General().AutoPlik);
+    EXPECT_EQ(window.Generate().Miejscowosc, u"Łódź");
+    EXPECT_EQ(window.FunGML().ZmianaDanych().NazwaA, u"GMINA");
+    const IniFile settings(SettingsPath());
+    EXPECT_FALSE(settings.ReadBool(QStringLiteral("Ogolne"), QStringLiteral("AutoPlik"), true));
+    EXPECT_EQ(
+        settings.ReadString(QStringLiteral("TForm_GenerujRTF"), QStringLiteral("Miejscowosc"), {}),
+        u"Łódź");
+    EXPECT_EQ(settings.ReadString(QStringLiteral("ZmianaDanych"), QStringLiteral("NazwaA"), {}),
+              u"GMINA");
+    EXPECT_EQ(settings.ReadInteger(QStringLiteral("TForm_Aktualizacje"),
+                                   QStringLiteral("SprAkualCoDni"), -1),
+              0);
+}
+
+TEST_F(MainWindowOptionsTest, TheUpdateSettingsAreReadAtTheFirstShow) {
+    WriteSetting(QStringLiteral("TForm_Aktualizacje"), QStringLiteral("SprAkualCoDni"),
+                 QStringLiteral("30"));
+    WriteSetting(QStringLiteral("TForm_Aktualizacje"), QStringLiteral("OstData"),
+                 QStringLiteral("46001"));
+    WriteSetting(QStringLiteral("TForm_Aktualizacje"), QStringLiteral("AdresWersji"),
+                 QStringLiteral("https://127.0.0.1:1/w.txt"));
+    WriteSetting(QStringLiteral("Adresy"), QStringLiteral("AdresPomocy"),
+                 QStringLiteral("https://pomoc.example.com/"));
+    Show();
+    EXPECT_EQ(Updates().Settings().SprAkualCoDni, 30);
+    EXPECT_EQ(Updates().Settings().OstData, 46001);
+    EXPECT_EQ(Updates().Settings().AdresWersji, u"https://127.0.0.1:1/w.txt");
+    UrlRecorder browser;
+    Trigger("aInstrukcja");
+    Trigger("aProgramyNaZamowienie");
+    ASSERT_EQ(browser.opened.size(), 2);
+    EXPECT_EQ(browser.opened[0], QUrl(QStringLiteral("https://pomoc.example.com/")));
+    EXPECT_EQ(browser.opened[1].scheme(), u"https");
+}
+
+TEST_F(MainWindowOptionsTest, TheStartUpCheckRunsBehindTheStartUpDocument) {
+    LocalHttpsServer server;
+    if (!server.Start())
+        GTEST_SKIP() << "no local HTTPS server: " << server.Error().toStdString();
+    server.SetReply(LocalHttpsServer::Reply(
+        200, "OK", "Wersja=999.0.0.0\r\nStrona=https://www.example.com/pobierz\r\n"));
+    WriteSetting(QStringLiteral("TForm_Aktualizacje"), QStringLiteral("AdresWersji"),
+                 server.Url(QStringLiteral("wersja.txt")).toString());
+    Show();
+    Updates().Client().SetExtraCaCertificates(LocalHttpsServer::TestCa());
+    FireStart();
+    // The start-up document is open before the server has answered.
+    EXPECT_EQ(m_windows->Form_1KTL().Document().PlikProjektu, u"Nowy");
+    EXPECT_TRUE(Updates().Client().IsBusy());
+    EXPECT_FALSE(Updates().isVisible());
+    bool ended = false;
+    QObject::connect(&Updates(), &TForm_Aktualizacje::CheckEnded, [&ended] { ended = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&ended] { return ended; }, 20000));
+    EXPECT_TRUE(Updates().isVisible());
+    EXPECT_EQ(Updates().findChild<QPushButton*>(QStringLiteral("AGButton1"))->text(),
+              u"Pobierz instalator");
+    Updates().close();
+
+    ASSERT_TRUE(m_windows->Form_1KTL().close());
+    const IniFile settings(SettingsPath());
+    EXPECT_EQ(
+        settings.ReadInteger(QStringLiteral("TForm_Aktualizacje"), QStringLiteral("OstData"), 0),
+        UpdateCheck::DayNumber(QDate::currentDate()));
+}
+
+TEST_F(MainWindowOptionsTest, SprawdzAktualizacjeShowsTheWindowChecking) {
+    Show();
+    Updates().Settings().SprAkualCoDni = 0;
+    FireStart();
+    EXPECT_FALSE(Updates().Client().IsBusy());
+    Trigger("aAktualizacje");
+    EXPECT_TRUE(Updates().isVisible());
+    EXPECT_TRUE(Updates().IsChecking());
+    EXPECT_EQ(Updates().findChild<QLabel*>(QStringLiteral("LinkLabel01"))->text(),
+              u"Sprawdzanie aktualizacji ...");
+    EXPECT_TRUE(Updates().findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+    Updates().close();
+    EXPECT_FALSE(Updates().IsChecking());
+}
+
+} // namespace
