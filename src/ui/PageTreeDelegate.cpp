@@ -14,7 +14,12 @@ void PageTreeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->setPen(enabled ? option.palette.color(QPalette::Active, QPalette::Text)
                             : QColor(Qt::gray));
     painter->setFont(option.font);
-    const QRect text = option.rect.adjusted(4, 0, -2, 0);
+    // The tree has no indentation of its own (its branch area would take the style's
+    // selection colour): a child's text moves in here instead.
+    int depth = 0;
+    for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
+        ++depth;
+    const QRect text = option.rect.adjusted(4 + depth * kIndent, 0, -2, 0);
     painter->drawText(
         text, Qt::AlignLeft | Qt::AlignVCenter,
         option.fontMetrics.elidedText(index.data().toString(), Qt::ElideRight, text.width()));

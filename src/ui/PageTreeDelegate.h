@@ -2,7 +2,8 @@
 
 #include <QStyledItemDelegate>
 
-// Draws the rows of a window's page tree: 20 pixels high, the text in the window text colour
+// Draws the rows of a window's page tree (a tree without indentation of its own: the delegate
+// indents a child's text): 20 pixels high, the text in the window text colour
 // (grey for a disabled page), the selected page sky blue while the tree has the focus and
 // silver otherwise.
 class PageTreeDelegate : public QStyledItemDelegate {
@@ -10,6 +11,7 @@ class PageTreeDelegate : public QStyledItemDelegate {
 
 public:
     static constexpr int kRowHeight = 20;
+    static constexpr int kIndent = 19;
 
     using QStyledItemDelegate::QStyledItemDelegate;
 

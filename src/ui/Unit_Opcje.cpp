@@ -111,6 +111,7 @@ void TForm_Opcje::CreateTree() {
     TV1->setHeaderHidden(true);
     TV1->setColumnCount(1);
     TV1->setRootIsDecorated(false);
+    TV1->setIndentation(0);
     TV1->setItemsExpandable(false);
     TV1->setUniformRowHeights(true);
     TV1->setEditTriggers(QAbstractItemView::NoEditTriggers);
