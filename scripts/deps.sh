@@ -6,6 +6,9 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ clang clang-format pkg-config ccache
     qt6-base-dev libpugixml-dev
+    # The update check verifies the maker's server against the system's trust store
+    # (Qt's TLS backend comes with qt6-base-dev's libqt6network6 and its libssl3).
+    ca-certificates
     # Qt's own texts in Polish (the buttons Tak/Nie/Anuluj, the file dialogs).
     qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev

@@ -368,8 +368,10 @@ void TForm_1KTL::aGenerujRTFExecute() {
 }
 
 void TForm_1KTL::aOProgramieExecute() {
-    if (m_formOProgramie)
-        m_formOProgramie->ShowModal();
+    if (!m_formOProgramie)
+        return;
+    m_formOProgramie->SetAddresses(m_addresses);
+    m_formOProgramie->ShowModal();
 }
 
 void TForm_1KTL::SetOptionForms(TForm_Opcje* opcje, TForm_Aktualizacje* aktualizacje) {

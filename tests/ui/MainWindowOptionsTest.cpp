@@ -1,12 +1,15 @@
 #include "LocalHttpsServer.h"
 #include "UrlRecorder.h"
 #include "core/UpdateCheck.h"
+#include "core/WebAddresses.h"
 #include "services/IniFile.h"
 #include "support/ScriptedDialogs.h"
 #include "ui/AppWindows.h"
 #include "ui/HttpsTextClient.h"
+#include "ui/LinkLabel.h"
 #include "ui/Unit_1KTL.h"
 #include "ui/Unit_Aktualizacje.h"
+#include "ui/Unit_OProgramie.h"
 #include "ui/Unit_Opcje.h"
 
 #include <QAction>
@@ -162,6 +165,38 @@ TEST_F(MainWindowOptionsTest, SprawdzAktualizacjeShowsTheWindowChecking) {
     EXPECT_TRUE(Updates().findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
     Updates().close();
     EXPECT_FALSE(Updates().IsChecking());
+}
+
+TEST(OProgramieAddressesTest, TheAboutBoxShowsTheAddressesOfTheSettings) {
+    WebAddresses addresses;
+    addresses.AdresProducenta = QStringLiteral("https://producent.example.com/");
+    addresses.AdresPoczty = QStringLiteral("mailto:biuro@producent.example.com");
+    TForm_OProgramie form;
+    form.SetAddresses(addresses);
+    form.Fill();
+    auto* page = form.findChild<QLabel*>(QStringLiteral("Label7"));
+    auto* mail = form.findChild<QLabel*>(QStringLiteral("Label8"));
+    EXPECT_EQ(page->text(), u"https://producent.example.com/");
+    EXPECT_EQ(mail->text(), u"biuro@producent.example.com");
+    EXPECT_TRUE(mail->toolTip().startsWith(u"mailto:biuro@producent.example.com?subject="));
+}
+
+TEST(OProgramieAddressesTest, ALinkLabelOpensWebAndMailAddressesOnly) {
+    UrlRecorder browser;
+    QDesktopServices::setUrlHandler(QStringLiteral("ftp"), &browser, "Open");
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &browser, "Open");
+    LinkLabel label(QStringLiteral("link"));
+    label.resize(100, 20);
+    for (const char* address :
+         {"https://a.example.com/", "ftp://a.example.com/", "mailto:a@b.pl"}) {
+        label.setToolTip(QString::fromLatin1(address));
+        QTest::mouseClick(&label, Qt::LeftButton, {}, QPoint(5, 5));
+    }
+    QDesktopServices::unsetUrlHandler(QStringLiteral("ftp"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+    ASSERT_EQ(browser.opened.size(), 2);
+    EXPECT_EQ(browser.opened[0].toString(), u"https://a.example.com/");
+    EXPECT_EQ(browser.opened[1].toString(), u"mailto:a@b.pl");
 }
 
 } // namespace
