@@ -4,6 +4,8 @@
 #include "core/WebAddresses.h"
 #include "services/IniFile.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestPaths.h"
+#include "ui/AddresseeGridModel.h"
 #include "ui/AppWindows.h"
 #include "ui/HttpsTextClient.h"
 #include "ui/LinkLabel.h"
@@ -19,12 +21,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -60,6 +64,17 @@ protected:
     }
     void Trigger(const char* action) {
         m_windows->Form_1KTL().findChild<QAction*>(QString::fromLatin1(action))->trigger();
+    }
+
+    // Confirms the options window (opened by the command) after the edit.
+    void EditOptions(std::function<void(TForm_Opcje&)> edit) {
+        QTimer::singleShot(0, qApp, [edit] {
+            auto* form = qobject_cast<TForm_Opcje*>(QApplication::activeModalWidget());
+            ASSERT_NE(form, nullptr);
+            edit(*form);
+            form->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+        });
+        Trigger("aOpcje");
     }
 
     QTemporaryDir m_home;
@@ -99,6 +114,57 @@ TEST_F(MainWindowOptionsTest, OptionsOpenOnTheFirstPageAndTheSettingsAreWrittenA
     EXPECT_EQ(settings.ReadInteger(QStringLiteral("TForm_Aktualizacje"),
                                    QStringLiteral("SprAkualCoDni"), -1),
               0);
+}
+
+TEST_F(MainWindowOptionsTest, TheNextLookupUsesTheNewOwnerDataReplacement) {
+    const QString project = m_home.filePath(QStringLiteral("praca.ktl"));
+    {
+        IniFile file(project);
+        IniFile::BatchUpdate batch(file);
+        file.WriteString(QStringLiteral("Dane"), QStringLiteral("PlikGML"),
+                         TestPaths::Data() + QStringLiteral("gml/egib110.gml"));
+        file.WriteString(QStringLiteral("Dzialki"), QStringLiteral("D1"),
+                         QStringLiteral("226101_1.0002.10/1¦KW1¦"));
+        file.WriteString(QStringLiteral("Dzialki"), QStringLiteral("S2"),
+                         QStringLiteral("226101_1.0002.11¦¦"));
+        batch.Commit();
+    }
+    const auto start = [this, &project] {
+        m_windows = std::make_unique<AppWindows>(QStringList{project});
+        m_windows->Form_1KTL().show();
+        Updates().Settings().SprAkualCoDni = 0;
+        FireStart();
+        return m_windows->Form_1KTL().findChild<QTableView*>(QStringLiteral("SG2"))->model();
+    };
+    const auto firstAddressee = [](QAbstractItemModel* model, int column) {
+        return model->index(0, column).data().toString();
+    };
+    QAbstractItemModel* addressees = start();
+    ASSERT_GT(addressees->rowCount(), 0);
+    const QString owner = firstAddressee(addressees, AddresseeGridModel::ColNazwa);
+    ASSERT_FALSE(owner.isEmpty());
+
+    EditOptions([&owner](TForm_Opcje& form) {
+        form.findChild<QLineEdit*>(QStringLiteral("AdvEdit1"))->setText(owner);
+        form.findChild<QLineEdit*>(QStringLiteral("AdvEdit2"))->setText(QStringLiteral("ZARZĄD"));
+        form.findChild<QLineEdit*>(QStringLiteral("AdvEdit3"))->setText(QStringLiteral("ul. A 1"));
+        form.findChild<QLineEdit*>(QStringLiteral("AdvEdit4"))->setText(QStringLiteral("00-001 B"));
+    });
+    // The next lookup in this run: the parcel row is left and comes back.
+    auto* parcels = m_windows->Form_1KTL().findChild<QTableView*>(QStringLiteral("SG1"));
+    parcels->setCurrentIndex(parcels->model()->index(1, 1));
+    parcels->setCurrentIndex(parcels->model()->index(0, 1));
+    QMetaObject::invokeMethod(
+        m_windows->Form_1KTL().findChild<QTimer*>(QStringLiteral("TimerWczytajWlascicieli")),
+        "timeout");
+    EXPECT_EQ(firstAddressee(addressees, AddresseeGridModel::ColNazwa), u"ZARZĄD");
+    EXPECT_EQ(firstAddressee(addressees, AddresseeGridModel::ColAdres), u"ul. A 1, 00-001 B");
+
+    // And in the next run, from the settings file.
+    m_windows.reset();
+    addressees = start();
+    ASSERT_GT(addressees->rowCount(), 0);
+    EXPECT_EQ(firstAddressee(addressees, AddresseeGridModel::ColNazwa), u"ZARZĄD");
 }
 
 TEST_F(MainWindowOptionsTest, TheUpdateSettingsAreReadAtTheFirstShow) {

@@ -127,6 +127,22 @@ TEST_F(OpcjeTest, TheTreeChoosesThePageByTheNodesFlatIndex) {
     tree->topLevelItem(0)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
 }
 
+TEST_F(OpcjeTest, TheSelectedPageIsSkyBlueWhileTheTreeHasTheFocusAndSilverOtherwise) {
+    Open(QStringLiteral("tsZmianaDanych"));
+    auto* tree = Find<QTreeWidget>("TV1");
+    const auto colourAt = [tree](QTreeWidgetItem* item) {
+        const QRect row = tree->visualItemRect(item);
+        return tree->viewport()->grab().toImage().pixelColor(row.right() - 3, row.center().y());
+    };
+    QTreeWidgetItem* selected = tree->topLevelItem(1)->child(0);
+    ASSERT_TRUE(tree->hasFocus());
+    EXPECT_EQ(colourAt(selected), QColor(135, 206, 235));
+    EXPECT_EQ(colourAt(tree->topLevelItem(0)), tree->palette().color(QPalette::Base));
+    Find<QLineEdit>("AdvEdit1")->setFocus();
+    ASSERT_FALSE(tree->hasFocus());
+    EXPECT_EQ(colourAt(selected), QColor(192, 192, 192));
+}
+
 TEST_F(OpcjeTest, ShowingCopiesTheHoldersValuesIn) {
     Open();
     EXPECT_TRUE(Find<QCheckBox>("CheckBox1")->isChecked());
