@@ -46,7 +46,10 @@ void HttpsTextClient::Get(const QUrl& url) {
         // Reported from the event loop, as every other outcome, so a caller sees one order.
         const QString message =
             QStringLiteral("Adres „%1” nie jest adresem https.").arg(url.toString());
-        QTimer::singleShot(0, this, [this, message] { Q_EMIT Failed(message); });
+        QTimer::singleShot(0, this, [this, message, generation = m_generation] {
+            if (generation == m_generation)
+                Q_EMIT Failed(message);
+        });
         return;
     }
     QNetworkRequest request(url);
@@ -59,8 +62,10 @@ void HttpsTextClient::Get(const QUrl& url) {
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setProtocol(QSsl::TlsV1_2OrLater);
     tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    // Given a list of its own, Qt stops loading the system's certificates on demand: the
+    // system's are named too, so the extra ones are trusted beside them, not instead.
     if (!m_extraCa.isEmpty())
-        tls.addCaCertificates(m_extraCa);
+        tls.setCaCertificates(QSslConfiguration::systemCaCertificates() + m_extraCa);
     request.setSslConfiguration(tls);
 
     m_reply = m_manager->get(request);
@@ -75,6 +80,7 @@ void HttpsTextClient::Abort() {
 }
 
 void HttpsTextClient::DropReply() {
+    ++m_generation;
     m_limit->stop();
     if (QNetworkReply* reply = m_reply.data()) {
         m_reply.clear();

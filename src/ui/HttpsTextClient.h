@@ -57,4 +57,6 @@ private:
     QList<QSslCertificate> m_extraCa;
     QByteArray m_body;
     QString m_sslErrors;
+    // Counts the requests begun and ended, so a failure queued for an ended one is dropped.
+    unsigned m_generation = 0;
 };

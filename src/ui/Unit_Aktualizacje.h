@@ -44,12 +44,12 @@ public:
     // The download page of the last usable answer.
     const QString& Strona() const { return m_strona; }
 
+    // Every way of closing the window: the timer, the indicator and a running check stop.
+    void done(int result) override;
+
 Q_SIGNALS:
     // After every check that ran to its end, answered or failed.
     void CheckEnded();
-
-public:
-    void done(int result) override;
 
 protected:
     void showEvent(QShowEvent* event) override;

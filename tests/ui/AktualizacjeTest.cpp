@@ -296,3 +296,20 @@ TEST_F(AktualizacjeTest, AFailedAutomaticCheckShowsTheErrorDialogAlone) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(HttpsTextClientTest, AnEndedRequestReportsNothingMore) {
+    HttpsTextClient client;
+    int signals = 0;
+    QObject::connect(&client, &HttpsTextClient::Failed, [&signals] { ++signals; });
+    QObject::connect(&client, &HttpsTextClient::Finished, [&signals] { ++signals; });
+    client.Get(QUrl(QStringLiteral("http://www.example.com/wersja.txt")));
+    client.Abort();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(signals, 0);
+    client.Get(QUrl(QStringLiteral("ftp://www.example.com/wersja.txt")));
+    EXPECT_TRUE(QTest::qWaitFor([&signals] { return signals == 1; }, 5000));
+}
+
+} // namespace
