@@ -211,6 +211,21 @@ TEST_F(AktualizacjeTest, FailuresAreShownReportedAndLeaveTheDay) {
     }
 }
 
+TEST_F(AktualizacjeTest, ATrustedCertificateForAnotherNameIsRefused) {
+    LocalHttpsServer other("wrong-name");
+    ASSERT_TRUE(other.Start()) << other.Error().toStdString();
+    other.SetReply(LocalHttpsServer::Reply(200, "OK", kNewer));
+    form.Settings().AdresWersji = other.Url(QStringLiteral("wersja.txt")).toString();
+    form.Client().SetExtraCaCertificates(LocalHttpsServer::Certificates("wrong-name.pem"));
+    CheckManually();
+    EXPECT_TRUE(Text().startsWith(u"Błąd sprawdzania aktualizacji:\nNie można bezpiecznie"))
+        << Text().toStdString();
+    EXPECT_EQ(other.RequestCount(), 0);
+    EXPECT_EQ(form.Settings().OstData, kLastCheck);
+    ASSERT_EQ(Dialogs().shown.size(), 1u);
+    EXPECT_EQ(Dialogs().shown[0].request.instruction, u"Błąd: UA.SA.135");
+}
+
 TEST_F(AktualizacjeTest, AServerThatNeverAnswersEndsAtTheTimeLimit) {
     server.SetSilent(true);
     form.ShowChecking(true);

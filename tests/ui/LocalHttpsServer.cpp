@@ -10,16 +10,17 @@
 #include <memory>
 
 namespace {
-QByteArray ReadTls(const char* name) {
+QByteArray ReadTls(const QByteArray& name) {
     QFile file(TestPaths::Data() + QStringLiteral("tls/") + QString::fromLatin1(name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 } // namespace
 
-LocalHttpsServer::LocalHttpsServer() {
+LocalHttpsServer::LocalHttpsServer(const char* certificate) {
+    const QByteArray name(certificate);
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.setLocalCertificate(QSslCertificate(ReadTls("server.pem"), QSsl::Pem));
-    tls.setPrivateKey(QSslKey(ReadTls("server.key"), QSsl::Ec, QSsl::Pem));
+    tls.setLocalCertificate(QSslCertificate(ReadTls(name + ".pem"), QSsl::Pem));
+    tls.setPrivateKey(QSslKey(ReadTls(name + ".key"), QSsl::Ec, QSsl::Pem));
     tls.setPeerVerifyMode(QSslSocket::VerifyNone);
     m_server.setSslConfiguration(tls);
     connect(&m_server, &QTcpServer::pendingConnectionAvailable, this, &LocalHttpsServer::Accept);
@@ -49,7 +50,11 @@ QByteArray LocalHttpsServer::Reply(int status, const QByteArray& reason, const Q
 }
 
 QList<QSslCertificate> LocalHttpsServer::TestCa() {
-    return QSslCertificate::fromData(ReadTls("ca.pem"), QSsl::Pem);
+    return Certificates("ca.pem");
+}
+
+QList<QSslCertificate> LocalHttpsServer::Certificates(const char* name) {
+    return QSslCertificate::fromData(ReadTls(name), QSsl::Pem);
 }
 
 void LocalHttpsServer::Accept() {

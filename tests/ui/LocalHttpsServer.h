@@ -14,7 +14,8 @@ class LocalHttpsServer : public QObject {
     Q_OBJECT
 
 public:
-    LocalHttpsServer();
+    // certificate: the base name of the server's .pem and .key in tests/data/tls.
+    explicit LocalHttpsServer(const char* certificate = "server");
 
     // Listens on a free port of 127.0.0.1; false (with the reason in Error()) when it cannot.
     bool Start();
@@ -29,6 +30,8 @@ public:
                             const QByteArray& extraHeaders = {});
     // The certificate of the CA that signed the server's certificate.
     static QList<QSslCertificate> TestCa();
+    // The certificates of a .pem file of tests/data/tls.
+    static QList<QSslCertificate> Certificates(const char* name);
 
     int RequestCount() const { return m_requests.size(); }
     QByteArray LastRequest() const {
