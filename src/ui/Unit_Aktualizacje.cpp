@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTextDocumentFragment>
 #include <QTimer>
 #include <QUrl>
@@ -101,7 +102,7 @@ void TForm_Aktualizacje::ShowChecking(bool checking) {
 
 void TForm_Aktualizacje::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (m_checking)
+    if (m_checking && !event->spontaneous())
         Timer1->start();
 }
 

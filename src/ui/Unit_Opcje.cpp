@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStyle>
@@ -221,6 +222,9 @@ void TForm_Opcje::OpenAtPage(const QString& pageName) {
 
 void TForm_Opcje::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    // A window brought back from the task bar keeps what the user typed.
+    if (event->spontaneous())
+        return;
     AdvTreeComboBox1->Fill(m_holders.templatesFolder);
     CopyIn();
     m_changed = false;

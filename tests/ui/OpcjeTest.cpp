@@ -17,11 +17,13 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <functional>
 
@@ -275,6 +277,17 @@ TEST_F(OpcjeTest, AChangeAsksOnCloseAndTheAnswerDecides) {
         }
         form.btnAnulujClick();
     }
+}
+
+TEST_F(OpcjeTest, AWindowBroughtBackFromTheTaskBarKeepsTheEdits) {
+    Open();
+    Find<QLineEdit>("AdvEdit1")->setText(QStringLiteral("wpisane"));
+    QShowEvent restored;
+    QSpontaneKeyEvent::setSpontaneous(&restored);
+    // Delivered as the window system does; sendEvent would clear the flag.
+    static_cast<QObject&>(form).event(&restored);
+    EXPECT_EQ(Find<QLineEdit>("AdvEdit1")->text(), u"wpisane");
+    EXPECT_TRUE(form.Changed());
 }
 
 TEST_F(OpcjeTest, AnulujLeavesNoTrace) {
