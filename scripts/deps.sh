@@ -9,6 +9,9 @@ packages=(
     # Qt's own texts in Polish (the buttons Tak/Nie/Anuluj, the file dialogs).
     qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev
+    # The update check verifies the maker's server against the system's trust store
+    # (Qt's TLS backend comes with qt6-base-dev's libqt6network6 and its libssl3).
+    ca-certificates
     libreoffice-writer-nogui poppler-utils fontconfig
     # The fonts that Word templates name (Arial, Times New Roman, Calibri, Cambria), in their
     # metric-compatible forms: without them LibreOffice breaks the letters' lines elsewhere.

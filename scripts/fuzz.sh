@@ -4,10 +4,10 @@
 # fuzz/corpus/<target> and, when present, the shared samples beside the repository (GML samples
 # for gml, the RTF corpus for rtf). New inputs go to build-fuzz/corpus-<target>, findings
 # (crash-*, leak-*, timeout-*) to build-fuzz/findings-<target>; the shared folders are only read.
-# Usage: scripts/fuzz.sh gml|rtf|ini [minutes]
+# Usage: scripts/fuzz.sh gml|rtf|ini|version [minutes]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-target="${1:?usage: scripts/fuzz.sh gml|rtf|ini [minutes]}"
+target="${1:?usage: scripts/fuzz.sh gml|rtf|ini|version [minutes]}"
 minutes="${2:-60}"
 shared="${KARTOLIST_SHARED:-$root/../shared}"
 "$root/scripts/deps.sh" libclang-rt-14-dev

@@ -2,15 +2,20 @@
 
 #include "services/Unit_DM.h"
 #include "ui/Unit_1KTL.h"
+#include "ui/Unit_Aktualizacje.h"
 #include "ui/Unit_OProgramie.h"
+#include "ui/Unit_Opcje.h"
 #include "ui/Unit_Parametry.h"
 
 AppWindows::AppWindows(const QStringList& arguments)
     : m_form1KTL(std::make_unique<TForm_1KTL>(arguments)) {
     DM().StartLog(m_form1KTL->Folders().LogFilePath());
     m_formOProgramie = std::make_unique<TForm_OProgramie>(m_form1KTL.get());
+    m_formOpcje = std::make_unique<TForm_Opcje>(m_form1KTL.get());
     m_formParametry = std::make_unique<TForm_Parametry>(m_form1KTL.get());
     m_form1KTL->SetForms(m_formOProgramie.get(), m_formParametry.get());
+    m_formAktualizacje = std::make_unique<TForm_Aktualizacje>(m_form1KTL.get());
+    m_form1KTL->SetOptionForms(m_formOpcje.get(), m_formAktualizacje.get());
 }
 
 AppWindows::~AppWindows() = default;

@@ -5,7 +5,9 @@
 #include <memory>
 
 class TForm_1KTL;
+class TForm_Aktualizacje;
 class TForm_OProgramie;
+class TForm_Opcje;
 class TForm_Parametry;
 
 // The program's windows, created once in the start-up order and living until the end: the
@@ -22,11 +24,15 @@ public:
     TForm_1KTL& Form_1KTL() { return *m_form1KTL; }
     TForm_OProgramie& Form_OProgramie() { return *m_formOProgramie; }
     TForm_Parametry& Form_Parametry() { return *m_formParametry; }
+    TForm_Opcje& Form_Opcje() { return *m_formOpcje; }
+    TForm_Aktualizacje& Form_Aktualizacje() { return *m_formAktualizacje; }
 
 private:
     // Declared in the order of creation: destroyed the other way round, the main window,
     // the parent of the others, last.
     std::unique_ptr<TForm_1KTL> m_form1KTL;
     std::unique_ptr<TForm_OProgramie> m_formOProgramie;
+    std::unique_ptr<TForm_Opcje> m_formOpcje;
     std::unique_ptr<TForm_Parametry> m_formParametry;
+    std::unique_ptr<TForm_Aktualizacje> m_formAktualizacje;
 };

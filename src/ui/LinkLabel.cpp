@@ -1,5 +1,7 @@
 #include "ui/LinkLabel.h"
 
+#include "core/WebAddresses.h"
+
 #include <QDesktopServices>
 #include <QMouseEvent>
 #include <QUrl>
@@ -30,7 +32,10 @@ void LinkLabel::leaveEvent(QEvent* event) {
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        QDesktopServices::openUrl(QUrl(toolTip()));
+    // A web page or a mail only: the address may come from the settings file.
+    const QUrl address(toolTip(), QUrl::StrictMode);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
+        (WebAddresses::IsWebAddress(toolTip()) || address.scheme() == u"mailto"))
+        QDesktopServices::openUrl(address);
     QLabel::mouseReleaseEvent(event);
 }

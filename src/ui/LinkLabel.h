@@ -3,7 +3,7 @@
 #include <QLabel>
 
 // A label that is a link: navy, blue and underlined under the mouse, and a click opens its
-// hint (a web or mailto address) with the system's default program.
+// hint (a web or mailto address; nothing else) with the system's default program.
 class LinkLabel : public QLabel {
     Q_OBJECT
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/WebAddresses.h"
+
 #include <QString>
 
 // The maker's texts and addresses shown by the about box and opened by the maker's-page
-// command. The addresses are placeholders until the maker names the real ones.
+// command. The addresses are the settings' defaults (section Adresy), placeholders until the
+// maker names the real ones.
 namespace MakerInfo {
 inline QString Name() {
     return QStringLiteral("Tesmar");
@@ -12,9 +15,9 @@ inline QString Description() {
     return QStringLiteral("Programy dla geodetów i programy na zamówienie");
 }
 inline QString WebAddress() {
-    return QStringLiteral("https://www.example.com/");
+    return WebAddresses::DefaultAdresProducenta();
 }
 inline QString MailAddress() {
-    return QStringLiteral("mailto:kartolist@example.com");
+    return WebAddresses::DefaultAdresPoczty();
 }
 } // namespace MakerInfo

@@ -65,7 +65,7 @@ void TemplatePicker::DropDown(const QRect& cell, const QString& reference) {
 
 void TemplatePicker::Choose(QTreeWidgetItem* item) {
     const QString reference = item ? item->data(0, kReferenceRole).toString() : QString();
-    if (reference.isEmpty())
+    if (reference.isEmpty() && !m_foldersPickable)
         return; // a folder opens and closes with its arrow
     Q_EMIT Picked(reference);
     hide();

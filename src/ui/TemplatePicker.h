@@ -16,6 +16,9 @@ public:
     // node of the reference selected.
     void DropDown(const QRect& cell, const QString& reference);
     QTreeWidgetItem* ItemOfReference(const QString& reference) const;
+    // Whether a folder can be picked too (giving the empty reference: no template); by
+    // default a click on a folder only opens or closes it.
+    void SetFoldersPickable(bool pickable) { m_foldersPickable = pickable; }
 
 Q_SIGNALS:
     void Picked(const QString& reference);
@@ -27,4 +30,6 @@ protected:
 
 private:
     void Choose(QTreeWidgetItem* item);
+
+    bool m_foldersPickable = false;
 };

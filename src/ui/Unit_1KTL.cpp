@@ -11,8 +11,11 @@
 #include "ui/ParcelGridModel.h"
 #include "ui/TemplateCellDelegate.h"
 #include "ui/TemplatePicker.h"
+#include "ui/Unit_Aktualizacje.h"
 #include "ui/Unit_OProgramie.h"
+#include "ui/Unit_Opcje.h"
 #include "ui/Unit_Parametry.h"
+#include "ui/WebBrowser.h"
 #include "ui/WindowSettings.h"
 
 #include <QApplication>
@@ -118,6 +121,10 @@ void TForm_1KTL::ConnectCommands() {
     Connect(m_actions.aParametry, &TForm_1KTL::aParametryExecute);
     Connect(m_actions.aGenerujRTF, &TForm_1KTL::aGenerujRTFExecute);
     Connect(m_actions.aOProgramie, &TForm_1KTL::aOProgramieExecute);
+    Connect(m_actions.aOpcje, &TForm_1KTL::aOpcjeExecute);
+    Connect(m_actions.aAktualizacje, &TForm_1KTL::aAktualizacjeExecute);
+    Connect(m_actions.aInstrukcja, &TForm_1KTL::aInstrukcjaExecute);
+    Connect(m_actions.aProgramyNaZamowienie, &TForm_1KTL::aProgramyNaZamowienieExecute);
     for (QAction* entry : m_actions.RecentEntries())
         connect(entry, &QAction::triggered, this,
                 [this, entry] { RunCommand([this, entry] { OpenRecent(entry->text()); }); });
@@ -362,8 +369,40 @@ void TForm_1KTL::aGenerujRTFExecute() {
 }
 
 void TForm_1KTL::aOProgramieExecute() {
-    if (m_formOProgramie)
-        m_formOProgramie->ShowModal();
+    if (!m_formOProgramie)
+        return;
+    m_formOProgramie->SetAddresses(m_addresses);
+    m_formOProgramie->ShowModal();
+}
+
+void TForm_1KTL::SetOptionForms(TForm_Opcje* opcje, TForm_Aktualizacje* aktualizacje) {
+    m_formOpcje = opcje;
+    m_formAktualizacje = aktualizacje;
+    if (m_formOpcje)
+        m_formOpcje->SetHolders({&m_general, aktualizacje ? &aktualizacje->Settings() : nullptr,
+                                 &m_generate, &m_reader, m_folders.templates, &m_addresses});
+}
+
+// The options reach their holders on OK; the settings file gets them at once, whatever the
+// answer, as it gets every setting.
+void TForm_1KTL::aOpcjeExecute() {
+    if (!m_formOpcje)
+        return;
+    m_formOpcje->ExecuteAtPage(QString());
+    WriteSettings();
+}
+
+void TForm_1KTL::aAktualizacjeExecute() {
+    if (m_formAktualizacje)
+        m_formAktualizacje->ShowChecking(true);
+}
+
+void TForm_1KTL::aInstrukcjaExecute() {
+    WebBrowser::Open(m_addresses.HelpPage({}));
+}
+
+void TForm_1KTL::aProgramyNaZamowienieExecute() {
+    WebBrowser::Open(m_addresses.AdresProducenta);
 }
 
 void TForm_1KTL::popmenuOtworzPopup() {
@@ -510,6 +549,9 @@ void TForm_1KTL::TimerStartTimer() {
         BusyCursor busy;
         OpenStartDocument();
     });
+    // In the background: the start-up document never waits for the maker's server.
+    if (m_formAktualizacje)
+        m_formAktualizacje->AutomaticCheck();
 }
 
 void TForm_1KTL::OpenStartDocument() {
@@ -664,6 +706,9 @@ void TForm_1KTL::ReadSettings() {
     m_recentFiles.Read(m_settings);
     m_reader.WczytajZmianeDanych(m_settings);
     m_generate = GenerateSettings::Read(m_settings);
+    m_addresses = WebAddresses::Read(m_settings);
+    if (m_formAktualizacje)
+        m_formAktualizacje->ReadSettings(m_settings);
 }
 
 void TForm_1KTL::WriteSettings() {
@@ -680,5 +725,7 @@ void TForm_1KTL::WriteSettings() {
     m_recentFiles.Write(m_settings);
     m_reader.ZapiszZmianeDanych(m_settings);
     m_generate.Write(m_settings);
+    if (m_formAktualizacje)
+        m_formAktualizacje->WriteSettings(m_settings);
     batch.Commit();
 }

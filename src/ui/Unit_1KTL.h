@@ -8,6 +8,7 @@
 #include "core/ProjectDocument.h"
 #include "core/ProjectFile.h"
 #include "core/RecentFiles.h"
+#include "core/WebAddresses.h"
 #include "gml/Unit_FunGML.h"
 #include "services/IniFile.h"
 #include "ui/MainWindowActions.h"
@@ -25,7 +26,9 @@ class QMenu;
 class QSplitter;
 class QTableView;
 class QTimer;
+class TForm_Aktualizacje;
 class TForm_OProgramie;
+class TForm_Opcje;
 class TemplatePicker;
 class TForm_Parametry;
 
@@ -46,10 +49,14 @@ public:
     ProjectDocument& Document() { return m_document; }
     TFunGML& FunGML() { return m_reader; }
     GeneralSettings& General() { return m_general; }
+    GenerateSettings& Generate() { return m_generate; }
+    const WebAddresses& Addresses() const { return m_addresses; }
     const RecentFiles& Recent() const { return m_recentFiles; }
 
     // The windows that the commands open (created after this one).
     void SetForms(TForm_OProgramie* oProgramie, TForm_Parametry* parametry);
+    // The options window (given the holders of its values) and the update window.
+    void SetOptionForms(TForm_Opcje* opcje, TForm_Aktualizacje* aktualizacje);
 
     // Every setting of the program, in the settings file's order.
     void ReadSettings();
@@ -78,6 +85,10 @@ private:
     void aParametryExecute();
     void aGenerujRTFExecute();
     void aOProgramieExecute();
+    void aOpcjeExecute();
+    void aAktualizacjeExecute();
+    void aInstrukcjaExecute();
+    void aProgramyNaZamowienieExecute();
     bool EditParameters();
     void popmenuOtworzPopup();
     void OpenRecent(const QString& path);
@@ -120,10 +131,13 @@ private:
     ProjectCommands m_commands;
     GeneralSettings m_general;
     GenerateSettings m_generate;
+    WebAddresses m_addresses;
     MainWindowActions m_actions{*this};
     QStringList m_arguments;
     TForm_OProgramie* m_formOProgramie = nullptr;
     TForm_Parametry* m_formParametry = nullptr;
+    TForm_Opcje* m_formOpcje = nullptr;
+    TForm_Aktualizacje* m_formAktualizacje = nullptr;
     bool m_shown = false;
     int m_addresseeRow = -1;
     int m_pickRow = -1;

@@ -1,6 +1,7 @@
 #include "ui/Unit_OProgramie.h"
 
 #include "core/VersionInfo.h"
+#include "core/WebAddresses.h"
 #include "ui/LinkLabel.h"
 #include "ui/MakerInfo.h"
 
@@ -27,7 +28,8 @@ TForm_OProgramie::TForm_OProgramie(QWidget* parent)
       Label4(MakeLabel("Label4", 13, false, this)), Label5(MakeLabel("Label5", 13, true, this)),
       Label6(MakeLabel("Label6", 13, false, this)),
       Label7(new LinkLabel(MakerInfo::WebAddress(), this)),
-      Label8(new LinkLabel(MakerInfo::MailAddress().mid(7), this)), Image1(new QLabel(this)) {
+      Label8(new LinkLabel(MakerInfo::MailAddress().mid(7), this)), Image1(new QLabel(this)),
+      m_mailAddress(MakerInfo::MailAddress()) {
     setObjectName(QStringLiteral("TForm_OProgramie"));
     setWindowTitle(QStringLiteral("O Programie"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -79,6 +81,13 @@ void TForm_OProgramie::Fill() {
     Label2->setText(VersionInfo::VersionText({}, QStringLiteral("FileDescription")));
     Label3->setText(QStringLiteral("Wersja aplikacji: ") +
                     VersionInfo::VersionText({}, QStringLiteral("FileVersion")));
-    Label8->setToolTip(MakerInfo::MailAddress() + QStringLiteral("?subject=") + Label1->text());
+    Label8->setToolTip(m_mailAddress + QStringLiteral("?subject=") + Label1->text());
     Image1->setPixmap(QApplication::windowIcon().pixmap(65, 65));
+}
+
+void TForm_OProgramie::SetAddresses(const WebAddresses& addresses) {
+    Label7->setText(addresses.AdresProducenta);
+    Label7->setToolTip(addresses.AdresProducenta);
+    m_mailAddress = addresses.AdresPoczty;
+    Label8->setText(m_mailAddress.startsWith(u"mailto:") ? m_mailAddress.mid(7) : m_mailAddress);
 }

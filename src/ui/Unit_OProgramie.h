@@ -4,6 +4,7 @@
 
 class QLabel;
 class LinkLabel;
+struct WebAddresses;
 
 // The about box: the program's name, description and version, the maker and his links.
 class TForm_OProgramie : public QDialog {
@@ -15,6 +16,8 @@ public:
     void ShowModal();
     // The texts of the program's version information, taken anew at every showing.
     void Fill();
+    // The maker's page and mail address of the settings (the defaults until given).
+    void SetAddresses(const WebAddresses& addresses);
 
 private:
     QLabel* Label1;
@@ -26,4 +29,5 @@ private:
     LinkLabel* Label7;
     LinkLabel* Label8;
     QLabel* Image1;
+    QString m_mailAddress;
 };

@@ -10,6 +10,7 @@
 #include "ui/TemplateCellDelegate.h"
 #include "ui/TemplatePicker.h"
 #include "ui/Unit_1KTL.h"
+#include "ui/Unit_Aktualizacje.h"
 
 #include <QAction>
 #include <QApplication>
@@ -86,6 +87,8 @@ protected:
     // Shows the window and opens the start-up document at once.
     TForm_1KTL& Start(const QStringList& arguments = {}) {
         Show(arguments);
+        // The automatic update check would ask the maker's server; these tests stay offline.
+        m_windows->Form_Aktualizacje().Settings().SprAkualCoDni = 0;
         Fire("TimerStart");
         return *m_window;
     }

@@ -1,11 +1,14 @@
 // kartolist-screenshot FOLDER [PROJECT.ktl]: starts the program's windows as kartolist does
 // (settings from KARTOLIST_HOME), opens the project and saves the main window as
-// FOLDER/main-window.png. Run it with QT_QPA_PLATFORM=offscreen for the same picture on every
-// machine.
+// FOLDER/main-window.png, the options window as options-window.png and the update window,
+// waiting for the server, as update-window.png. Run it with QT_QPA_PLATFORM=offscreen for the
+// same pictures on every machine.
 #include "core/AppInfo.h"
 #include "ui/AppWindows.h"
 #include "ui/PolishTranslations.h"
 #include "ui/Unit_1KTL.h"
+#include "ui/Unit_Aktualizacje.h"
+#include "ui/Unit_Opcje.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,16 +30,39 @@ int main(int argc, char* argv[]) {
     TForm_1KTL& main = windows.Form_1KTL();
     main.show();
     main.resize(1100, 640);
+    // A picture needs no answer from the maker's server.
+    windows.Form_Aktualizacje().Settings().SprAkualCoDni = 0;
     if (auto* timer = main.findChild<QTimer*>(QStringLiteral("TimerStart")))
         QMetaObject::invokeMethod(timer, "timeout");
     main.findChild<QTableView*>(QStringLiteral("SG1"))->setFocus();
     QApplication::processEvents();
-    const QString path = QDir(arguments.first()).filePath(QStringLiteral("main-window.png"));
-    if (!main.grab().save(path)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    const QDir folder(arguments.first());
+    const auto save = [&folder](QWidget& window, const char* name) {
+        QApplication::processEvents();
+        const QString path = folder.filePath(QString::fromLatin1(name));
+        if (!window.grab().save(path)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return false;
+        }
+        std::printf("%s\n", qPrintable(path));
+        return true;
+    };
+    if (!save(main, "main-window.png"))
         return 1;
-    }
-    std::printf("%s\n", qPrintable(path));
+
+    TForm_Opcje& options = windows.Form_Opcje();
+    options.OpenAtPage({});
+    options.show();
+    const bool optionsSaved = save(options, "options-window.png");
+    options.btnAnulujClick();
+    // Its timer never fires: the picture asks no server.
+    TForm_Aktualizacje& updates = windows.Form_Aktualizacje();
+    updates.ShowChecking(true);
+    updates.findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
+    const bool updatesSaved = save(updates, "update-window.png");
+    updates.close();
+    if (!optionsSaved || !updatesSaved)
+        return 1;
     // The picture leaves the settings and the project as they were.
     main.Document().SetZmiany(false);
     return 0;

@@ -1,0 +1,268 @@
+#include "LocalHttpsServer.h"
+#include "UrlRecorder.h"
+#include "core/UpdateCheck.h"
+#include "core/WebAddresses.h"
+#include "services/IniFile.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestPaths.h"
+#include "ui/AddresseeGridModel.h"
+#include "ui/AppWindows.h"
+#include "ui/HttpsTextClient.h"
+#include "ui/LinkLabel.h"
+#include "ui/Unit_1KTL.h"
+#include "ui/Unit_Aktualizacje.h"
+#include "ui/Unit_OProgramie.h"
+#include "ui/Unit_Opcje.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The main window's commands "Opcje" and "Sprawdź aktualizacje" and the automatic check at
+// start-up, in a settings folder of their own.
+class MainWindowOptionsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_home.isValid());
+        qputenv("KARTOLIST_HOME", m_home.path().toUtf8());
+    }
+    void TearDown() override {
+        m_windows.reset();
+        qunsetenv("KARTOLIST_HOME");
+    }
+
+    QString SettingsPath() const { return m_home.filePath(QStringLiteral("Kartolist.ini")); }
+    void WriteSetting(const QString& section, const QString& key, const QString& value) {
+        IniFile settings(SettingsPath());
+        settings.WriteString(section, key, value);
+    }
+    // Shows the main window; the start-up timer is left to the test.
+    TForm_1KTL& Show() {
+        m_windows = std::make_unique<AppWindows>(QStringList());
+        m_windows->Form_1KTL().show();
+        return m_windows->Form_1KTL();
+    }
+    TForm_Aktualizacje& Updates() { return m_windows->Form_Aktualizacje(); }
+    void FireStart() {
+        QMetaObject::invokeMethod(
+            m_windows->Form_1KTL().findChild<QTimer*>(QStringLiteral("TimerStart")), "timeout");
+    }
+    void Trigger(const char* action) {
+        m_windows->Form_1KTL().findChild<QAction*>(QString::fromLatin1(action))->trigger();
+    }
+
+    // Confirms the options window (opened by the command) after the edit.
+    void EditOptions(std::function<void(TForm_Opcje&)> edit) {
+        QTimer::singleShot(0, qApp, [edit] {
+            auto* form = qobject_cast<TForm_Opcje*>(QApplication::activeModalWidget());
+            ASSERT_NE(form, nullptr);
+            edit(*form);
+            form->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+        });
+        Trigger("aOpcje");
+    }
+
+    QTemporaryDir m_home;
+    ScriptedDialogsScope m_dialogs;
+    std::unique_ptr<AppWindows> m_windows;
+};
+
+TEST_F(MainWindowOptionsTest, OptionsOpenOnTheFirstPageAndTheSettingsAreWrittenAtOnce) {
+    Show();
+    Updates().Settings().SprAkualCoDni = 0;
+    FireStart();
+    QString page;
+    QTimer::singleShot(0, qApp, [&page] {
+        auto* form = qobject_cast<TForm_Opcje*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        page = form->findChild<QStackedWidget*>(QStringLiteral("PageControl1"))
+                   ->currentWidget()
+                   ->objectName();
+        form->findChild<QCheckBox*>(QStringLiteral("CheckBox1"))->click();
+        form->findChild<QLineEdit*>(QStringLiteral("AdvEdit5"))->setText(QStringLiteral("Łódź"));
+        form->findChild<QLineEdit*>(QStringLiteral("AdvEdit1"))->setText(QStringLiteral("GMINA"));
+        form->findChild<QPushButton*>(QStringLiteral("btnOK"))->click();
+    });
+    Trigger("aOpcje");
+    EXPECT_EQ(page, u"tsOgolne");
+    TForm_1KTL& window = m_windows->Form_1KTL();
+    EXPECT_FALSE(window.General().AutoPlik);
+    EXPECT_EQ(window.Generate().Miejscowosc, u"Łódź");
+    EXPECT_EQ(window.FunGML().ZmianaDanych().NazwaA, u"GMINA");
+    const IniFile settings(SettingsPath());
+    EXPECT_FALSE(settings.ReadBool(QStringLiteral("Ogolne"), QStringLiteral("AutoPlik"), true));
+    EXPECT_EQ(
+        settings.ReadString(QStringLiteral("TForm_GenerujRTF"), QStringLiteral("Miejscowosc"), {}),
+        u"Łódź");
+    EXPECT_EQ(settings.ReadString(QStringLiteral("ZmianaDanych"), QStringLiteral("NazwaA"), {}),
+              u"GMINA");
+    EXPECT_EQ(settings.ReadInteger(QStringLiteral("TForm_Aktualizacje"),
+                                   QStringLiteral("SprAkualCoDni"), -1),
+              0);
+}
+
+TEST_F(MainWindowOptionsTest, TheNextLookupUsesTheNewOwnerDataReplacement) {
+    const QString project = m_home.filePath(QStringLiteral("praca.ktl"));
+    {
+        IniFile file(project);
+        IniFile::BatchUpdate batch(file);
+        file.WriteString(QStringLiteral("Dane"), QStringLiteral("PlikGML"),
+                         TestPaths::Data() + QStringLiteral("gml/egib110.gml"));
+        file.WriteString(QStringLiteral("Dzialki"), QStringLiteral("D1"),
+                         QStringLiteral("226101_1.0002.10/1¦KW1¦"));
+        file.WriteString(QStringLiteral("Dzialki"), QStringLiteral("S2"),
+                         QStringLiteral("226101_1.0002.11¦¦"));
+        batch.Commit();
+    }
+    const auto start = [this, &project] {
+        m_windows = std::make_unique<AppWindows>(QStringList{project});
+        m_windows->Form_1KTL().show();
+        Updates().Settings().SprAkualCoDni = 0;
+        FireStart();
+        return m_windows->Form_1KTL().findChild<QTableView*>(QStringLiteral("SG2"))->model();
+    };
+    const auto firstAddressee = [](QAbstractItemModel* model, int column) {
+        return model->index(0, column).data().toString();
+    };
+    QAbstractItemModel* addressees = start();
+    ASSERT_GT(addressees->rowCount(), 0);
+    const QString owner = firstAddressee(addressees, AddresseeGridModel::ColNazwa);
+    ASSERT_FALSE(owner.isEmpty());
+
+    EditOptions([&owner](TForm_Opcje& form) {
+        form.findChild<QLineEdit*>(QStringLiteral("AdvEdit1"))->setText(owner);
+        form.findChild<QLineEdit*>(QStringLiteral("AdvEdit2"))->setText(QStringLiteral("ZARZĄD"));
+        form.findChild<QLineEdit*>(QStringLiteral("AdvEdit3"))->setText(QStringLiteral("ul. A 1"));
+        form.findChild<QLineEdit*>(QStringLiteral("AdvEdit4"))->setText(QStringLiteral("00-001 B"));
+    });
+    // The next lookup in this run: the parcel row is left and comes back.
+    auto* parcels = m_windows->Form_1KTL().findChild<QTableView*>(QStringLiteral("SG1"));
+    parcels->setCurrentIndex(parcels->model()->index(1, 1));
+    parcels->setCurrentIndex(parcels->model()->index(0, 1));
+    QMetaObject::invokeMethod(
+        m_windows->Form_1KTL().findChild<QTimer*>(QStringLiteral("TimerWczytajWlascicieli")),
+        "timeout");
+    EXPECT_EQ(firstAddressee(addressees, AddresseeGridModel::ColNazwa), u"ZARZĄD");
+    EXPECT_EQ(firstAddressee(addressees, AddresseeGridModel::ColAdres), u"ul. A 1, 00-001 B");
+
+    // And in the next run, from the settings file.
+    m_windows.reset();
+    addressees = start();
+    ASSERT_GT(addressees->rowCount(), 0);
+    EXPECT_EQ(firstAddressee(addressees, AddresseeGridModel::ColNazwa), u"ZARZĄD");
+}
+
+TEST_F(MainWindowOptionsTest, TheUpdateSettingsAreReadAtTheFirstShow) {
+    WriteSetting(QStringLiteral("TForm_Aktualizacje"), QStringLiteral("SprAkualCoDni"),
+                 QStringLiteral("30"));
+    WriteSetting(QStringLiteral("TForm_Aktualizacje"), QStringLiteral("OstData"),
+                 QStringLiteral("46001"));
+    WriteSetting(QStringLiteral("TForm_Aktualizacje"), QStringLiteral("AdresWersji"),
+                 QStringLiteral("https://127.0.0.1:1/w.txt"));
+    WriteSetting(QStringLiteral("Adresy"), QStringLiteral("AdresPomocy"),
+                 QStringLiteral("https://pomoc.example.com/"));
+    Show();
+    EXPECT_EQ(Updates().Settings().SprAkualCoDni, 30);
+    EXPECT_EQ(Updates().Settings().OstData, 46001);
+    EXPECT_EQ(Updates().Settings().AdresWersji, u"https://127.0.0.1:1/w.txt");
+    UrlRecorder browser;
+    Trigger("aInstrukcja");
+    Trigger("aProgramyNaZamowienie");
+    ASSERT_EQ(browser.opened.size(), 2);
+    EXPECT_EQ(browser.opened[0], QUrl(QStringLiteral("https://pomoc.example.com/")));
+    EXPECT_EQ(browser.opened[1].scheme(), u"https");
+}
+
+TEST_F(MainWindowOptionsTest, TheStartUpCheckRunsBehindTheStartUpDocument) {
+    LocalHttpsServer server;
+    if (!server.Start())
+        GTEST_SKIP() << "no local HTTPS server: " << server.Error().toStdString();
+    server.SetReply(LocalHttpsServer::Reply(
+        200, "OK", "Wersja=999.0.0.0\r\nStrona=https://www.example.com/pobierz\r\n"));
+    WriteSetting(QStringLiteral("TForm_Aktualizacje"), QStringLiteral("AdresWersji"),
+                 server.Url(QStringLiteral("wersja.txt")).toString());
+    Show();
+    Updates().Client().SetExtraCaCertificates(LocalHttpsServer::TestCa());
+    FireStart();
+    // The start-up document is open before the server has answered.
+    EXPECT_EQ(m_windows->Form_1KTL().Document().PlikProjektu, u"Nowy");
+    EXPECT_TRUE(Updates().Client().IsBusy());
+    EXPECT_FALSE(Updates().isVisible());
+    bool ended = false;
+    QObject::connect(&Updates(), &TForm_Aktualizacje::CheckEnded, [&ended] { ended = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&ended] { return ended; }, 20000));
+    EXPECT_TRUE(Updates().isVisible());
+    EXPECT_EQ(Updates().findChild<QPushButton*>(QStringLiteral("AGButton1"))->text(),
+              u"Pobierz instalator");
+    Updates().close();
+
+    ASSERT_TRUE(m_windows->Form_1KTL().close());
+    const IniFile settings(SettingsPath());
+    EXPECT_EQ(
+        settings.ReadInteger(QStringLiteral("TForm_Aktualizacje"), QStringLiteral("OstData"), 0),
+        UpdateCheck::DayNumber(QDate::currentDate()));
+}
+
+TEST_F(MainWindowOptionsTest, SprawdzAktualizacjeShowsTheWindowChecking) {
+    Show();
+    Updates().Settings().SprAkualCoDni = 0;
+    FireStart();
+    EXPECT_FALSE(Updates().Client().IsBusy());
+    Trigger("aAktualizacje");
+    EXPECT_TRUE(Updates().isVisible());
+    EXPECT_TRUE(Updates().IsChecking());
+    EXPECT_EQ(Updates().findChild<QLabel*>(QStringLiteral("LinkLabel01"))->text(),
+              u"Sprawdzanie aktualizacji ...");
+    EXPECT_TRUE(Updates().findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+    Updates().close();
+    EXPECT_FALSE(Updates().IsChecking());
+}
+
+TEST(OProgramieAddressesTest, TheAboutBoxShowsTheAddressesOfTheSettings) {
+    WebAddresses addresses;
+    addresses.AdresProducenta = QStringLiteral("https://producent.example.com/");
+    addresses.AdresPoczty = QStringLiteral("mailto:biuro@producent.example.com");
+    TForm_OProgramie form;
+    form.SetAddresses(addresses);
+    form.Fill();
+    auto* page = form.findChild<QLabel*>(QStringLiteral("Label7"));
+    auto* mail = form.findChild<QLabel*>(QStringLiteral("Label8"));
+    EXPECT_EQ(page->text(), u"https://producent.example.com/");
+    EXPECT_EQ(mail->text(), u"biuro@producent.example.com");
+    EXPECT_TRUE(mail->toolTip().startsWith(u"mailto:biuro@producent.example.com?subject="));
+}
+
+TEST(OProgramieAddressesTest, ALinkLabelOpensWebAndMailAddressesOnly) {
+    UrlRecorder browser;
+    QDesktopServices::setUrlHandler(QStringLiteral("ftp"), &browser, "Open");
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &browser, "Open");
+    LinkLabel label(QStringLiteral("link"));
+    label.resize(100, 20);
+    for (const char* address :
+         {"https://a.example.com/", "ftp://a.example.com/", "mailto:a@b.pl"}) {
+        label.setToolTip(QString::fromLatin1(address));
+        QTest::mouseClick(&label, Qt::LeftButton, {}, QPoint(5, 5));
+    }
+    QDesktopServices::unsetUrlHandler(QStringLiteral("ftp"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+    ASSERT_EQ(browser.opened.size(), 2);
+    EXPECT_EQ(browser.opened[0].toString(), u"https://a.example.com/");
+    EXPECT_EQ(browser.opened[1].toString(), u"mailto:a@b.pl");
+}
+
+} // namespace
