@@ -2,6 +2,7 @@
 
 #include "services/Unit_DM.h"
 #include "ui/Unit_1KTL.h"
+#include "ui/Unit_GenerujRTF.h"
 #include "ui/Unit_OProgramie.h"
 #include "ui/Unit_Parametry.h"
 
@@ -11,6 +12,8 @@ AppWindows::AppWindows(const QStringList& arguments)
     m_formOProgramie = std::make_unique<TForm_OProgramie>(m_form1KTL.get());
     m_formParametry = std::make_unique<TForm_Parametry>(m_form1KTL.get());
     m_form1KTL->SetForms(m_formOProgramie.get(), m_formParametry.get());
+    m_formGenerujRTF = std::make_unique<TForm_GenerujRTF>(m_form1KTL.get());
+    m_form1KTL->SetGenerateForm(m_formGenerujRTF.get());
 }
 
 AppWindows::~AppWindows() = default;

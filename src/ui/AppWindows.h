@@ -5,6 +5,7 @@
 #include <memory>
 
 class TForm_1KTL;
+class TForm_GenerujRTF;
 class TForm_OProgramie;
 class TForm_Parametry;
 
@@ -22,6 +23,7 @@ public:
     TForm_1KTL& Form_1KTL() { return *m_form1KTL; }
     TForm_OProgramie& Form_OProgramie() { return *m_formOProgramie; }
     TForm_Parametry& Form_Parametry() { return *m_formParametry; }
+    TForm_GenerujRTF& Form_GenerujRTF() { return *m_formGenerujRTF; }
 
 private:
     // Declared in the order of creation: destroyed the other way round, the main window,
@@ -29,4 +31,5 @@ private:
     std::unique_ptr<TForm_1KTL> m_form1KTL;
     std::unique_ptr<TForm_OProgramie> m_formOProgramie;
     std::unique_ptr<TForm_Parametry> m_formParametry;
+    std::unique_ptr<TForm_GenerujRTF> m_formGenerujRTF;
 };

@@ -8,9 +8,11 @@
 #include "ui/AppIcons.h"
 #include "ui/BusyCursor.h"
 #include "ui/CaptionPanel.h"
+#include "ui/MakerInfo.h"
 #include "ui/ParcelGridModel.h"
 #include "ui/TemplateCellDelegate.h"
 #include "ui/TemplatePicker.h"
+#include "ui/Unit_GenerujRTF.h"
 #include "ui/Unit_OProgramie.h"
 #include "ui/Unit_Parametry.h"
 #include "ui/WindowSettings.h"
@@ -317,6 +319,17 @@ void TForm_1KTL::SetForms(TForm_OProgramie* oProgramie, TForm_Parametry* paramet
     m_formParametry = parametry;
 }
 
+void TForm_1KTL::SetGenerateForm(TForm_GenerujRTF* generujRTF) {
+    m_formGenerujRTF = generujRTF;
+    generujRTF->SetProject(
+        m_document,
+        [this](TWlascList& list, const QString& parcelId) {
+            m_reader.WczytajWlascicieli(list, parcelId);
+        },
+        m_folders.templates, m_generate);
+    generujRTF->SetHelpAddress(QUrl(MakerInfo::WebAddress()));
+}
+
 // The work parameters: true when confirmed with OK; a change marks the document modified.
 bool TForm_1KTL::EditParameters() {
     if (!m_formParametry || !m_formParametry->ShowModal(m_document))
@@ -357,8 +370,8 @@ void TForm_1KTL::aParametryExecute() {
 }
 
 void TForm_1KTL::aGenerujRTFExecute() {
-    // The letter generation window follows the confirmed parameters once it exists.
-    EditParameters();
+    if (EditParameters() && m_formGenerujRTF)
+        m_formGenerujRTF->ShowModal();
 }
 
 void TForm_1KTL::aOProgramieExecute() {
@@ -664,6 +677,8 @@ void TForm_1KTL::ReadSettings() {
     m_recentFiles.Read(m_settings);
     m_reader.WczytajZmianeDanych(m_settings);
     m_generate = GenerateSettings::Read(m_settings);
+    if (m_formGenerujRTF)
+        m_formGenerujRTF->ReadSettings(m_settings);
 }
 
 void TForm_1KTL::WriteSettings() {
@@ -680,5 +695,7 @@ void TForm_1KTL::WriteSettings() {
     m_recentFiles.Write(m_settings);
     m_reader.ZapiszZmianeDanych(m_settings);
     m_generate.Write(m_settings);
+    if (m_formGenerujRTF)
+        m_formGenerujRTF->WriteSettings(m_settings);
     batch.Commit();
 }

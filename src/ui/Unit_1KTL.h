@@ -25,6 +25,7 @@ class QMenu;
 class QSplitter;
 class QTableView;
 class QTimer;
+class TForm_GenerujRTF;
 class TForm_OProgramie;
 class TemplatePicker;
 class TForm_Parametry;
@@ -50,6 +51,8 @@ public:
 
     // The windows that the commands open (created after this one).
     void SetForms(TForm_OProgramie* oProgramie, TForm_Parametry* parametry);
+    // The generate window, given the project, the reader and the generation options it uses.
+    void SetGenerateForm(TForm_GenerujRTF* generujRTF);
 
     // Every setting of the program, in the settings file's order.
     void ReadSettings();
@@ -124,6 +127,7 @@ private:
     QStringList m_arguments;
     TForm_OProgramie* m_formOProgramie = nullptr;
     TForm_Parametry* m_formParametry = nullptr;
+    TForm_GenerujRTF* m_formGenerujRTF = nullptr;
     bool m_shown = false;
     int m_addresseeRow = -1;
     int m_pickRow = -1;
