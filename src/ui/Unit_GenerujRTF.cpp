@@ -302,15 +302,19 @@ void TForm_GenerujRTF::StepProgress(int position) {
     }
 }
 
-// RE1 shows the document and owns it; the one it showed before is freed.
+// RE1 shows the document; the window owns it (not RE1: the editor's control must be gone
+// before the document it shows, and the window's children go in the order they were made) and
+// frees the one shown before.
 void TForm_GenerujRTF::ReplaceDocument(QTextDocument* document) {
+    // The editor's own first document belongs to the editor, which frees it when it is
+    // replaced; the window frees only its own.
     QTextDocument* previous = RE1->document();
-    document->setParent(RE1);
+    const bool previousIsOwn = previous && previous != document && previous->parent() == this;
+    document->setParent(this);
     document->setDocumentMargin(16);
     document->setDefaultFont(OutputFont());
     RE1->setDocument(document);
-    // The editor's own first document belongs to the editor, not to this window.
-    if (previous && previous != document && previous->parent() == RE1)
+    if (previousIsOwn)
         delete previous;
 }
 

@@ -227,7 +227,7 @@ TEST_F(GenerateWindowTest, ClosingAsksOnlyAboutAnUnsavedRun) {
 
         window.show();
         window.Generate(kNotice);
-        const QString path = m_home.filePath(QStringLiteral("%1.rtf").arg(c.answer));
+        const QString path = m_home.filePath(QString::fromLatin1(c.name) + QStringLiteral(".rtf"));
         Dialogs().QueueAnswer(c.answer);
         if (c.answer == mrYes)
             Dialogs().QueueFile(c.chooseFile ? path : QString());
@@ -260,6 +260,7 @@ TEST_F(GenerateWindowTest, AnUneditedOutputIsSavedAsTheCommandLineMakesIt) {
     process.start(cli, {QStringLiteral("generate"), project, QStringLiteral("--template"), kNotice,
                         QStringLiteral("-o"), made, QStringLiteral("--dnia"),
                         kToday.toString(QStringLiteral("dd.MM.yyyy"))});
+    ASSERT_TRUE(process.waitForStarted()) << cli.toStdString();
     ASSERT_TRUE(process.waitForFinished(60000));
     ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     const QByteArray expected = ReadAll(made);
