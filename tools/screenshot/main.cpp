@@ -1,18 +1,53 @@
 // kartolist-screenshot FOLDER [PROJECT.ktl]: starts the program's windows as kartolist does
 // (settings from KARTOLIST_HOME), opens the project and saves the main window as
-// FOLDER/main-window.png. Run it with QT_QPA_PLATFORM=offscreen for the same picture on every
-// machine.
+// FOLDER/main-window.png, then makes the letters of the project's first template in the generate
+// window and saves it as FOLDER/generate-window.png. Run it with QT_QPA_PLATFORM=offscreen for the
+// same picture on every machine.
 #include "core/AppInfo.h"
 #include "ui/AppWindows.h"
 #include "ui/PolishTranslations.h"
 #include "ui/Unit_1KTL.h"
+#include "ui/Unit_GenerujRTF.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QTableView>
 #include <QTimer>
 
 #include <cstdio>
+
+namespace {
+
+bool Save(QWidget& window, const QString& folder, const char* name) {
+    const QString path = QDir(folder).filePath(QString::fromLatin1(name));
+    if (!window.grab().save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+// The letters of the first template in use, with the preview read.
+bool SaveGenerateWindow(TForm_1KTL& main, TForm_GenerujRTF& window, const QString& folder) {
+    QStringList templates;
+    main.Document().Parcels().TemplatesInUse(templates);
+    window.show();
+    if (!templates.isEmpty()) {
+        QEventLoop loop;
+        QObject::connect(&window, &TForm_GenerujRTF::PreviewShown, &loop, &QEventLoop::quit);
+        window.Generate(templates.first());
+        if (window.IsPreviewPending())
+            loop.exec();
+    }
+    QApplication::processEvents();
+    const bool saved = Save(window, folder, "generate-window.png");
+    window.hide();
+    return saved;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -31,12 +66,9 @@ int main(int argc, char* argv[]) {
         QMetaObject::invokeMethod(timer, "timeout");
     main.findChild<QTableView*>(QStringLiteral("SG1"))->setFocus();
     QApplication::processEvents();
-    const QString path = QDir(arguments.first()).filePath(QStringLiteral("main-window.png"));
-    if (!main.grab().save(path)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    if (!Save(main, arguments.first(), "main-window.png") ||
+        !SaveGenerateWindow(main, windows.Form_GenerujRTF(), arguments.first()))
         return 1;
-    }
-    std::printf("%s\n", qPrintable(path));
     // The picture leaves the settings and the project as they were.
     main.Document().SetZmiany(false);
     return 0;
