@@ -1,6 +1,7 @@
 #pragma once
 
 // The project a window benchmark opens: the first parcels of a GML file under one template.
+#include "core/ParcelSource.h"
 #include "core/ProjectDocument.h"
 #include "core/ProjectFile.h"
 #include "core/RecentFiles.h"
