@@ -3,6 +3,7 @@
 #include "services/Unit_DM.h"
 #include "ui/Unit_1KTL.h"
 #include "ui/Unit_Aktualizacje.h"
+#include "ui/Unit_GenerujRTF.h"
 #include "ui/Unit_OProgramie.h"
 #include "ui/Unit_Opcje.h"
 #include "ui/Unit_Parametry.h"
@@ -16,6 +17,8 @@ AppWindows::AppWindows(const QStringList& arguments)
     m_form1KTL->SetForms(m_formOProgramie.get(), m_formParametry.get());
     m_formAktualizacje = std::make_unique<TForm_Aktualizacje>(m_form1KTL.get());
     m_form1KTL->SetOptionForms(m_formOpcje.get(), m_formAktualizacje.get());
+    m_formGenerujRTF = std::make_unique<TForm_GenerujRTF>(m_form1KTL.get());
+    m_form1KTL->SetGenerateForm(m_formGenerujRTF.get());
 }
 
 AppWindows::~AppWindows() = default;

@@ -6,6 +6,7 @@
 
 class TForm_1KTL;
 class TForm_Aktualizacje;
+class TForm_GenerujRTF;
 class TForm_OProgramie;
 class TForm_Opcje;
 class TForm_Parametry;
@@ -26,6 +27,7 @@ public:
     TForm_Parametry& Form_Parametry() { return *m_formParametry; }
     TForm_Opcje& Form_Opcje() { return *m_formOpcje; }
     TForm_Aktualizacje& Form_Aktualizacje() { return *m_formAktualizacje; }
+    TForm_GenerujRTF& Form_GenerujRTF() { return *m_formGenerujRTF; }
 
 private:
     // Declared in the order of creation: destroyed the other way round, the main window,
@@ -35,4 +37,5 @@ private:
     std::unique_ptr<TForm_Opcje> m_formOpcje;
     std::unique_ptr<TForm_Parametry> m_formParametry;
     std::unique_ptr<TForm_Aktualizacje> m_formAktualizacje;
+    std::unique_ptr<TForm_GenerujRTF> m_formGenerujRTF;
 };

@@ -12,6 +12,7 @@
 #include "ui/TemplateCellDelegate.h"
 #include "ui/TemplatePicker.h"
 #include "ui/Unit_Aktualizacje.h"
+#include "ui/Unit_GenerujRTF.h"
 #include "ui/Unit_OProgramie.h"
 #include "ui/Unit_Opcje.h"
 #include "ui/Unit_Parametry.h"
@@ -324,6 +325,18 @@ void TForm_1KTL::SetForms(TForm_OProgramie* oProgramie, TForm_Parametry* paramet
     m_formParametry = parametry;
 }
 
+void TForm_1KTL::SetGenerateForm(TForm_GenerujRTF* generujRTF) {
+    m_formGenerujRTF = generujRTF;
+    generujRTF->SetProject(
+        m_document,
+        [this](TWlascList& list, const QString& parcelId) {
+            m_reader.WczytajWlascicieli(list, parcelId);
+        },
+        m_folders.templates, m_generate);
+    generujRTF->SetHelpPage([this] { return m_addresses.HelpPage(QStringLiteral("generujrtf")); });
+    generujRTF->SetOpenOptions([this] { OpenOptionsAt(QStringLiteral("tsGenRTF")); });
+}
+
 // The work parameters: true when confirmed with OK; a change marks the document modified.
 bool TForm_1KTL::EditParameters() {
     if (!m_formParametry || !m_formParametry->ShowModal(m_document))
@@ -364,8 +377,8 @@ void TForm_1KTL::aParametryExecute() {
 }
 
 void TForm_1KTL::aGenerujRTFExecute() {
-    // The letter generation window follows the confirmed parameters once it exists.
-    EditParameters();
+    if (EditParameters() && m_formGenerujRTF)
+        m_formGenerujRTF->ShowModal();
 }
 
 void TForm_1KTL::aOProgramieExecute() {
@@ -386,9 +399,15 @@ void TForm_1KTL::SetOptionForms(TForm_Opcje* opcje, TForm_Aktualizacje* aktualiz
 // The options reach their holders on OK; the settings file gets them at once, whatever the
 // answer, as it gets every setting.
 void TForm_1KTL::aOpcjeExecute() {
+    OpenOptionsAt(QString());
+}
+
+// The options window at a page (its first for an empty name); every setting is written
+// afterwards, whatever the answer.
+void TForm_1KTL::OpenOptionsAt(const QString& pageName) {
     if (!m_formOpcje)
         return;
-    m_formOpcje->ExecuteAtPage(QString());
+    m_formOpcje->ExecuteAtPage(pageName);
     WriteSettings();
 }
 
@@ -709,6 +728,8 @@ void TForm_1KTL::ReadSettings() {
     m_addresses = WebAddresses::Read(m_settings);
     if (m_formAktualizacje)
         m_formAktualizacje->ReadSettings(m_settings);
+    if (m_formGenerujRTF)
+        m_formGenerujRTF->ReadSettings(m_settings);
 }
 
 void TForm_1KTL::WriteSettings() {
@@ -727,5 +748,7 @@ void TForm_1KTL::WriteSettings() {
     m_generate.Write(m_settings);
     if (m_formAktualizacje)
         m_formAktualizacje->WriteSettings(m_settings);
+    if (m_formGenerujRTF)
+        m_formGenerujRTF->WriteSettings(m_settings);
     batch.Commit();
 }

@@ -27,6 +27,7 @@ class QSplitter;
 class QTableView;
 class QTimer;
 class TForm_Aktualizacje;
+class TForm_GenerujRTF;
 class TForm_OProgramie;
 class TForm_Opcje;
 class TemplatePicker;
@@ -57,6 +58,8 @@ public:
     void SetForms(TForm_OProgramie* oProgramie, TForm_Parametry* parametry);
     // The options window (given the holders of its values) and the update window.
     void SetOptionForms(TForm_Opcje* opcje, TForm_Aktualizacje* aktualizacje);
+    // The generate window, given the project, the reader and the generation options it uses.
+    void SetGenerateForm(TForm_GenerujRTF* generujRTF);
 
     // Every setting of the program, in the settings file's order.
     void ReadSettings();
@@ -86,6 +89,7 @@ private:
     void aGenerujRTFExecute();
     void aOProgramieExecute();
     void aOpcjeExecute();
+    void OpenOptionsAt(const QString& pageName);
     void aAktualizacjeExecute();
     void aInstrukcjaExecute();
     void aProgramyNaZamowienieExecute();
@@ -138,6 +142,7 @@ private:
     TForm_Parametry* m_formParametry = nullptr;
     TForm_Opcje* m_formOpcje = nullptr;
     TForm_Aktualizacje* m_formAktualizacje = nullptr;
+    TForm_GenerujRTF* m_formGenerujRTF = nullptr;
     bool m_shown = false;
     int m_addresseeRow = -1;
     int m_pickRow = -1;

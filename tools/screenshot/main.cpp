@@ -1,6 +1,7 @@
 // kartolist-screenshot FOLDER [PROJECT.ktl]: starts the program's windows as kartolist does
 // (settings from KARTOLIST_HOME), opens the project and saves the main window as
-// FOLDER/main-window.png, the options window as options-window.png and the update window,
+// FOLDER/main-window.png, the generate window with the letters of the project's first template
+// as generate-window.png, the options window as options-window.png and the update window,
 // waiting for the server, as update-window.png. Run it with QT_QPA_PLATFORM=offscreen for the
 // same pictures on every machine.
 #include "core/AppInfo.h"
@@ -8,14 +9,49 @@
 #include "ui/PolishTranslations.h"
 #include "ui/Unit_1KTL.h"
 #include "ui/Unit_Aktualizacje.h"
+#include "ui/Unit_GenerujRTF.h"
 #include "ui/Unit_Opcje.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QTableView>
 #include <QTimer>
 
 #include <cstdio>
+
+namespace {
+
+bool Save(QWidget& window, const QString& folder, const char* name) {
+    QApplication::processEvents();
+    const QString path = QDir(folder).filePath(QString::fromLatin1(name));
+    if (!window.grab().save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+// The letters of the first template in use, with the preview read.
+bool SaveGenerateWindow(TForm_1KTL& main, TForm_GenerujRTF& window, const QString& folder) {
+    QStringList templates;
+    main.Document().Parcels().TemplatesInUse(templates);
+    window.show();
+    if (!templates.isEmpty()) {
+        QEventLoop loop;
+        QObject::connect(&window, &TForm_GenerujRTF::PreviewShown, &loop, &QEventLoop::quit);
+        window.Generate(templates.first());
+        if (window.IsPreviewPending())
+            loop.exec();
+    }
+    QApplication::processEvents();
+    const bool saved = Save(window, folder, "generate-window.png");
+    window.hide();
+    return saved;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -36,30 +72,21 @@ int main(int argc, char* argv[]) {
         QMetaObject::invokeMethod(timer, "timeout");
     main.findChild<QTableView*>(QStringLiteral("SG1"))->setFocus();
     QApplication::processEvents();
-    const QDir folder(arguments.first());
-    const auto save = [&folder](QWidget& window, const char* name) {
-        QApplication::processEvents();
-        const QString path = folder.filePath(QString::fromLatin1(name));
-        if (!window.grab().save(path)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-            return false;
-        }
-        std::printf("%s\n", qPrintable(path));
-        return true;
-    };
-    if (!save(main, "main-window.png"))
+    const QString folder = arguments.first();
+    if (!Save(main, folder, "main-window.png") ||
+        !SaveGenerateWindow(main, windows.Form_GenerujRTF(), folder))
         return 1;
 
     TForm_Opcje& options = windows.Form_Opcje();
     options.OpenAtPage({});
     options.show();
-    const bool optionsSaved = save(options, "options-window.png");
+    const bool optionsSaved = Save(options, folder, "options-window.png");
     options.btnAnulujClick();
     // Its timer never fires: the picture asks no server.
     TForm_Aktualizacje& updates = windows.Form_Aktualizacje();
     updates.ShowChecking(true);
     updates.findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
-    const bool updatesSaved = save(updates, "update-window.png");
+    const bool updatesSaved = Save(updates, folder, "update-window.png");
     updates.close();
     if (!optionsSaved || !updatesSaved)
         return 1;

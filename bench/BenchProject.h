@@ -1,0 +1,54 @@
+#pragma once
+
+// The project a window benchmark opens: the first parcels of a GML file under one template.
+#include "core/ParcelSource.h"
+#include "core/ProjectDocument.h"
+#include "core/ProjectFile.h"
+#include "core/RecentFiles.h"
+#include "gml/Unit_FunGML.h"
+
+#include <QStringList>
+#include <QTimer>
+
+namespace BenchProject {
+
+inline QStringList ParcelIds(const QString& gmlPath, int count) {
+    TFunGML reader;
+    reader.OtworzDokumentGML(gmlPath, true);
+    TDzialki parcels;
+    reader.WczytajDzialki(parcels);
+    QStringList ids;
+    for (const TDzialka& parcel : parcels) {
+        if (ids.size() == count)
+            break;
+        ids.append(parcel.Id);
+    }
+    return ids;
+}
+
+// A project of the given parcels, every fifth divided, all under one template.
+inline void WriteProject(const QString& path, const QString& gmlPath, const QStringList& ids,
+                         const QString& templatesFolder, const QString& reference) {
+    struct NoSource : ParcelSource {
+        void OtworzDokumentGML(const QString&, bool) override {}
+        QString NazwaObrebu(const QString&) override { return {}; }
+        QString TestujDzialke(const QString&) override { return {}; }
+    } source;
+    ProjectDocument document(source, templatesFolder);
+    RecentFiles recent;
+    ProjectFile file(document, recent);
+    document.PlikGML = gmlPath;
+    {
+        ParcelList::UpdateScope batch(document.Parcels());
+        for (int i = 0; i < ids.size(); ++i)
+            document.Parcels().Add(ids[i], i % 5 == 0 ? "D" : "S", {}, reference);
+    }
+    file.Write(path);
+}
+
+inline void FireTimer(QObject& window, const char* name) {
+    if (auto* timer = window.findChild<QTimer*>(QString::fromLatin1(name)))
+        QMetaObject::invokeMethod(timer, "timeout");
+}
+
+} // namespace BenchProject

@@ -1,0 +1,123 @@
+#include "richtext/RichTextFonts.h"
+
+#include "rtf/RtfCodePageTable.h"
+#include "rtf/RtfTableReader.h"
+#include "rtf/RtfTokenList.h"
+#include "services/CodePage.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+// The name of a font entry: its text at the entry's own level up to ";", decoded in the
+// entry's character set.
+QString EntryName(const RtfTokenList& tokens, const RtfTableEntry& entry, int charset,
+                  int documentCodePage) {
+    const char* codePageName = charset > 2 ? CodePage::NameOfCharset(charset) : nullptr;
+    if (!codePageName)
+        codePageName = CodePage::NameOfWindowsCodePage(documentCodePage);
+    const RtfCodePageTable& table = RtfCodePageTable::Of(codePageName);
+    QString name;
+    int depth = 0;
+    int skip = 0;
+    for (std::size_t i = entry.first; i < entry.end; ++i) {
+        const RtfToken& token = tokens[i];
+        switch (token.kind) {
+        case RtfTokenKind::GroupOpen:
+            ++depth;
+            continue;
+        case RtfTokenKind::GroupClose:
+            --depth;
+            continue;
+        default:
+            break;
+        }
+        if (entry.grouped ? depth != 1 : depth != 0)
+            continue;
+        if (token.kind == RtfTokenKind::ControlWord && tokens.Name(token) == "u") {
+            int code = token.param < 0 ? token.param + 65536 : token.param;
+            name += QChar(char16_t(code & 0xFFFF));
+            skip = 1;
+            continue;
+        }
+        if (token.kind == RtfTokenKind::HexByte) {
+            if (skip > 0) {
+                --skip;
+                continue;
+            }
+            if (token.param >= 0)
+                name += QChar(table.Decode(static_cast<unsigned char>(token.param)));
+            continue;
+        }
+        if (token.kind != RtfTokenKind::Text)
+            continue;
+        const QByteArrayView bytes = tokens.Bytes(token);
+        for (qsizetype k = 0; k < bytes.size(); ++k) {
+            const auto byte = static_cast<unsigned char>(bytes[k]);
+            if (skip > 0) {
+                --skip;
+                continue;
+            }
+            if (byte == ';')
+                return name.trimmed();
+            if (byte >= 0x20)
+                name += QChar(table.Decode(byte));
+        }
+    }
+    return name.trimmed();
+}
+
+int EntryCharset(const RtfTokenList& tokens, const RtfTableEntry& entry) {
+    for (std::size_t i = entry.first; i < entry.end; ++i)
+        if (tokens[i].kind == RtfTokenKind::ControlWord && tokens.Name(tokens[i]) == "fcharset")
+            return tokens[i].param;
+    return -1;
+}
+
+} // namespace
+
+RichTextFonts RichTextFonts::Read(const RtfTokenList& tokens, RtfDocumentLayout::Span span,
+                                  int documentCodePage) {
+    RichTextFonts fonts;
+    if (span.open == RtfDocumentLayout::kNone)
+        return fonts;
+    for (const RtfTableEntry& entry : RtfTableReader::Entries(tokens, RtfTable::Fonts, span)) {
+        Font font;
+        font.number = entry.number;
+        font.charset = EntryCharset(tokens, entry);
+        font.name = EntryName(tokens, entry, font.charset, documentCodePage);
+        if (font.name.isEmpty())
+            font.name = QStringLiteral("Times New Roman");
+        fonts.m_fonts.push_back(font);
+    }
+    return fonts;
+}
+
+QColor RichTextFonts::ParseColor(const QByteArray& words) {
+    if (words.isEmpty())
+        return {};
+    static const QRegularExpression part(QStringLiteral("\\\\(red|green|blue)(\\d+)"));
+    int rgb[3] = {0, 0, 0};
+    auto matches = part.globalMatch(QString::fromLatin1(words));
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        const int value = std::min(255, match.captured(2).toInt());
+        const QString which = match.captured(1);
+        rgb[which == u"red" ? 0 : which == u"green" ? 1 : 2] = value;
+    }
+    return QColor(rgb[0], rgb[1], rgb[2]);
+}
+
+bool RichTextFonts::IsSymbolFont(const QString& name) {
+    return name.compare(u"Symbol", Qt::CaseInsensitive) == 0 ||
+           name.startsWith(u"Wingdings", Qt::CaseInsensitive) ||
+           name.compare(u"Webdings", Qt::CaseInsensitive) == 0 ||
+           name.startsWith(u"Marlett", Qt::CaseInsensitive);
+}
+
+const RichTextFonts::Font* RichTextFonts::Find(int number) const {
+    for (const Font& font : m_fonts)
+        if (font.number == number)
+            return &font;
+    return m_fonts.empty() ? nullptr : &m_fonts.front();
+}

@@ -1,0 +1,1648 @@
+#include "richtext/RichTextImport.h"
+
+#include "richtext/RichTextFonts.h"
+#include "richtext/RichTextListTable.h"
+#include "richtext/RichTextPicture.h"
+#include "richtext/RichTextProperty.h"
+#include "richtext/RichTextUnits.h"
+#include "rtf/RtfDecodedText.h"
+#include "rtf/RtfDocument.h"
+#include "rtf/RtfDocumentLayout.h"
+#include "rtf/RtfTableReader.h"
+#include "rtf/RtfTextDecoder.h"
+#include "rtf/RtfTokenList.h"
+#include "rtf/RtfWords.h"
+
+#include <QHash>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextList>
+#include <QTextTable>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <vector>
+
+namespace {
+
+// The control words the import acts on beyond those the engine names.
+enum class Cw {
+    None,
+    // character
+    plain,
+    f,
+    fs,
+    b,
+    i,
+    ul,
+    ulnone,
+    uld,
+    uldb,
+    ulw,
+    ulth,
+    uldash,
+    ulwave,
+    strike,
+    striked,
+    cf,
+    cb,
+    highlight,
+    chcbpat,
+    super,
+    sub,
+    nosupersub,
+    up,
+    dn,
+    caps,
+    scaps,
+    v,
+    // paragraph
+    pard,
+    ql,
+    qc,
+    qr,
+    qj,
+    qd,
+    li,
+    ri,
+    fi,
+    lin,
+    rin,
+    sb,
+    sa,
+    sl,
+    slmult,
+    pagebb,
+    keep,
+    keepn,
+    tx,
+    tb,
+    tqr,
+    tqc,
+    tqdec,
+    tldot,
+    tlhyph,
+    tlul,
+    tlth,
+    tleq,
+    intbl,
+    itap,
+    ls,
+    ilvl,
+    // structure
+    par,
+    sect,
+    row,
+    cell,
+    nestcell,
+    nestrow,
+    page,
+    column,
+    line,
+    lbr,
+    tab,
+    // table
+    trowd,
+    cellx,
+    trleft,
+    trgaph,
+    trqc,
+    trqr,
+    clmgf,
+    clmrg,
+    clvmgf,
+    clvmrg,
+    clbrdrt,
+    clbrdrl,
+    clbrdrb,
+    clbrdrr,
+    trbrdrt,
+    trbrdrl,
+    trbrdrb,
+    trbrdrr,
+    trbrdrh,
+    trbrdrv,
+    brdrs,
+    brdrth,
+    brdrdb,
+    brdrdot,
+    brdrdash,
+    brdrnone,
+    brdrw,
+    brdrcf,
+    clcbpat,
+    clshdng,
+    clcfpat,
+    brdrtbl,
+    clbrdrtbl,
+    // legacy numbering
+    pnlvlblt,
+    pnlvlbody,
+    pnlvlcont,
+    pnlvl,
+    pndec,
+    pnlcltr,
+    pnucltr,
+    pnlcrm,
+    pnucrm,
+    pnstart,
+    pnindent,
+    pnf,
+    pntxta,
+    pntxtb,
+    // destinations handled by the import
+    field,
+    fldinst,
+    fldrslt,
+    pict,
+    shppict,
+    nonshppict,
+    object,
+    shp,
+    header,
+    headerl,
+    headerr,
+    headerf,
+    footer,
+    footerl,
+    footerr,
+    footerf,
+    pntext,
+    listtext,
+    pn,
+    nesttableprops,
+    nonesttables,
+    footnote,
+    sectd,
+    ud,
+};
+
+const QHash<QByteArray, Cw>& Words() {
+    static const QHash<QByteArray, Cw> words = [] {
+        QHash<QByteArray, Cw> map;
+#define KL_W(name) map.insert(QByteArrayLiteral(#name), Cw::name);
+        KL_W(plain)
+        KL_W(f) KL_W(fs) KL_W(b) KL_W(i) KL_W(ul) KL_W(ulnone) KL_W(uld) KL_W(uldb) KL_W(ulw) KL_W(
+            ulth) KL_W(uldash) KL_W(ulwave) KL_W(strike) KL_W(striked) KL_W(cf) KL_W(cb)
+            KL_W(highlight) KL_W(chcbpat) KL_W(super) KL_W(sub) KL_W(nosupersub) KL_W(up) KL_W(
+                dn) KL_W(caps) KL_W(scaps) KL_W(v) KL_W(pard) KL_W(ql) KL_W(qc) KL_W(qr) KL_W(qj)
+                KL_W(qd) KL_W(li) KL_W(ri) KL_W(fi) KL_W(lin) KL_W(rin) KL_W(sb) KL_W(sa) KL_W(
+                    sl) KL_W(slmult) KL_W(pagebb) KL_W(keep) KL_W(keepn) KL_W(tx) KL_W(tb) KL_W(tqr)
+                    KL_W(tqc) KL_W(tqdec) KL_W(tldot) KL_W(tlhyph) KL_W(tlul) KL_W(tlth) KL_W(tleq)
+                        KL_W(intbl) KL_W(itap) KL_W(ls) KL_W(ilvl) KL_W(par) KL_W(sect) KL_W(
+                            row) KL_W(cell) KL_W(nestcell) KL_W(nestrow) KL_W(page) KL_W(column)
+                            KL_W(line) KL_W(lbr) KL_W(tab) KL_W(trowd) KL_W(cellx) KL_W(
+                                trleft) KL_W(trgaph)
+                                KL_W(trqc) KL_W(trqr) KL_W(clmgf) KL_W(clmrg) KL_W(clvmgf) KL_W(
+                                    clvmrg) KL_W(clbrdrt) KL_W(clbrdrl) KL_W(clbrdrb) KL_W(clbrdrr) KL_W(trbrdrt)
+                                    KL_W(trbrdrl) KL_W(
+                                        trbrdrb) KL_W(trbrdrr) KL_W(trbrdrh)
+                                        KL_W(trbrdrv) KL_W(brdrs) KL_W(brdrth) KL_W(brdrdb) KL_W(
+                                            brdrdot) KL_W(brdrdash) KL_W(brdrnone) KL_W(brdrw)
+                                            KL_W(brdrcf) KL_W(clcbpat) KL_W(clshdng) KL_W(
+                                                clcfpat) KL_W(brdrtbl) KL_W(clbrdrtbl)
+                                                KL_W(pnlvlblt) KL_W(pnlvlbody) KL_W(pnlvlcont) KL_W(
+                                                    pnlvl) KL_W(pndec)
+                                                    KL_W(pnlcltr) KL_W(
+                                                        pnucltr) KL_W(pnlcrm) KL_W(pnucrm) KL_W(pnstart)
+                                                        KL_W(pnindent) KL_W(pnf) KL_W(pntxta) KL_W(
+                                                            pntxtb) KL_W(field) KL_W(fldinst)
+                                                            KL_W(fldrslt) KL_W(pict) KL_W(shppict) KL_W(
+                                                                nonshppict) KL_W(object) KL_W(shp)
+                                                                KL_W(header) KL_W(headerl) KL_W(
+                                                                    headerr) KL_W(headerf)
+                                                                    KL_W(footer) KL_W(footerl) KL_W(
+                                                                        footerr) KL_W(footerf)
+                                                                        KL_W(pntext) KL_W(
+                                                                            listtext) KL_W(pn)
+                                                                            KL_W(nesttableprops) KL_W(
+                                                                                nonesttables)
+                                                                                KL_W(footnote) KL_W(
+                                                                                    sectd) KL_W(ud)
+#undef KL_W
+                                                                                    return map;
+    }();
+    return words;
+}
+
+// Words a document's body may hold between paragraphs that belong to its page setup, kept and
+// written back; the import shows nothing of them. Revision marks (rsid) are dropped.
+bool IsDroppedWord(QByteArrayView name) {
+    return name.endsWith("rsid") || name == "lang" || name == "langfe" || name == "langnp" ||
+           name == "langfenp" || name == "noproof" || name == "ltrch" || name == "rtlch" ||
+           name == "loch" || name == "hich" || name == "dbch" || name == "af" || name == "afs" ||
+           name == "ab" || name == "ai" || name == "alang" || name == "cgrid" ||
+           name == "kerning" || name == "expnd" || name == "expndtw" || name == "charscalex" ||
+           name == "insrsid" || name == "wrapdefault" || name == "faauto" ||
+           name == "adjustright" || name == "rin" || name == "lin" || name == "itap" ||
+           name == "aspalpha" || name == "aspnum" || name == "nowidctlpar" || name == "widctlpar" ||
+           name == "ltrpar" || name == "rtlpar" || name == "s" || name == "cs" || name == "ds" ||
+           name == "ts" || name == "uc" || name == "u" || name == "hyphpar" ||
+           name == "outlinelevel" || name == "contextualspace" || name == "pararsid" ||
+           name == "yts" || name == "tscellwidthfts" || name == "sbauto" || name == "saauto" ||
+           name == "nooverflow" || name == "fafixed" || name == "fahang" || name == "facenter" ||
+           name == "faroman" || name == "favar" || name == "spriority" || name == "ssemihidden" ||
+           name == "sunhideused" || name == "sqformat" || name == "fet" || name == "ulc" ||
+           name == "shading" || name == "cfpat" || name == "cbpat" || name == "chshdng";
+}
+
+// Character properties as RTF states them.
+struct CharState {
+    int font = -1; // -1: the default font
+    int halfPoints = 24;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strike = false;
+    int foreground = 0; // colour table index, 0 automatic
+    int background = 0;
+    int vertical = 0; // 1 superscript, -1 subscript
+    bool caps = false;
+    bool smallCaps = false;
+    bool hidden = false;
+
+    auto Key() const {
+        return std::make_tuple(font, halfPoints, bold, italic, underline, strike, foreground,
+                               background, vertical, caps, smallCaps, hidden);
+    }
+    bool operator<(const CharState& other) const { return Key() < other.Key(); }
+};
+
+struct TabStop {
+    int position = 0; // twips
+    int kind = 0;     // 0 left, 1 right, 2 centre, 3 decimal
+    int leader = 0;
+};
+
+struct ParaState {
+    int align = 0; // 0 left, 1 centre, 2 right, 3 justified
+    int left = 0;
+    int right = 0;
+    int first = 0;
+    int before = 0;
+    int after = 0;
+    int lineSpacing = 0;
+    bool lineMultiple = false;
+    bool pageBreakBefore = false;
+    bool keep = false;
+    bool keepNext = false;
+    std::vector<TabStop> tabs;
+    TabStop pendingTab;
+    bool inTable = false;
+    int nestLevel = 1;
+    int listOverride = 0;
+    int listLevel = 0;
+    // legacy \pn numbering
+    bool hasPn = false;
+    RichTextListTable::Level pn;
+};
+
+struct GroupState {
+    CharState chars;
+    ParaState para;
+    int uc = 1;
+};
+
+struct Piece {
+    QString text;
+    QTextCharFormat format;
+};
+
+struct Paragraph {
+    QTextBlockFormat block;
+    QTextCharFormat mark;
+    std::vector<Piece> pieces;
+    int listOverride = 0;
+    int listLevel = 0;
+    bool hasPn = false;
+    RichTextListTable::Level pn;
+    bool inTable = false;
+};
+
+struct Border {
+    int width = 0; // twips; 0 none
+    int color = 0;
+    int style = 0; // 0 solid, 1 double, 2 dotted, 3 dashed
+    bool set = false;
+};
+
+struct CellDef {
+    int right = 0;
+    bool mergeFirst = false;
+    bool merged = false;
+    bool vMergeFirst = false;
+    bool vMerged = false;
+    Border borders[4]; // top, left, bottom, right
+    int shading = -1;  // colour index
+    int shadePercent = 0;
+};
+
+struct RowDef {
+    int left = 0;
+    int gap = 108;
+    int align = 0;
+    std::vector<CellDef> cells;
+    CellDef pending;
+};
+
+struct Cell {
+    std::vector<Paragraph> paragraphs;
+};
+
+struct Row {
+    RowDef def;
+    std::vector<Cell> cells;
+};
+
+int BorderSide(Cw word) {
+    switch (word) {
+    case Cw::clbrdrt:
+        return 0;
+    case Cw::clbrdrl:
+        return 1;
+    case Cw::clbrdrb:
+        return 2;
+    case Cw::clbrdrr:
+        return 3;
+    default:
+        return -1;
+    }
+}
+
+class Importer {
+public:
+    Importer(QTextDocument& document, const RtfDocument& rtf,
+             const RichTextImport::Options& options)
+        : m_document(document), m_tokens(rtf.Tokens()), m_options(options), m_cursor(&document) {}
+
+    void Run() {
+        m_layout = RtfDocumentLayout::Of(m_tokens);
+        m_decoded = RtfTextDecoder::Decode(m_tokens);
+        ReadHeader();
+        m_document.setUndoRedoEnabled(false);
+        m_cursor.beginEditBlock();
+        m_freshBlock = true;
+        GroupState start;
+        start.uc = m_layout.uc;
+        m_stack.push_back(start);
+        ResetChars(m_stack.back().chars);
+        Walk(m_layout.bodyBegin, std::min(m_layout.bodyEnd, m_tokens.size()));
+        m_atDocumentEnd = true;
+        EndParagraph(false);
+        FlushTable();
+        EndSection();
+        if (m_emittedBlocks == 0) {
+            // An empty document still has its first block; give it the default font.
+            m_cursor.setBlockCharFormat(CharFormat(m_stack.front().chars));
+        }
+        m_cursor.endEditBlock();
+        m_document.setUndoRedoEnabled(true);
+        m_document.setModified(false);
+    }
+
+private:
+    // --- the header --------------------------------------------------------------------------
+
+    QByteArray Bytes(std::size_t first, std::size_t end) const {
+        QByteArray out;
+        m_tokens.AppendBytesTo(out, first, std::min(end, m_tokens.size()));
+        return out;
+    }
+
+    void ReadHeader() {
+        const auto& span = [&](RtfTable table) { return m_layout.tables[std::size_t(table)]; };
+        m_fonts = RichTextFonts::Read(m_tokens, span(RtfTable::Fonts), m_layout.codePage);
+        for (const QByteArray& color : RtfTableReader::Colors(m_tokens, span(RtfTable::Colors)))
+            m_colors.push_back(RichTextFonts::ParseColor(color));
+        m_lists.Read(m_tokens, span(RtfTable::Lists), span(RtfTable::ListOverrides), m_fonts);
+
+        QTextFrameFormat root = m_document.rootFrame()->frameFormat();
+        const RtfDocumentLayout::Span fonts = span(RtfTable::Fonts);
+        if (fonts.open != RtfDocumentLayout::kNone && fonts.close != RtfDocumentLayout::kNone)
+            root.setProperty(RichTextProperty::OriginalFontTable,
+                             Bytes(fonts.open, fonts.close + 1));
+        const RtfDocumentLayout::Span colors = span(RtfTable::Colors);
+        if (colors.open != RtfDocumentLayout::kNone && colors.close != RtfDocumentLayout::kNone)
+            root.setProperty(RichTextProperty::OriginalColorTable,
+                             Bytes(colors.open, colors.close + 1));
+        root.setProperty(RichTextProperty::DefaultFont, m_layout.defaultFont);
+        root.setProperty(RichTextProperty::UnicodeSkip, m_layout.uc);
+
+        // The header's own groups and words, less what the export writes itself.
+        QByteArray kept;
+        const std::size_t begin = m_layout.hasRoot ? 1 : 0;
+        const std::size_t end = std::min(m_layout.bodyBegin, m_tokens.size());
+        for (std::size_t i = begin; i < end; ++i) {
+            const RtfToken& token = m_tokens[i];
+            if (token.kind == RtfTokenKind::GroupOpen) {
+                const std::size_t close = m_tokens.MatchingClose(i, end);
+                if (!IsRegeneratedTable(i))
+                    m_tokens.AppendBytesTo(kept, i, std::min(close + 1, end));
+                i = close;
+                continue;
+            }
+            if (token.kind == RtfTokenKind::ControlWord) {
+                const QByteArrayView name = m_tokens.Name(token);
+                if (name == "rtf" || name == "ansi" || name == "ansicpg" || name == "deff" ||
+                    name == "uc" || name == "mac" || name == "pc" || name == "pca")
+                    continue;
+                m_tokens.AppendBytesTo(kept, i, i + 1);
+                continue;
+            }
+            if (token.kind == RtfTokenKind::ControlSymbol || token.kind == RtfTokenKind::Binary)
+                m_tokens.AppendBytesTo(kept, i, i + 1);
+        }
+        root.setProperty(RichTextProperty::DocumentHeaderRtf, kept);
+        m_document.rootFrame()->setFrameFormat(root);
+    }
+
+    bool IsRegeneratedTable(std::size_t open) const {
+        for (RtfTable table :
+             {RtfTable::Fonts, RtfTable::Colors, RtfTable::Lists, RtfTable::ListOverrides})
+            if (m_layout.tables[std::size_t(table)].open == open)
+                return true;
+        return false;
+    }
+
+    // --- walking the body ----------------------------------------------------------------------
+
+    static Cw WordOf(const RtfTokenList& tokens, const RtfToken& token) {
+        const auto found = Words().constFind(tokens.Name(token).toByteArray());
+        return found == Words().constEnd() ? Cw::None : *found;
+    }
+
+    Cw WordAt(std::size_t i) const { return WordOf(m_tokens, m_tokens[i]); }
+
+    // The destination of the group opened at open: its first word, after a "\*" when starred.
+    Cw Destination(std::size_t open, std::size_t end, bool& starred) const {
+        starred = false;
+        std::size_t i = open + 1;
+        while (i < end && m_tokens[i].kind == RtfTokenKind::Text &&
+               m_tokens.Bytes(i).trimmed().isEmpty())
+            ++i;
+        if (i < end && m_tokens[i].kind == RtfTokenKind::ControlSymbol &&
+            m_tokens[i].param == '*') {
+            starred = true;
+            ++i;
+        }
+        if (i < end && m_tokens[i].kind == RtfTokenKind::ControlWord)
+            return WordAt(i);
+        return Cw::None;
+    }
+
+    void SkipCharsBefore(std::size_t token) {
+        const auto& sources = m_decoded.sources;
+        while (m_char < sources.size() && sources[m_char].token < token)
+            ++m_char;
+    }
+
+    void Walk(std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i) {
+            const RtfToken& token = m_tokens[i];
+            if (i <= m_fallbackEnd && i > m_fallbackStart && token.kind != RtfTokenKind::Text &&
+                token.kind != RtfTokenKind::GroupOpen && token.kind != RtfTokenKind::GroupClose)
+                continue; // a \uN character's fallback
+            switch (token.kind) {
+            case RtfTokenKind::GroupOpen:
+                i = OpenGroup(i, end);
+                break;
+            case RtfTokenKind::GroupClose:
+                if (m_stack.size() > 1)
+                    m_stack.pop_back();
+                break;
+            case RtfTokenKind::ControlWord:
+                Word(i, token);
+                break;
+            default:
+                TakeChars(i);
+                break;
+            }
+        }
+    }
+
+    // Returns the last token handled.
+    std::size_t OpenGroup(std::size_t open, std::size_t end) {
+        bool starred = false;
+        const Cw destination = Destination(open, end, starred);
+        const std::size_t close = m_tokens.MatchingClose(open, end);
+        const std::size_t last = close < end ? close : end - 1;
+        auto keepInline = [&] {
+            KeepInline(Bytes(open, last + 1));
+            SkipCharsBefore(last + 1);
+            return last;
+        };
+        switch (destination) {
+        case Cw::header:
+        case Cw::headerl:
+        case Cw::headerr:
+        case Cw::headerf:
+        case Cw::footer:
+        case Cw::footerl:
+        case Cw::footerr:
+        case Cw::footerf:
+            m_section.append(Bytes(open, last + 1));
+            SkipCharsBefore(last + 1);
+            return last;
+        case Cw::pntext:
+        case Cw::listtext:
+        case Cw::nesttableprops:
+        case Cw::nonesttables:
+            SkipCharsBefore(last + 1);
+            return last;
+        case Cw::nonshppict:
+            if (m_lastWasShapePicture) {
+                SkipCharsBefore(last + 1);
+                return last;
+            }
+            Picture(open, last, open);
+            return last;
+        case Cw::pn:
+            ReadPn(open, last);
+            SkipCharsBefore(last + 1);
+            return last;
+        case Cw::field:
+            Field(open, last);
+            return last;
+        case Cw::pict:
+            Picture(open, last, open);
+            return last;
+        case Cw::shppict:
+            Picture(open, last, FindPict(open, last));
+            m_lastWasShapePicture = true;
+            return last;
+        case Cw::object:
+        case Cw::shp: {
+            const std::size_t pict = FindPict(open, last);
+            if (pict != RtfDocumentLayout::kNone && ShowPicture(open, last, pict))
+                return last;
+            return keepInline();
+        }
+        case Cw::ud:
+            // The Unicode twin of an \upr pair: read as text (its 8-bit twin shows nothing).
+            m_stack.push_back(m_stack.back());
+            return open;
+        default:
+            break;
+        }
+        if (starred || destination == Cw::fldinst || destination == Cw::footnote ||
+            (destination == Cw::None && IsHiddenDestination(open, end)))
+            return keepInline();
+        if (m_stack.size() >= std::size_t(m_options.maxGroupDepth))
+            return keepInline();
+        m_stack.push_back(m_stack.back());
+        return open;
+    }
+
+    bool IsHiddenDestination(std::size_t open, std::size_t end) const {
+        std::size_t i = open + 1;
+        if (i < end && m_tokens[i].kind == RtfTokenKind::ControlWord) {
+            const RtfWordRole role = RtfWords::Role(RtfWord(m_tokens[i].word));
+            return role == RtfWordRole::HiddenDestination;
+        }
+        return false;
+    }
+
+    std::size_t FindPict(std::size_t open, std::size_t last) const {
+        for (std::size_t i = open + 1; i < last; ++i)
+            if (m_tokens[i].kind == RtfTokenKind::GroupOpen) {
+                bool starred = false;
+                if (Destination(i, last, starred) == Cw::pict)
+                    return i;
+            }
+        return RtfDocumentLayout::kNone;
+    }
+
+    // --- words ----------------------------------------------------------------------------------
+
+    void Word(std::size_t i, const RtfToken& token) {
+        const Cw word = WordOf(m_tokens, token);
+        const int param = token.param;
+        const bool has = token.hasParam;
+        GroupState& group = m_stack.back();
+        CharState& c = group.chars;
+        ParaState& p = group.para;
+        const auto flag = [&] { return !has || param != 0; };
+        if (RtfWord(token.word) == RtfWord::w_u) {
+            TakeChars(i);
+            return;
+        }
+        if (RtfWord(token.word) == RtfWord::w_uc) {
+            group.uc = has ? std::clamp(param, 0, 1 << 16) : 1;
+            return;
+        }
+        switch (word) {
+        case Cw::plain:
+            ResetChars(c);
+            return;
+        case Cw::f:
+            c.font = param;
+            return;
+        case Cw::fs:
+            c.halfPoints = has && param > 0 ? std::min(param, 3276) : 24;
+            return;
+        case Cw::b:
+            c.bold = flag();
+            return;
+        case Cw::i:
+            c.italic = flag();
+            return;
+        case Cw::ul:
+        case Cw::uld:
+        case Cw::uldb:
+        case Cw::ulw:
+        case Cw::ulth:
+        case Cw::uldash:
+        case Cw::ulwave:
+            c.underline = flag();
+            return;
+        case Cw::ulnone:
+            c.underline = false;
+            return;
+        case Cw::strike:
+        case Cw::striked:
+            c.strike = flag();
+            return;
+        case Cw::cf:
+            c.foreground = param;
+            return;
+        case Cw::cb:
+        case Cw::highlight:
+        case Cw::chcbpat:
+            c.background = param;
+            return;
+        case Cw::super:
+        case Cw::up:
+            c.vertical = flag() ? 1 : 0;
+            return;
+        case Cw::sub:
+        case Cw::dn:
+            c.vertical = flag() ? -1 : 0;
+            return;
+        case Cw::nosupersub:
+            c.vertical = 0;
+            return;
+        case Cw::caps:
+            c.caps = flag();
+            return;
+        case Cw::scaps:
+            c.smallCaps = flag();
+            return;
+        case Cw::v:
+            c.hidden = flag();
+            return;
+        case Cw::pard:
+            p = ParaState();
+            return;
+        case Cw::ql:
+            p.align = 0;
+            return;
+        case Cw::qc:
+            p.align = 1;
+            return;
+        case Cw::qr:
+            p.align = 2;
+            return;
+        case Cw::qj:
+        case Cw::qd:
+            p.align = 3;
+            return;
+        case Cw::li:
+        case Cw::lin:
+            p.left = Twips(param);
+            return;
+        case Cw::ri:
+        case Cw::rin:
+            p.right = Twips(param);
+            return;
+        case Cw::fi:
+            p.first = Twips(param);
+            return;
+        case Cw::sb:
+            p.before = Twips(param);
+            return;
+        case Cw::sa:
+            p.after = Twips(param);
+            return;
+        case Cw::sl:
+            p.lineSpacing = Twips(param);
+            return;
+        case Cw::slmult:
+            p.lineMultiple = flag();
+            return;
+        case Cw::pagebb:
+            p.pageBreakBefore = flag();
+            return;
+        case Cw::keep:
+            p.keep = flag();
+            return;
+        case Cw::keepn:
+            p.keepNext = flag();
+            return;
+        case Cw::tqr:
+            p.pendingTab.kind = 1;
+            return;
+        case Cw::tqc:
+            p.pendingTab.kind = 2;
+            return;
+        case Cw::tqdec:
+            p.pendingTab.kind = 3;
+            return;
+        case Cw::tldot:
+            p.pendingTab.leader = 1;
+            return;
+        case Cw::tlhyph:
+            p.pendingTab.leader = 2;
+            return;
+        case Cw::tlul:
+            p.pendingTab.leader = 3;
+            return;
+        case Cw::tlth:
+            p.pendingTab.leader = 4;
+            return;
+        case Cw::tleq:
+            p.pendingTab.leader = 5;
+            return;
+        case Cw::tx:
+        case Cw::tb:
+            if (p.tabs.size() < 64) {
+                p.pendingTab.position = Twips(param);
+                p.tabs.push_back(p.pendingTab);
+            }
+            p.pendingTab = TabStop();
+            return;
+        case Cw::intbl:
+            p.inTable = flag();
+            return;
+        case Cw::itap:
+            p.nestLevel = param;
+            p.inTable = param > 0;
+            return;
+        case Cw::ls:
+            p.listOverride = param;
+            return;
+        case Cw::ilvl:
+            p.listLevel = std::clamp(param, 0, 8);
+            return;
+        case Cw::par:
+            SkipCharsBefore(i + 1);
+            EndParagraph(false);
+            return;
+        case Cw::sect:
+            SkipCharsBefore(i + 1);
+            EndParagraph(false);
+            FlushTable();
+            EndSection();
+            return;
+        case Cw::page:
+        case Cw::column:
+            SkipCharsBefore(i + 1);
+            if (HasContent())
+                EndParagraph(false);
+            m_breakBeforeNext = true;
+            return;
+        case Cw::cell:
+            SkipCharsBefore(i + 1);
+            if (p.nestLevel > 1)
+                return;
+            EndParagraph(true);
+            EndCell();
+            return;
+        case Cw::nestcell:
+            SkipCharsBefore(i + 1);
+            AppendText(QStringLiteral("\t"), c);
+            return;
+        case Cw::nestrow:
+            SkipCharsBefore(i + 1);
+            return;
+        case Cw::row:
+            SkipCharsBefore(i + 1);
+            if (p.nestLevel > 1)
+                return;
+            EndRow();
+            return;
+        case Cw::trowd:
+            m_rowDef = RowDef();
+            return;
+        case Cw::trleft:
+            m_rowDef.left = Twips(param);
+            return;
+        case Cw::trgaph:
+            m_rowDef.gap = std::clamp(param, 0, 1440);
+            return;
+        case Cw::trqc:
+            m_rowDef.align = 1;
+            return;
+        case Cw::trqr:
+            m_rowDef.align = 2;
+            return;
+        case Cw::cellx:
+            if (m_rowDef.cells.size() < 63) {
+                m_rowDef.pending.right = Twips(param);
+                m_rowDef.cells.push_back(m_rowDef.pending);
+            }
+            m_rowDef.pending = CellDef();
+            m_border = nullptr;
+            return;
+        case Cw::clmgf:
+            m_rowDef.pending.mergeFirst = true;
+            return;
+        case Cw::clmrg:
+            m_rowDef.pending.merged = true;
+            return;
+        case Cw::clvmgf:
+            m_rowDef.pending.vMergeFirst = true;
+            return;
+        case Cw::clvmrg:
+            m_rowDef.pending.vMerged = true;
+            return;
+        case Cw::clbrdrt:
+        case Cw::clbrdrl:
+        case Cw::clbrdrb:
+        case Cw::clbrdrr:
+            m_border = &m_rowDef.pending.borders[BorderSide(word)];
+            m_border->set = true;
+            m_border->width = 15;
+            return;
+        case Cw::trbrdrt:
+        case Cw::trbrdrl:
+        case Cw::trbrdrb:
+        case Cw::trbrdrr:
+        case Cw::trbrdrh:
+        case Cw::trbrdrv:
+        case Cw::brdrtbl:
+        case Cw::clbrdrtbl:
+            m_border = nullptr;
+            return;
+        case Cw::brdrs:
+        case Cw::brdrth:
+            if (m_border)
+                m_border->style = 0;
+            return;
+        case Cw::brdrdb:
+            if (m_border)
+                m_border->style = 1;
+            return;
+        case Cw::brdrdot:
+            if (m_border)
+                m_border->style = 2;
+            return;
+        case Cw::brdrdash:
+            if (m_border)
+                m_border->style = 3;
+            return;
+        case Cw::brdrnone:
+            if (m_border)
+                m_border->width = 0;
+            return;
+        case Cw::brdrw:
+            if (m_border)
+                m_border->width = std::clamp(param, 0, 255);
+            return;
+        case Cw::brdrcf:
+            if (m_border)
+                m_border->color = param;
+            return;
+        case Cw::clcbpat:
+            m_rowDef.pending.shading = param;
+            return;
+        case Cw::clshdng:
+            m_rowDef.pending.shadePercent = std::clamp(param, 0, 10000);
+            return;
+        case Cw::line:
+        case Cw::lbr:
+        case Cw::tab:
+            TakeChars(i);
+            return;
+        case Cw::sectd:
+            m_section.append(Bytes(i, i + 1));
+            return;
+        default:
+            break;
+        }
+        const RtfWordRole role = RtfWords::Role(RtfWord(token.word));
+        if (role == RtfWordRole::Character) {
+            TakeChars(i);
+            return;
+        }
+        // A word of the page setup between paragraphs, at the document's level: kept with the
+        // section.
+        if (m_stack.size() == 1 && !HasContent()) {
+            const QByteArrayView name = m_tokens.Name(token);
+            if (!IsDroppedWord(name) && role != RtfWordRole::BodyStart &&
+                role != RtfWordRole::FontRef && role != RtfWordRole::ColorRef &&
+                role != RtfWordRole::StyleRef && role != RtfWordRole::ListRef)
+                m_section.append(Bytes(i, i + 1));
+        }
+    }
+
+    static int Twips(int value) { return std::clamp(value, -31680, 31680); }
+
+    void ResetChars(CharState& c) const {
+        c = CharState();
+        c.font = m_layout.defaultFont;
+    }
+
+    // --- characters -----------------------------------------------------------------------------
+
+    void TakeChars(std::size_t token) {
+        const auto& sources = m_decoded.sources;
+        const QString& text = m_decoded.view.text;
+        const std::size_t first = m_char;
+        while (m_char < sources.size() && sources[m_char].token <= token) {
+            const RtfCharSource& source = sources[m_char];
+            if (source.endToken > source.token) {
+                m_fallbackStart = source.token;
+                m_fallbackEnd = source.endToken;
+            }
+            ++m_char;
+        }
+        if (m_char == first)
+            return;
+        QString chars = text.mid(qsizetype(first), qsizetype(m_char - first));
+        // Breaks the structure words make are handled by the words themselves.
+        for (qsizetype k = 0; k < chars.size(); ++k) {
+            const QChar ch = chars[k];
+            if (ch == RtfTextView::kParagraphEnd) {
+                AppendText(chars.left(k), m_stack.back().chars);
+                chars = chars.mid(k + 1);
+                k = -1;
+                EndParagraph(false);
+            }
+        }
+        chars.replace(QChar(RtfTextView::kCellEnd), QChar(u'\t'));
+        chars.replace(QChar(RtfTextView::kPageBreak), QChar(u'\u2028'));
+        AppendText(chars, m_stack.back().chars);
+    }
+
+    QTextCharFormat CharFormat(const CharState& c) {
+        const auto found = m_charFormats.find(c);
+        if (found != m_charFormats.end())
+            return found->second;
+        QTextCharFormat format;
+        const RichTextFonts::Font* font = m_fonts.Find(c.font);
+        format.setFontFamilies(QStringList{font ? font->name : QStringLiteral("Times New Roman")});
+        format.setFontPointSize(c.halfPoints / 2.0);
+        if (c.bold)
+            format.setFontWeight(QFont::Bold);
+        if (c.italic)
+            format.setFontItalic(true);
+        if (c.underline)
+            format.setFontUnderline(true);
+        if (c.strike)
+            format.setFontStrikeOut(true);
+        if (c.foreground > 0 && std::size_t(c.foreground) < m_colors.size() &&
+            m_colors[std::size_t(c.foreground)].isValid())
+            format.setForeground(m_colors[std::size_t(c.foreground)]);
+        if (c.background > 0 && std::size_t(c.background) < m_colors.size() &&
+            m_colors[std::size_t(c.background)].isValid())
+            format.setBackground(m_colors[std::size_t(c.background)]);
+        if (c.vertical > 0)
+            format.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+        else if (c.vertical < 0)
+            format.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+        if (c.caps)
+            format.setFontCapitalization(QFont::AllUppercase);
+        else if (c.smallCaps)
+            format.setFontCapitalization(QFont::SmallCaps);
+        m_charFormats.emplace(c, format);
+        return format;
+    }
+
+    QTextCharFormat CurrentFormat(const CharState& c) {
+        QTextCharFormat format = CharFormat(c);
+        if (!m_fieldInstruction.isEmpty()) {
+            format.setProperty(RichTextProperty::FieldInstruction, m_fieldInstruction);
+            format.setProperty(RichTextProperty::FieldId, m_fieldId);
+        }
+        return format;
+    }
+
+    void AppendText(const QString& text, const CharState& c) {
+        if (text.isEmpty())
+            return;
+        if (c.hidden) {
+            // Hidden text has no place in Qt: kept unseen in its place.
+            KeepInline(QByteArrayLiteral("{\\v ") + EncodeHidden(text) + '}');
+            return;
+        }
+        const QTextCharFormat format = CurrentFormat(c);
+        if (!m_paragraph.pieces.empty() && m_paragraph.pieces.back().format == format &&
+            !m_paragraph.pieces.back().format.isImageFormat() &&
+            m_paragraph.pieces.back().format.objectType() == QTextFormat::NoObject)
+            m_paragraph.pieces.back().text += text;
+        else
+            m_paragraph.pieces.push_back({text, format});
+        m_lastWasShapePicture = false;
+    }
+
+    static QByteArray EncodeHidden(const QString& text) {
+        QByteArray out;
+        for (const QChar ch : text) {
+            const char16_t unit = ch.unicode();
+            if (unit == u'\\' || unit == u'{' || unit == u'}') {
+                out.append('\\');
+                out.append(char(unit));
+            } else if (unit >= 0x20 && unit < 0x80) {
+                out.append(char(unit));
+            } else if (unit == u'\t') {
+                out.append("\\tab ");
+            } else if (unit >= 0x80) {
+                out.append("\\u" +
+                           QByteArray::number(unit > 0x7FFF ? int(unit) - 0x10000 : int(unit)) +
+                           "?");
+            }
+        }
+        return out;
+    }
+
+    void KeepInline(const QByteArray& rtf) {
+        QTextCharFormat format = CurrentFormat(m_stack.back().chars);
+        format.setObjectType(RichTextProperty::KeptObject);
+        format.setProperty(RichTextProperty::KeptRtf, rtf);
+        m_paragraph.pieces.push_back({QString(QChar::ObjectReplacementCharacter), format});
+        m_lastWasShapePicture = false;
+    }
+
+    bool HasContent() const { return !m_paragraph.pieces.empty(); }
+
+    // --- pictures and fields
+    // ----------------------------------------------------------------------
+
+    void Picture(std::size_t open, std::size_t last, std::size_t pict) {
+        if (pict == RtfDocumentLayout::kNone || !ShowPicture(open, last, pict))
+            KeepInline(Bytes(open, last + 1));
+        SkipCharsBefore(last + 1);
+    }
+
+    bool ShowPicture(std::size_t open, std::size_t last, std::size_t pict) {
+        const std::size_t pictClose = m_tokens.MatchingClose(pict, last + 1);
+        RichTextPicture picture = RichTextPicture::Read(m_tokens, pict, pictClose);
+        if (picture.data.isEmpty())
+            return false;
+        const QString name = QStringLiteral("kl-pict:%1").arg(++m_pictures);
+        const QImage image = picture.Image();
+        m_document.addResource(QTextDocument::ImageResource, QUrl(name), image);
+        QTextImageFormat format;
+        const QTextCharFormat base = CurrentFormat(m_stack.back().chars);
+        format.merge(base);
+        format.setObjectType(QTextFormat::ImageObject);
+        format.setName(name);
+        const QSizeF size = picture.DisplaySize();
+        format.setWidth(size.width());
+        format.setHeight(size.height());
+        format.setProperty(RichTextProperty::PictureSize, size);
+        format.setProperty(RichTextProperty::KeptRtf, Bytes(open, last + 1));
+        m_paragraph.pieces.push_back({QString(QChar::ObjectReplacementCharacter), format});
+        SkipCharsBefore(last + 1);
+        return true;
+    }
+
+    void Field(std::size_t open, std::size_t last) {
+        std::size_t instOpen = RtfDocumentLayout::kNone;
+        std::size_t resultOpen = RtfDocumentLayout::kNone;
+        for (std::size_t i = open + 1; i < last; ++i) {
+            if (m_tokens[i].kind != RtfTokenKind::GroupOpen)
+                continue;
+            bool starred = false;
+            const Cw destination = Destination(i, last, starred);
+            const std::size_t close = m_tokens.MatchingClose(i, last);
+            if (destination == Cw::fldinst && instOpen == RtfDocumentLayout::kNone)
+                instOpen = i;
+            else if (destination == Cw::fldrslt && resultOpen == RtfDocumentLayout::kNone)
+                resultOpen = i;
+            i = close;
+        }
+        bool resultHasText = false;
+        if (resultOpen != RtfDocumentLayout::kNone) {
+            const std::size_t close = m_tokens.MatchingClose(resultOpen, last);
+            SkipCharsBefore(resultOpen);
+            const auto& sources = m_decoded.sources;
+            resultHasText = m_char < sources.size() && sources[m_char].token < close;
+        }
+        if (instOpen == RtfDocumentLayout::kNone || !resultHasText ||
+            !m_fieldInstruction.isEmpty()) {
+            KeepInline(Bytes(open, last + 1));
+            SkipCharsBefore(last + 1);
+            return;
+        }
+        const std::size_t instClose = m_tokens.MatchingClose(instOpen, last);
+        m_fieldInstruction = Bytes(instOpen, instClose + 1);
+        ++m_fieldId;
+        // The field's own group state, then the result's: the result is read as body text.
+        m_stack.push_back(m_stack.back());
+        const std::size_t depth = m_stack.size();
+        const std::size_t resultClose = m_tokens.MatchingClose(resultOpen, last);
+        m_stack.push_back(m_stack.back());
+        SkipCharsBefore(resultOpen);
+        Walk(resultOpen + 1, std::min(resultClose, last));
+        m_stack.resize(depth - 1);
+        m_fieldInstruction.clear();
+        SkipCharsBefore(last + 1);
+    }
+
+    void ReadPn(std::size_t open, std::size_t last) {
+        ParaState& p = m_stack.back().para;
+        RichTextListTable::Level level;
+        level.start = 1;
+        int depth = 0;
+        int textTarget = 0; // 1 before, 2 after
+        for (std::size_t i = open; i <= last; ++i) {
+            const RtfToken& token = m_tokens[i];
+            if (token.kind == RtfTokenKind::GroupOpen) {
+                ++depth;
+                continue;
+            }
+            if (token.kind == RtfTokenKind::GroupClose) {
+                --depth;
+                textTarget = 0;
+                continue;
+            }
+            if (token.kind == RtfTokenKind::Text && textTarget != 0) {
+                const QString text = QString::fromLatin1(m_tokens.Bytes(i)).trimmed();
+                (textTarget == 1 ? level.prefix : level.suffix) += text;
+                continue;
+            }
+            if (token.kind != RtfTokenKind::ControlWord)
+                continue;
+            switch (WordAt(i)) {
+            case Cw::pnlvlblt:
+                level.style = QTextListFormat::ListDisc;
+                break;
+            case Cw::pndec:
+                level.style = QTextListFormat::ListDecimal;
+                break;
+            case Cw::pnlcltr:
+                level.style = QTextListFormat::ListLowerAlpha;
+                break;
+            case Cw::pnucltr:
+                level.style = QTextListFormat::ListUpperAlpha;
+                break;
+            case Cw::pnlcrm:
+                level.style = QTextListFormat::ListLowerRoman;
+                break;
+            case Cw::pnucrm:
+                level.style = QTextListFormat::ListUpperRoman;
+                break;
+            case Cw::pnstart:
+                level.start = std::clamp(token.param, 0, 32767);
+                break;
+            case Cw::pnindent:
+                level.numberTab = std::clamp(token.param, 0, 31680);
+                break;
+            case Cw::pnlvl:
+                level.level = std::clamp(token.param - 1, 0, 8);
+                break;
+            case Cw::pntxta:
+                textTarget = 2;
+                break;
+            case Cw::pntxtb:
+                textTarget = 1;
+                break;
+            default:
+                break;
+            }
+        }
+        if (level.style == QTextListFormat::ListDisc) {
+            level.prefix.clear();
+            level.suffix.clear();
+        }
+        p.hasPn = true;
+        p.pn = level;
+    }
+
+    // --- paragraphs --------------------------------------------------------------------------
+
+    QTextBlockFormat BlockFormat(const ParaState& p) {
+        QTextBlockFormat block;
+        static const Qt::Alignment aligns[] = {Qt::AlignLeft | Qt::AlignAbsolute, Qt::AlignHCenter,
+                                               Qt::AlignRight | Qt::AlignAbsolute,
+                                               Qt::AlignJustify};
+        block.setAlignment(aligns[std::clamp(p.align, 0, 3)]);
+        if (p.left)
+            block.setLeftMargin(RichTextUnits::TwipsToPixels(p.left));
+        if (p.right)
+            block.setRightMargin(RichTextUnits::TwipsToPixels(p.right));
+        if (p.first)
+            block.setTextIndent(RichTextUnits::TwipsToPixels(p.first));
+        if (p.before)
+            block.setTopMargin(RichTextUnits::TwipsToPixels(p.before));
+        if (p.after)
+            block.setBottomMargin(RichTextUnits::TwipsToPixels(p.after));
+        if (p.lineSpacing != 0) {
+            if (p.lineMultiple && p.lineSpacing > 0)
+                block.setLineHeight(p.lineSpacing * 100.0 / 240.0,
+                                    QTextBlockFormat::ProportionalHeight);
+            else if (p.lineSpacing < 0)
+                block.setLineHeight(RichTextUnits::TwipsToPixels(-p.lineSpacing),
+                                    QTextBlockFormat::FixedHeight);
+            else
+                block.setLineHeight(RichTextUnits::TwipsToPixels(p.lineSpacing),
+                                    QTextBlockFormat::MinimumHeight);
+        }
+        if (p.pageBreakBefore)
+            block.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        if (p.keep)
+            block.setNonBreakableLines(true);
+        if (p.keepNext)
+            block.setProperty(RichTextProperty::KeepWithNext, true);
+        if (!p.tabs.empty()) {
+            QList<QTextOption::Tab> tabs;
+            QList<int> leaders;
+            bool anyLeader = false;
+            for (const TabStop& stop : p.tabs) {
+                static const QTextOption::TabType kinds[] = {
+                    QTextOption::LeftTab, QTextOption::RightTab, QTextOption::CenterTab,
+                    QTextOption::DelimiterTab};
+                QTextOption::Tab tab(RichTextUnits::TwipsToPixels(stop.position),
+                                     kinds[std::clamp(stop.kind, 0, 3)]);
+                if (stop.kind == 3)
+                    tab.delimiter = QLatin1Char(',');
+                tabs.append(tab);
+                leaders.append(stop.leader);
+                anyLeader = anyLeader || stop.leader != 0;
+            }
+            block.setTabPositions(tabs);
+            if (anyLeader)
+                block.setProperty(RichTextProperty::TabLeaders, QVariant::fromValue(leaders));
+        }
+        return block;
+    }
+
+    void EndParagraph(bool cellEnd) {
+        const GroupState& group = m_stack.back();
+        const ParaState& p = group.para;
+        Paragraph paragraph = std::move(m_paragraph);
+        m_paragraph = Paragraph();
+        const bool atEnd = !cellEnd && paragraph.pieces.empty() && m_atDocumentEnd;
+        if (atEnd)
+            return;
+        paragraph.block = BlockFormat(p);
+        if (m_breakBeforeNext) {
+            paragraph.block.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            m_breakBeforeNext = false;
+        }
+        paragraph.mark = CharFormat(group.chars);
+        paragraph.listOverride = p.listOverride;
+        paragraph.listLevel = p.listLevel;
+        paragraph.hasPn = p.hasPn;
+        paragraph.pn = p.pn;
+        paragraph.inTable = p.inTable || cellEnd;
+        if (paragraph.inTable) {
+            m_cell.paragraphs.push_back(std::move(paragraph));
+            return;
+        }
+        FlushTable();
+        if (!paragraph.hasPn)
+            m_lastPnKey.clear();
+        WriteParagraph(paragraph);
+    }
+
+    void EndCell() {
+        m_rowCells.push_back(std::move(m_cell));
+        m_cell = Cell();
+    }
+
+    void EndRow() {
+        if (!m_cell.paragraphs.empty())
+            EndCell();
+        Row row;
+        row.def = m_rowDef;
+        row.cells = std::move(m_rowCells);
+        m_rowCells.clear();
+        if (m_rows.size() < 4096)
+            m_rows.push_back(std::move(row));
+    }
+
+    // --- writing into the document ------------------------------------------------------------
+
+    void StartBlock(const Paragraph& paragraph) {
+        if (m_freshBlock) {
+            m_cursor.setBlockFormat(paragraph.block);
+            m_cursor.setBlockCharFormat(paragraph.mark);
+            m_freshBlock = false;
+        } else {
+            m_cursor.insertBlock(paragraph.block, paragraph.mark);
+        }
+        if (m_sectionStart < 0)
+            m_sectionStart = m_cursor.block().blockNumber();
+        ++m_emittedBlocks;
+    }
+
+    void WriteParagraph(const Paragraph& paragraph) {
+        StartBlock(paragraph);
+        for (const Piece& piece : paragraph.pieces) {
+            if (piece.format.isImageFormat())
+                m_cursor.insertImage(piece.format.toImageFormat());
+            else
+                m_cursor.insertText(piece.text, piece.format);
+        }
+        AddToList(paragraph);
+    }
+
+    void AddToList(const Paragraph& paragraph) {
+        QString key;
+        QTextListFormat format;
+        if (paragraph.listOverride > 0) {
+            const RichTextListTable::Level* level =
+                m_lists.LevelOf(paragraph.listOverride, paragraph.listLevel);
+            if (!level || level->style == QTextListFormat::ListStyleUndefined)
+                return;
+            key = QStringLiteral("ls%1.%2").arg(paragraph.listOverride).arg(paragraph.listLevel);
+            format = level->Format();
+        } else if (paragraph.hasPn && paragraph.pn.style != QTextListFormat::ListStyleUndefined) {
+            format = paragraph.pn.Format();
+            // Legacy numbering goes on while numbered paragraphs follow each other.
+            if (m_lastPnKey.isEmpty())
+                ++m_pnRun;
+            key = QStringLiteral("pn%1.%2.%3")
+                      .arg(int(paragraph.pn.style))
+                      .arg(paragraph.pn.level)
+                      .arg(m_pnRun);
+        } else {
+            return;
+        }
+        QTextList*& list = m_textLists[key];
+        if (list)
+            list->add(m_cursor.block());
+        else
+            list = m_cursor.createList(format);
+        if (paragraph.hasPn)
+            m_lastPnKey = key;
+        // Qt indents a list by its own measure; the paragraph's indents already say where it
+        // stands.
+        QTextBlockFormat block = m_cursor.blockFormat();
+        block.setIndent(0);
+        m_cursor.setBlockFormat(block);
+    }
+
+    void FlushTable() {
+        if (!m_cell.paragraphs.empty() || !m_rowCells.empty())
+            EndRow();
+        if (m_rows.empty())
+            return;
+        std::vector<Row> rows = std::move(m_rows);
+        m_rows.clear();
+        WriteTable(rows);
+    }
+
+    void WriteTable(std::vector<Row>& rows) {
+        // The grid: every cell boundary of every row.
+        std::set<int> bounds;
+        int left = 0;
+        bool firstRow = true;
+        for (Row& row : rows) {
+            if (row.def.cells.empty()) {
+                // A row without its definition: one cell per content cell, of 1440 twips.
+                for (std::size_t c = 0; c < std::max<std::size_t>(1, row.cells.size()); ++c) {
+                    CellDef def;
+                    def.right = row.def.left + int(c + 1) * 1440;
+                    row.def.cells.push_back(def);
+                }
+            }
+            left = firstRow ? row.def.left : std::min(left, row.def.left);
+            firstRow = false;
+            int previous = row.def.left;
+            for (CellDef& def : row.def.cells) {
+                def.right = std::max(def.right, previous + 1);
+                previous = def.right;
+                bounds.insert(def.right);
+            }
+        }
+        bounds.insert(left);
+        const std::vector<int> grid(bounds.begin(), bounds.end());
+        const int columns = std::max(1, int(grid.size()) - 1);
+        const auto column = [&](int position) {
+            return int(std::lower_bound(grid.begin(), grid.end(), position) - grid.begin());
+        };
+
+        QTextTableFormat format;
+        format.setBorder(0);
+        format.setCellSpacing(0);
+        format.setBorderCollapse(true);
+        format.setCellPadding(RichTextUnits::TwipsToPixels(rows.front().def.gap));
+        format.setLeftMargin(
+            RichTextUnits::TwipsToPixels(std::max(0, left + rows.front().def.gap)));
+        static const Qt::Alignment aligns[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+        format.setAlignment(aligns[std::clamp(rows.front().def.align, 0, 2)]);
+        QList<QTextLength> widths;
+        for (int c = 0; c < columns; ++c)
+            widths.append(QTextLength(
+                QTextLength::FixedLength,
+                RichTextUnits::TwipsToPixels(grid[std::size_t(c + 1)] - grid[std::size_t(c)])));
+        format.setColumnWidthConstraints(widths);
+
+        if (m_freshBlock) {
+            QTextBlockFormat spacer;
+            spacer.setProperty(RichTextProperty::TableSpacer, true);
+            m_cursor.setBlockFormat(spacer);
+        }
+        if (m_sectionStart < 0)
+            m_sectionStart = m_cursor.block().blockNumber();
+        QTextTable* table = m_cursor.insertTable(int(rows.size()), columns, format);
+        m_freshBlock = false;
+
+        struct Span {
+            int row, col, rows, cols;
+        };
+        std::vector<Span> spans;
+        std::map<int, std::size_t> verticalOpen; // grid column -> span index
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            Row& row = rows[r];
+            int previous = row.def.left;
+            int lastCell = -1; // grid column of the last cell that takes content
+            std::size_t lastSpan = std::size_t(-1);
+            for (std::size_t c = 0; c < row.def.cells.size(); ++c) {
+                const CellDef& def = row.def.cells[c];
+                const int from = std::clamp(column(previous), 0, columns - 1);
+                const int to = std::clamp(column(def.right), from + 1, columns);
+                previous = def.right;
+                Cell* content = c < row.cells.size() ? &row.cells[c] : nullptr;
+                if (def.merged && lastSpan != std::size_t(-1)) {
+                    spans[lastSpan].cols = to - spans[lastSpan].col;
+                    if (content)
+                        AppendCell(table, int(r), lastCell, *content);
+                    continue;
+                }
+                if (def.vMerged) {
+                    const auto open = verticalOpen.find(from);
+                    if (open != verticalOpen.end()) {
+                        Span& span = spans[open->second];
+                        span.rows = int(r) - span.row + 1;
+                        continue;
+                    }
+                }
+                spans.push_back({int(r), from, 1, to - from});
+                lastSpan = spans.size() - 1;
+                lastCell = from;
+                if (def.vMergeFirst)
+                    verticalOpen[from] = lastSpan;
+                else
+                    verticalOpen.erase(from);
+                QTextTableCell cell = table->cellAt(int(r), from);
+                QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
+                ApplyCellFormat(cellFormat, def);
+                cell.setFormat(cellFormat);
+                if (content)
+                    WriteCell(cell, *content);
+            }
+            // Content cells beyond the row's definition go into its last cell.
+            for (std::size_t c = row.def.cells.size(); c < row.cells.size(); ++c)
+                if (lastCell >= 0)
+                    AppendCell(table, int(r), lastCell, row.cells[c]);
+        }
+        for (const Span& span : spans)
+            if (span.rows > 1 || span.cols > 1)
+                table->mergeCells(span.row, span.col, span.rows, span.cols);
+        m_cursor = table->lastCursorPosition();
+        m_cursor.movePosition(QTextCursor::NextBlock);
+        m_freshBlock = true;
+    }
+
+    void ApplyCellFormat(QTextTableCellFormat& format, const CellDef& def) const {
+        for (int side = 0; side < 4; ++side) {
+            const Border& border = def.borders[side];
+            const double width = border.set ? RichTextUnits::TwipsToPixels(border.width) : 0.0;
+            static const QTextFrameFormat::BorderStyle styles[] = {
+                QTextFrameFormat::BorderStyle_Solid, QTextFrameFormat::BorderStyle_Double,
+                QTextFrameFormat::BorderStyle_Dotted, QTextFrameFormat::BorderStyle_Dashed};
+            const QTextFrameFormat::BorderStyle style = width > 0
+                                                            ? styles[std::clamp(border.style, 0, 3)]
+                                                            : QTextFrameFormat::BorderStyle_None;
+            QColor color = Qt::black;
+            if (border.color > 0 && std::size_t(border.color) < m_colors.size() &&
+                m_colors[std::size_t(border.color)].isValid())
+                color = m_colors[std::size_t(border.color)];
+            switch (side) {
+            case 0:
+                format.setTopBorder(width);
+                format.setTopBorderStyle(style);
+                format.setTopBorderBrush(color);
+                break;
+            case 1:
+                format.setLeftBorder(width);
+                format.setLeftBorderStyle(style);
+                format.setLeftBorderBrush(color);
+                break;
+            case 2:
+                format.setBottomBorder(width);
+                format.setBottomBorderStyle(style);
+                format.setBottomBorderBrush(color);
+                break;
+            default:
+                format.setRightBorder(width);
+                format.setRightBorderStyle(style);
+                format.setRightBorderBrush(color);
+                break;
+            }
+        }
+        if (def.shading > 0 && std::size_t(def.shading) < m_colors.size() &&
+            m_colors[std::size_t(def.shading)].isValid()) {
+            format.setBackground(m_colors[std::size_t(def.shading)]);
+        } else if (def.shadePercent > 0) {
+            const int grey = 255 - def.shadePercent * 255 / 10000;
+            format.setBackground(QColor(grey, grey, grey));
+        }
+    }
+
+    void WriteCell(QTextTableCell& cell, const Cell& content) {
+        m_cursor = cell.firstCursorPosition();
+        m_freshBlock = true;
+        for (const Paragraph& paragraph : content.paragraphs)
+            WriteParagraph(paragraph);
+    }
+
+    void AppendCell(QTextTable* table, int row, int column, const Cell& content) {
+        if (content.paragraphs.empty() ||
+            (content.paragraphs.size() == 1 && content.paragraphs.front().pieces.empty()))
+            return;
+        QTextTableCell cell = table->cellAt(row, column);
+        m_cursor = cell.lastCursorPosition();
+        m_freshBlock = false;
+        for (const Paragraph& paragraph : content.paragraphs)
+            WriteParagraph(paragraph);
+    }
+
+    void EndSection() {
+        if (m_sectionNumber == 0) {
+            QTextFrameFormat root = m_document.rootFrame()->frameFormat();
+            root.setProperty(RichTextProperty::FirstSectionRtf, m_section);
+            m_document.rootFrame()->setFrameFormat(root);
+        } else if (m_sectionStart >= 0) {
+            QTextCursor cursor(m_document.findBlockByNumber(m_sectionStart));
+            QTextBlockFormat block = cursor.blockFormat();
+            block.setProperty(RichTextProperty::SectionRtf,
+                              m_section.isEmpty() ? QByteArrayLiteral("\\sectd ") : m_section);
+            cursor.setBlockFormat(block);
+        }
+        ++m_sectionNumber;
+        m_section.clear();
+        m_sectionStart = -1;
+    }
+
+    QTextDocument& m_document;
+    const RtfTokenList& m_tokens;
+    RichTextImport::Options m_options;
+    RtfDocumentLayout m_layout;
+    RtfDecodedText m_decoded;
+    std::size_t m_char = 0;
+    std::size_t m_fallbackStart = 0;
+    std::size_t m_fallbackEnd = 0;
+
+    RichTextFonts m_fonts;
+    std::vector<QColor> m_colors;
+    RichTextListTable m_lists;
+    std::map<CharState, QTextCharFormat> m_charFormats;
+
+    std::vector<GroupState> m_stack;
+    Paragraph m_paragraph;
+    bool m_breakBeforeNext = false;
+    bool m_atDocumentEnd = false;
+    bool m_lastWasShapePicture = false;
+    QByteArray m_fieldInstruction;
+    int m_fieldId = 0;
+    int m_pictures = 0;
+
+    RowDef m_rowDef;
+    Border* m_border = nullptr;
+    Cell m_cell;
+    std::vector<Cell> m_rowCells;
+    std::vector<Row> m_rows;
+
+    QTextCursor m_cursor;
+    bool m_freshBlock = true;
+    int m_emittedBlocks = 0;
+    QHash<QString, QTextList*> m_textLists;
+    QString m_lastPnKey;
+    int m_pnRun = 0;
+
+    QByteArray m_section;
+    int m_sectionNumber = 0;
+    int m_sectionStart = -1;
+};
+
+} // namespace
+
+std::unique_ptr<QTextDocument> RichTextImport::Read(const QByteArray& rtf,
+                                                    QList<QString>* problems) {
+    return Read(rtf, Options(), problems);
+}
+
+std::unique_ptr<QTextDocument> RichTextImport::Read(const QByteArray& rtf, const Options& options,
+                                                    QList<QString>* problems) {
+    auto document = std::make_unique<QTextDocument>();
+    ReadInto(*document, rtf, options, problems);
+    return document;
+}
+
+void RichTextImport::ReadInto(QTextDocument& document, const QByteArray& rtf,
+                              const Options& options, QList<QString>* problems) {
+    const RtfDocument parsed = RtfDocument::FromTemplateBytes(rtf);
+    if (problems)
+        for (const RtfProblem& problem : parsed.Problems())
+            problems->append(problem.message);
+    document.clear();
+    Importer(document, parsed, options).Run();
+}

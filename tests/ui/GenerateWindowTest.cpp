@@ -1,0 +1,391 @@
+#include "services/IniFile.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestPaths.h"
+#include "ui/AppWindows.h"
+#include "ui/Unit_1KTL.h"
+#include "ui/Unit_GenerujRTF.h"
+#include "ui/Unit_Opcje.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QString kNotice = QStringLiteral("Podziały\\Zawiadomienie o ustaleniu granic.rtf");
+const QString kInstruction = QStringLiteral("Pouczenie.rtf");
+const QDate kToday(2027, 1, 14);
+
+QString DemoFolder() {
+    return QDir::cleanPath(TestPaths::Data() + QStringLiteral("/../../examples/demo"));
+}
+
+bool CopyFolder(const QString& from, const QString& to) {
+    QDir().mkpath(to);
+    const QDir source(from);
+    for (const QFileInfo& entry : source.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        const QString target = to + u'/' + entry.fileName();
+        if (entry.isDir() ? !CopyFolder(entry.filePath(), target)
+                          : !QFile::copy(entry.filePath(), target))
+            return false;
+    }
+    return true;
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Receives the addresses the window hands to the desktop instead of opening them.
+class OpenedUrls : public QObject {
+    Q_OBJECT
+public:
+    OpenedUrls() {
+        for (const char* scheme : {"file", "http", "https"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "Open");
+    }
+    ~OpenedUrls() override {
+        for (const char* scheme : {"file", "http", "https"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+    QList<QUrl> urls;
+public Q_SLOTS:
+    void Open(const QUrl& url) { urls.append(url); }
+};
+
+class GenerateWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_home.isValid());
+        qputenv("KARTOLIST_HOME", m_home.path().toUtf8());
+        ASSERT_TRUE(CopyFolder(DemoFolder() + QStringLiteral("/Wzory"), Home() + "Wzory"));
+        ASSERT_TRUE(
+            QFile::copy(DemoFolder() + QStringLiteral("/Kartolist.ini"), Home() + "Kartolist.ini"));
+        Dialogs().AcceptErrors(false);
+    }
+    void TearDown() override {
+        if (m_generate && m_generate->isVisible()) {
+            m_generate->hide();
+        }
+        if (m_windows)
+            m_windows->Form_1KTL().Document().SetZmiany(false);
+        m_windows.reset();
+        qunsetenv("KARTOLIST_HOME");
+    }
+
+    ScriptedDialogs& Dialogs() { return m_dialogs.Scripted(); }
+    QString Home() const { return m_home.path() + u'/'; }
+
+    // The demo's parcels 3/1 and 3/2 under the given templates, with the work identifier.
+    QString WriteProject(const QString& firstTemplate, const QString& secondTemplate,
+                         const QString& idRoboty = QStringLiteral("GK.6640.15.2026")) {
+        const QString path = m_home.filePath(QStringLiteral("p.ktl"));
+        IniFile project(path);
+        IniFile::BatchUpdate batch(project);
+        project.WriteString(QStringLiteral("Dane"), QStringLiteral("PlikGML"),
+                            DemoFolder() + QStringLiteral("/dane.gml"));
+        project.WriteString(QStringLiteral("Dane"), QStringLiteral("IdRoboty"), idRoboty);
+        project.WriteString(QStringLiteral("Dane"), QStringLiteral("Data"),
+                            QStringLiteral("12.01.2027"));
+        project.WriteString(QStringLiteral("Dzialki"), QStringLiteral("D1"),
+                            QStringLiteral("041408_2.0001.3/1¦LD1K/14237124/4¦") + firstTemplate);
+        project.WriteString(QStringLiteral("Dzialki"), QStringLiteral("S2"),
+                            QStringLiteral("041408_2.0001.3/2¦¦") + secondTemplate);
+        batch.Commit();
+        return path;
+    }
+
+    // The main window with the project open, and its generate window shown (not modally, so
+    // the test goes on).
+    TForm_GenerujRTF& Open(const QString& project) {
+        m_windows = std::make_unique<AppWindows>(QStringList{project});
+        TForm_1KTL& main = m_windows->Form_1KTL();
+        main.show();
+        if (auto* timer = main.findChild<QTimer*>(QStringLiteral("TimerStart")))
+            QMetaObject::invokeMethod(timer, "timeout");
+        m_generate = &m_windows->Form_GenerujRTF();
+        m_generate->SetToday(kToday);
+        m_generate->show();
+        return *m_generate;
+    }
+
+    template <typename T>
+    T* Find(const char* name) {
+        T* child = m_generate->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+    bool Enabled(const char* action) { return Find<QAction>(action)->isEnabled(); }
+
+    void WaitForPreview() {
+        if (m_generate->IsPreviewPending()) {
+            QSignalSpy shown(m_generate, &TForm_GenerujRTF::PreviewShown);
+            ASSERT_TRUE(shown.wait(60000));
+        }
+    }
+
+    QTemporaryDir m_home;
+    ScriptedDialogsScope m_dialogs;
+    std::unique_ptr<AppWindows> m_windows;
+    TForm_GenerujRTF* m_generate = nullptr;
+};
+
+TEST_F(GenerateWindowTest, CommandsFollowShowRunAndSave) {
+    TForm_GenerujRTF& window = Open(WriteProject(kNotice, kNotice));
+    EXPECT_EQ(window.windowTitle(), u"Generuj plik RTF");
+    EXPECT_TRUE(Enabled("aGeneruj"));
+    EXPECT_TRUE(Enabled("aOpcje"));
+    EXPECT_FALSE(Enabled("aZapisz"));
+    EXPECT_FALSE(Find<QCheckBox>("cbxOtworzRTF")->isEnabled());
+    EXPECT_FALSE(Find<QTextEdit>("RE1")->isEnabled());
+
+    int positions = 0;
+    QObject::connect(&window, &TForm_GenerujRTF::RunPosition, &window, [&](int) {
+        ++positions;
+        EXPECT_TRUE(window.IsBusy());
+        EXPECT_FALSE(Enabled("aGeneruj"));
+        EXPECT_FALSE(Enabled("aZapisz"));
+        EXPECT_FALSE(Enabled("aOpcje"));
+        EXPECT_FALSE(Find<QCheckBox>("cbxOtworzRTF")->isEnabled());
+    });
+    window.Generate(kNotice);
+    EXPECT_GT(positions, 0);
+    EXPECT_TRUE(window.IsGenerated());
+    EXPECT_TRUE(window.IsChanged());
+    EXPECT_FALSE(window.IsBusy());
+    EXPECT_TRUE(Enabled("aZapisz"));
+    EXPECT_TRUE(Find<QCheckBox>("cbxOtworzRTF")->isEnabled());
+    auto* bar = Find<QProgressBar>("ProgressBar1");
+    EXPECT_TRUE(bar->isVisibleTo(&window));
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_EQ(bar->text(), QStringLiteral("%1 / %1").arg(positions));
+    EXPECT_EQ(Find<QLabel>("StatusPanel1")->text(),
+              u"Podziały » Zawiadomienie o ustaleniu granic.rtf");
+    EXPECT_TRUE(window.Output().startsWith("{\\rtf"));
+
+    WaitForPreview();
+    auto* re1 = Find<QTextEdit>("RE1");
+    EXPECT_TRUE(re1->isEnabled());
+    EXPECT_FALSE(re1->isReadOnly());
+    EXPECT_TRUE(re1->toPlainText().contains(QStringLiteral("GK.6640.15.2026")));
+    EXPECT_EQ(re1->textCursor().position(), 0);
+
+    Dialogs().QueueFile(m_home.filePath(QStringLiteral("out.rtf")));
+    Find<QAction>("aZapisz")->trigger();
+    EXPECT_FALSE(window.IsChanged());
+    EXPECT_TRUE(QFileInfo::exists(m_home.filePath(QStringLiteral("out.rtf"))));
+
+    // Shown again, the window starts empty.
+    window.hide();
+    window.show();
+    EXPECT_FALSE(Enabled("aZapisz"));
+    EXPECT_TRUE(window.Output().isEmpty());
+    EXPECT_TRUE(Find<QLabel>("StatusPanel1")->text().isEmpty());
+}
+
+TEST_F(GenerateWindowTest, TheMenuListsEachTemplateInUseOnceInListOrder) {
+    Open(WriteProject(kInstruction, kNotice));
+    const QList<QAction*> items = Find<QMenu>("popmenuGeneruj")->actions();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0]->text(), u"Pouczenie.rtf");
+    EXPECT_EQ(items[1]->text(), u"Podziały » Zawiadomienie o ustaleniu granic.rtf");
+    EXPECT_EQ(items[1]->toolTip(), kNotice);
+}
+
+// The close question after an unsaved run, and what each answer does.
+TEST_F(GenerateWindowTest, ClosingAsksOnlyAboutAnUnsavedRun) {
+    struct Case {
+        const char* name;
+        int answer;
+        bool chooseFile;
+        bool staysOpen;
+        bool saved;
+    };
+    for (const Case& c :
+         {Case{"cancel", mrCancel, false, true, false}, Case{"no", mrNo, false, false, false},
+          Case{"yes", mrYes, true, false, true},
+          Case{"yes, dialog cancelled", mrYes, false, false, false}}) {
+        SCOPED_TRACE(c.name);
+        TForm_GenerujRTF& window = Open(WriteProject(kNotice, kNotice));
+        window.close(); // right after showing: nothing to ask
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_TRUE(Dialogs().shown.empty());
+
+        window.show();
+        window.Generate(kNotice);
+        const QString path = m_home.filePath(QString::fromLatin1(c.name) + QStringLiteral(".rtf"));
+        Dialogs().QueueAnswer(c.answer);
+        if (c.answer == mrYes)
+            Dialogs().QueueFile(c.chooseFile ? path : QString());
+        window.close();
+        ASSERT_EQ(Dialogs().shown.size(), 1u);
+        EXPECT_EQ(Dialogs().shown[0].request.content, u"Czy zapisać zmiany?");
+        EXPECT_TRUE(Dialogs().shown[0].request.instruction.isEmpty());
+        EXPECT_EQ(window.isVisible(), c.staysOpen);
+        EXPECT_EQ(QFileInfo::exists(path), c.saved);
+        Dialogs().shown.clear();
+        window.hide();
+        m_windows->Form_1KTL().Document().SetZmiany(false);
+    }
+}
+
+TEST_F(GenerateWindowTest, AnUneditedOutputIsSavedAsTheCommandLineMakesIt) {
+    const QString cli = qEnvironmentVariable("KARTOLIST_CLI");
+    if (cli.isEmpty())
+        GTEST_SKIP() << "KARTOLIST_CLI is not set (run through ctest)";
+    const QString project = WriteProject(kNotice, kNotice);
+    TForm_GenerujRTF& window = Open(project);
+    window.Generate(kNotice);
+    WaitForPreview();
+    const QString saved = m_home.filePath(QStringLiteral("window.rtf"));
+    Dialogs().QueueFile(saved);
+    ASSERT_TRUE(window.aZapiszExecute());
+
+    const QString made = m_home.filePath(QStringLiteral("cli.rtf"));
+    QProcess process;
+    process.start(cli, {QStringLiteral("generate"), project, QStringLiteral("--template"), kNotice,
+                        QStringLiteral("-o"), made, QStringLiteral("--dnia"),
+                        kToday.toString(QStringLiteral("dd.MM.yyyy"))});
+    ASSERT_TRUE(process.waitForStarted()) << cli.toStdString();
+    ASSERT_TRUE(process.waitForFinished(60000));
+    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    const QByteArray expected = ReadAll(made);
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_TRUE(ReadAll(saved) == expected);
+}
+
+TEST_F(GenerateWindowTest, AnEditedOutputIsSavedWithTheEdit) {
+    TForm_GenerujRTF& window = Open(WriteProject(kNotice, kNotice));
+    window.Generate(kNotice);
+    WaitForPreview();
+    auto* re1 = Find<QTextEdit>("RE1");
+    QTextCursor cursor(re1->document());
+    cursor.insertText(QStringLiteral("Dopisek geodety "));
+    const QString saved = m_home.filePath(QStringLiteral("edited.rtf"));
+    Dialogs().QueueFile(saved);
+    ASSERT_TRUE(window.aZapiszExecute());
+    const QByteArray bytes = ReadAll(saved);
+    EXPECT_TRUE(bytes.startsWith("{\\rtf"));
+    EXPECT_NE(bytes, window.Output());
+    EXPECT_TRUE(bytes.contains("Dopisek geodety"));
+}
+
+// The proposed name: the template without extension, "!" dropped, "\" and blanks as "_",
+// then the work identifier as a valid file name.
+TEST_F(GenerateWindowTest, TheSaveDialogProposesTheNameOfTemplateAndWork) {
+    struct Case {
+        QString reference;
+        QString idRoboty;
+        QString proposed;
+    };
+    QDir(Home()).mkpath(QStringLiteral("Wzory"));
+    QFile::copy(Home() + "Wzory/" + kInstruction, Home() + "Wzory/!Wzór pisma.rtf");
+    for (const Case& c :
+         {Case{kNotice, QStringLiteral("GN.6640.12/2024"),
+               QStringLiteral("Podziały_Zawiadomienie_o_ustaleniu_granic_GN.6640.122024.rtf")},
+          Case{QStringLiteral("!Wzór pisma.rtf"), QStringLiteral("R 1"),
+               QStringLiteral("Wzór_pisma_R 1.rtf")}}) {
+        SCOPED_TRACE(c.reference.toStdString());
+        TForm_GenerujRTF& window = Open(WriteProject(c.reference, c.reference, c.idRoboty));
+        window.Generate(c.reference);
+        Dialogs().QueueFile({});
+        EXPECT_FALSE(window.aZapiszExecute());
+        ASSERT_FALSE(Dialogs().fileRequests.empty());
+        EXPECT_EQ(Dialogs().fileRequests.back().fileName, c.proposed);
+        EXPECT_TRUE(Dialogs().fileRequests.back().save);
+        EXPECT_TRUE(window.IsChanged());
+        window.hide();
+    }
+}
+
+TEST_F(GenerateWindowTest, ARunWithoutAddresseesStillSavesADocument) {
+    const QString path = m_home.filePath(QStringLiteral("p.ktl"));
+    {
+        IniFile project(path);
+        project.WriteString(QStringLiteral("Dane"), QStringLiteral("PlikGML"),
+                            DemoFolder() + QStringLiteral("/dane.gml"));
+        project.WriteString(QStringLiteral("Dzialki"), QStringLiteral("D1"),
+                            QStringLiteral("041408_2.0001.999¦¦") + kNotice);
+    }
+    TForm_GenerujRTF& window = Open(path);
+    window.Generate(kNotice);
+    EXPECT_TRUE(Enabled("aZapisz"));
+    const QString saved = m_home.filePath(QStringLiteral("empty.rtf"));
+    Dialogs().QueueFile(saved);
+    ASSERT_TRUE(window.aZapiszExecute());
+    EXPECT_TRUE(ReadAll(saved).startsWith("{\\rtf"));
+}
+
+TEST_F(GenerateWindowTest, AFailedWriteIsShownAndKeepsTheOutputUnsaved) {
+    TForm_GenerujRTF& window = Open(WriteProject(kNotice, kNotice));
+    window.Generate(kNotice);
+    Dialogs().AcceptErrors(true);
+    Dialogs().QueueFile(m_home.filePath(QStringLiteral("no-such-folder/out.rtf")));
+    EXPECT_FALSE(window.aZapiszExecute());
+    EXPECT_TRUE(window.IsChanged());
+    ASSERT_FALSE(Dialogs().shown.empty());
+    EXPECT_EQ(Dialogs().shown.back().request.icon, TaskIcon::Error);
+}
+
+TEST_F(GenerateWindowTest, OtworzRtfOpensTheSavedFileAndIsRemembered) {
+    OpenedUrls opened;
+    TForm_GenerujRTF& window = Open(WriteProject(kNotice, kNotice));
+    window.Generate(kNotice);
+    Find<QCheckBox>("cbxOtworzRTF")->setChecked(true);
+    const QString saved = m_home.filePath(QStringLiteral("open.rtf"));
+    Dialogs().QueueFile(saved);
+    ASSERT_TRUE(window.aZapiszExecute());
+    ASSERT_EQ(opened.urls.size(), 1);
+    EXPECT_EQ(opened.urls[0], QUrl::fromLocalFile(saved));
+
+    window.hide();
+    IniFile settings(Home() + "Kartolist.ini");
+    window.resize(700, 500);
+    window.WriteSettings(settings);
+    window.resize(300, 300);
+    Find<QCheckBox>("cbxOtworzRTF")->setChecked(false);
+    window.ReadSettings(settings);
+    EXPECT_EQ(window.size(), QSize(700, 500));
+    EXPECT_TRUE(Find<QCheckBox>("cbxOtworzRTF")->isChecked());
+}
+
+TEST_F(GenerateWindowTest, OpcjeOpensTheGenerationPageAndInstrukcjaThisWindowsHelp) {
+    OpenedUrls opened;
+    TForm_GenerujRTF& window = Open(WriteProject(kNotice, kNotice));
+    QString page;
+    QTimer::singleShot(0, &window, [&page, this] {
+        auto* options = m_windows->Form_1KTL().findChild<TForm_Opcje*>();
+        ASSERT_NE(options, nullptr);
+        page = options->findChild<QStackedWidget*>(QStringLiteral("PageControl1"))
+                   ->currentWidget()
+                   ->objectName();
+        options->btnAnulujClick();
+    });
+    Find<QAction>("aOpcje")->trigger();
+    EXPECT_EQ(page, u"tsGenRTF");
+    EXPECT_TRUE(Enabled("aOpcje"));
+
+    Find<QAction>("aInstrukcja")->trigger();
+    ASSERT_EQ(opened.urls.size(), 1);
+    EXPECT_TRUE(opened.urls[0].toString().endsWith(QStringLiteral("generujrtf.html")));
+}
+
+} // namespace
+
+#include "GenerateWindowTest.moc"
