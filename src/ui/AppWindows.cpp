@@ -2,6 +2,7 @@
 
 #include "services/Unit_DM.h"
 #include "ui/Unit_1KTL.h"
+#include "ui/Unit_Dzialki.h"
 #include "ui/Unit_OProgramie.h"
 #include "ui/Unit_Parametry.h"
 
@@ -9,6 +10,10 @@ AppWindows::AppWindows(const QStringList& arguments)
     : m_form1KTL(std::make_unique<TForm_1KTL>(arguments)) {
     DM().StartLog(m_form1KTL->Folders().LogFilePath());
     m_formOProgramie = std::make_unique<TForm_OProgramie>(m_form1KTL.get());
+    m_formDzialki =
+        std::make_unique<TForm_Dzialki>(m_form1KTL->Document(), m_form1KTL->FunGML(),
+                                        m_form1KTL->Folders().templates, m_form1KTL.get());
+    m_form1KTL->SetFormDzialki(m_formDzialki.get());
     m_formParametry = std::make_unique<TForm_Parametry>(m_form1KTL.get());
     m_form1KTL->SetForms(m_formOProgramie.get(), m_formParametry.get());
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 class TForm_1KTL;
+class TForm_Dzialki;
 class TForm_OProgramie;
 class TForm_Parametry;
 
@@ -21,6 +22,7 @@ public:
 
     TForm_1KTL& Form_1KTL() { return *m_form1KTL; }
     TForm_OProgramie& Form_OProgramie() { return *m_formOProgramie; }
+    TForm_Dzialki& Form_Dzialki() { return *m_formDzialki; }
     TForm_Parametry& Form_Parametry() { return *m_formParametry; }
 
 private:
@@ -28,5 +30,6 @@ private:
     // the parent of the others, last.
     std::unique_ptr<TForm_1KTL> m_form1KTL;
     std::unique_ptr<TForm_OProgramie> m_formOProgramie;
+    std::unique_ptr<TForm_Dzialki> m_formDzialki;
     std::unique_ptr<TForm_Parametry> m_formParametry;
 };

@@ -14,7 +14,10 @@ public:
     void Fill(const QString& templatesFolder);
     // Drops down under the cell (given in global coordinates), as wide as the cell, with the
     // node of the reference selected.
-    void DropDown(const QRect& cell, const QString& reference);
+    void DropDown(const QRect& cell, const QString& reference, int height = 240);
+    // Whether a folder node can be picked too (its reference is empty, so the pick clears the
+    // template); otherwise a folder only opens and closes.
+    void SetFolderPicks(bool folderPicks) { m_folderPicks = folderPicks; }
     QTreeWidgetItem* ItemOfReference(const QString& reference) const;
 
 Q_SIGNALS:
@@ -27,4 +30,6 @@ protected:
 
 private:
     void Choose(QTreeWidgetItem* item);
+
+    bool m_folderPicks = false;
 };

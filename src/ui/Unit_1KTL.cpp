@@ -7,9 +7,11 @@
 #include "ui/AddresseeGridModel.h"
 #include "ui/BusyCursor.h"
 #include "ui/CaptionPanel.h"
+#include "ui/GridLook.h"
 #include "ui/ParcelGridModel.h"
 #include "ui/TemplateCellDelegate.h"
 #include "ui/TemplatePicker.h"
+#include "ui/Unit_Dzialki.h"
 #include "ui/Unit_OProgramie.h"
 #include "ui/Unit_Parametry.h"
 #include "ui/WindowSettings.h"
@@ -36,33 +38,6 @@ namespace {
 
 const QString kMainSection = QStringLiteral("TForm_1KTL");
 const QColor kRemarksColour(192, 0, 0);
-
-QTableView* MakeGrid(const char* name, QAbstractItemModel* model, QWidget* parent) {
-    auto* grid = new QTableView(parent);
-    grid->setObjectName(QString::fromLatin1(name));
-    grid->setModel(model);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setAlternatingRowColors(false);
-    grid->setWordWrap(false);
-    grid->verticalHeader()->setVisible(false);
-    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 8);
-    grid->horizontalHeader()->setHighlightSections(false);
-    grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    grid->horizontalHeader()->setStretchLastSection(false);
-    return grid;
-}
-
-void SetSelectionColour(QTableView* grid, bool focused) {
-    QPalette palette = grid->palette();
-    const QColor colour = focused ? QColor(135, 206, 235) : QColor(192, 192, 192);
-    palette.setColor(QPalette::Active, QPalette::Highlight, colour);
-    palette.setColor(QPalette::Inactive, QPalette::Highlight, colour);
-    palette.setColor(QPalette::Active, QPalette::HighlightedText, Qt::black);
-    palette.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
-    grid->setPalette(palette);
-}
 
 // The designed column widths of a grid and the settings keys that store them.
 const QList<WindowSettings::ColumnKey> kParcelColumns = {
@@ -117,6 +92,7 @@ void TForm_1KTL::ConnectCommands() {
     Connect(m_actions.aParametry, &TForm_1KTL::aParametryExecute);
     Connect(m_actions.aGenerujRTF, &TForm_1KTL::aGenerujRTFExecute);
     Connect(m_actions.aOProgramie, &TForm_1KTL::aOProgramieExecute);
+    Connect(m_actions.aDzialki, &TForm_1KTL::aDzialkiExecute);
     for (QAction* entry : m_actions.RecentEntries())
         connect(entry, &QAction::triggered, this,
                 [this, entry] { RunCommand([this, entry] { OpenRecent(entry->text()); }); });
@@ -125,7 +101,7 @@ void TForm_1KTL::ConnectCommands() {
 
 QWidget* TForm_1KTL::CreateGrids() {
     m_parcelModel = new ParcelGridModel(m_document.Parcels(), this);
-    SG1 = MakeGrid("SG1", m_parcelModel, this);
+    SG1 = GridLook::MakeGrid("SG1", m_parcelModel, this);
     SG1->setColumnWidth(ParcelGridModel::ColLp, 30);
     SetDesignedWidths(SG1, {{ParcelGridModel::ColObreb, 120},
                             {ParcelGridModel::ColNumer, 120},
@@ -152,7 +128,7 @@ QWidget* TForm_1KTL::CreateGrids() {
     m_parcelPanel->setObjectName(QStringLiteral("panelParcels"));
 
     m_addresseeModel = new AddresseeGridModel(this);
-    SG2 = MakeGrid("SG2", m_addresseeModel, this);
+    SG2 = GridLook::MakeGrid("SG2", m_addresseeModel, this);
     SG2->setColumnWidth(AddresseeGridModel::ColLp, 30);
     SetDesignedWidths(SG2, {{AddresseeGridModel::ColNazwa, 130},
                             {AddresseeGridModel::ColAdres, 130},
@@ -363,6 +339,17 @@ void TForm_1KTL::aGenerujRTFExecute() {
 void TForm_1KTL::aOProgramieExecute() {
     if (m_formOProgramie)
         m_formOProgramie->ShowModal();
+}
+
+// The parcels were marked in the selection window: the list is checked and the addressees of
+// the current row are listed at once.
+void TForm_1KTL::aDzialkiExecute() {
+    if (!m_formDzialki)
+        return;
+    m_formDzialki->ShowModal();
+    BusyCursor busy;
+    m_document.Parcels().Check();
+    AfterDocumentChanged();
 }
 
 void TForm_1KTL::popmenuOtworzPopup() {
@@ -645,7 +632,7 @@ void TForm_1KTL::FollowFocus() {
     for (auto [panel, grid] : {std::pair{m_parcelPanel, SG1}, std::pair{m_addresseePanel, SG2}}) {
         const bool active = focused == grid;
         panel->SetActive(active);
-        SetSelectionColour(grid, active);
+        GridLook::SetSelectionColour(grid, active);
     }
 }
 
@@ -662,6 +649,8 @@ void TForm_1KTL::ReadSettings() {
     WindowSettings::ReadColumns(*SG2, kAddresseeColumns, m_settings, kMainSection);
     m_recentFiles.Read(m_settings);
     m_reader.WczytajZmianeDanych(m_settings);
+    if (m_formDzialki)
+        m_formDzialki->ReadSettings(m_settings);
     m_generate = GenerateSettings::Read(m_settings);
 }
 
@@ -678,6 +667,8 @@ void TForm_1KTL::WriteSettings() {
     WindowSettings::WriteColumns(*SG2, kAddresseeColumns, m_settings, kMainSection);
     m_recentFiles.Write(m_settings);
     m_reader.ZapiszZmianeDanych(m_settings);
+    if (m_formDzialki)
+        m_formDzialki->WriteSettings(m_settings);
     m_generate.Write(m_settings);
     batch.Commit();
 }

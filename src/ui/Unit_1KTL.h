@@ -25,6 +25,7 @@ class QMenu;
 class QSplitter;
 class QTableView;
 class QTimer;
+class TForm_Dzialki;
 class TForm_OProgramie;
 class TemplatePicker;
 class TForm_Parametry;
@@ -50,6 +51,7 @@ public:
 
     // The windows that the commands open (created after this one).
     void SetForms(TForm_OProgramie* oProgramie, TForm_Parametry* parametry);
+    void SetFormDzialki(TForm_Dzialki* dzialki) { m_formDzialki = dzialki; }
 
     // Every setting of the program, in the settings file's order.
     void ReadSettings();
@@ -78,6 +80,7 @@ private:
     void aParametryExecute();
     void aGenerujRTFExecute();
     void aOProgramieExecute();
+    void aDzialkiExecute();
     bool EditParameters();
     void popmenuOtworzPopup();
     void OpenRecent(const QString& path);
@@ -124,6 +127,7 @@ private:
     QStringList m_arguments;
     TForm_OProgramie* m_formOProgramie = nullptr;
     TForm_Parametry* m_formParametry = nullptr;
+    TForm_Dzialki* m_formDzialki = nullptr;
     bool m_shown = false;
     int m_addresseeRow = -1;
     int m_pickRow = -1;
