@@ -37,15 +37,18 @@ FixedColumns::FixedColumns(QTableView* grid, int count)
     connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this,
             &FixedColumns::FollowColumns);
     connect(grid->model(), &QAbstractItemModel::modelReset, this, &FixedColumns::FollowColumns);
+    // The grid's header gets its height only when it is first laid out.
     grid->installEventFilter(this);
+    grid->horizontalHeader()->installEventFilter(this);
+    grid->viewport()->installEventFilter(this);
     FollowColumns();
     m_overlay->show();
     m_overlay->raise();
 }
 
 bool FixedColumns::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_grid && (event->type() == QEvent::Resize || event->type() == QEvent::Show ||
-                              event->type() == QEvent::LayoutRequest))
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Show ||
+        (watched == m_grid && event->type() == QEvent::LayoutRequest))
         Place();
     return QObject::eventFilter(watched, event);
 }

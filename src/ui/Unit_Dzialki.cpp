@@ -75,7 +75,8 @@ QToolButton* ActionButton(QAction* action, QWidget* parent) {
 TForm_Dzialki::TForm_Dzialki(ProjectDocument& document, TFunGML& reader, QString templatesFolder,
                              QWidget* parent)
     : QDialog(parent), m_document(document), m_reader(reader),
-      m_templatesFolder(std::move(templatesFolder)) {
+      m_templatesFolder(std::move(templatesFolder)), m_pickerWidth(kPickerWidth),
+      m_rightPanelWidth(kRightPanelWidth) {
     setObjectName(QStringLiteral("TForm_Dzialki"));
     setWindowTitle(QStringLiteral("Działki"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -302,6 +303,36 @@ void TForm_Dzialki::FillGrid() {
     MakeCurrent(0);
 }
 
+// Splitters share out their width only once they have one: the stored widths wait for the
+// first show.
+void TForm_Dzialki::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!m_laidOut) {
+        m_laidOut = true;
+        LayOutPanes();
+    }
+}
+
+void TForm_Dzialki::LayOutPanes() {
+    const auto share = [](QSplitter* splitter, int first, int second, int firstMinimum) {
+        const int total = splitter->width() - splitter->handleWidth();
+        if (second < 0)
+            second = std::max(total - first, 1);
+        splitter->setSizes({std::max(total - second, firstMinimum), second});
+    };
+    share(Splitter3, m_pickerWidth, -1, kPickerMin);
+    share(m_panelSplitter, 0, m_rightPanelWidth, kPanelMinimum);
+    tcbWzorDomys->SetDropDownWidth(tcbWzorDomys->width());
+}
+
+int TForm_Dzialki::PickerWidth() const {
+    return m_laidOut ? Splitter3->sizes().value(0) : m_pickerWidth;
+}
+
+int TForm_Dzialki::RightPanelWidth() const {
+    return m_laidOut ? m_panelSplitter->sizes().value(1) : m_rightPanelWidth;
+}
+
 void TForm_Dzialki::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
     if (event->spontaneous())
@@ -331,8 +362,9 @@ void TForm_Dzialki::MakeCurrent(int sourceRow) {
     SG1->setCurrentIndex(shown);
     SG1->selectionModel()->select(shown,
                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    // Up or down only: the grid does not scroll sideways to the number column.
     if (shown.isValid())
-        SG1->scrollTo(shown);
+        SG1->scrollTo(shown.siblingAtColumn(Col::ColLp));
     SG1->viewport()->update();
 }
 
@@ -470,13 +502,11 @@ void TForm_Dzialki::ReadSettings(const IniFile& settings) {
     resize(QSize(read("Szer", width()), read("Wys", height())).boundedTo(screen));
     AdvEditBtn1->setFixedWidth(
         std::clamp(read("NumerSzer", AdvEditBtn1->width()), kNumberMin, kNumberMax));
-    const QList<int> pickerSizes = Splitter3->sizes();
-    const int picker = std::clamp(read("WzorSzer", pickerSizes.value(0)), kPickerMin, kPickerMax);
-    Splitter3->setSizes(
-        {picker, std::max(pickerSizes.value(0) + pickerSizes.value(1) - picker, 1)});
-    tcbWzorDomys->SetDropDownWidth(picker);
-    WindowSettings::ReadSecondPane(*m_panelSplitter, settings, kSection,
-                                   QStringLiteral("PanelPrawySzer"));
+    m_pickerWidth = std::clamp(read("WzorSzer", PickerWidth()), kPickerMin, kPickerMax);
+    m_rightPanelWidth = std::max(read("PanelPrawySzer", RightPanelWidth()), kPanelMinimum);
+    tcbWzorDomys->SetDropDownWidth(m_pickerWidth);
+    if (m_laidOut)
+        LayOutPanes();
     WindowSettings::ReadColumns(*SG1, kParcelColumns, settings, kSection);
     WindowSettings::ReadColumns(*SG2, kAddresseeColumns, settings, kSection);
 }
@@ -488,9 +518,8 @@ void TForm_Dzialki::WriteSettings(IniFile& settings) const {
     write("Szer", width());
     write("Wys", height());
     write("NumerSzer", AdvEditBtn1->width());
-    write("WzorSzer", Splitter3->sizes().value(0));
-    WindowSettings::WriteSecondPane(*m_panelSplitter, settings, kSection,
-                                    QStringLiteral("PanelPrawySzer"));
+    write("WzorSzer", PickerWidth());
+    write("PanelPrawySzer", RightPanelWidth());
     WindowSettings::WriteColumns(*SG1, kParcelColumns, settings, kSection);
     WindowSettings::WriteColumns(*SG2, kAddresseeColumns, settings, kSection);
 }

@@ -44,12 +44,16 @@ public:
     ParcelSelectionModel& Parcels() { return *m_parcelModel; }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
     QWidget* CreateTopBar();
     QWidget* CreateGrids();
     void CreateActions();
+    void LayOutPanes();
+    int PickerWidth() const;
+    int RightPanelWidth() const;
 
     void FillGrid();
     void SG1_OnCurrentRowChanged(const QModelIndex& current);
@@ -100,6 +104,9 @@ private:
     QTimer* TimerFiltrowanie = nullptr;
     QTimer* TimerWczytajWlascicieli = nullptr;
 
+    int m_pickerWidth;     // the default-template picker's width until the window is laid out
+    int m_rightPanelWidth; // and the right panel's
+    bool m_laidOut = false;
     int m_addresseeRow = -1; // the source row whose addressees the timer lists
     int m_pickRow = -1;      // the source row under the per-parcel template picker
     bool m_picked = false;   // a node was picked since the per-parcel picker dropped down

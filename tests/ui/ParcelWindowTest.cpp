@@ -164,18 +164,24 @@ protected:
         QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(grid, inGrid));
     }
 
-    // A click at a point of a cell given relative to the cell's check box.
+    // A click at a point of a cell given relative to the cell's check box. The boxes are drawn
+    // by the view of the fixed columns, which lies over the grid's left edge.
     void ClickBox(const QString& number, int column, QPoint offset = {6, 6}) {
         const int row = RowOf(number);
         ASSERT_GE(row, 0) << number.toStdString();
-        Grid()->scrollTo(Grid()->model()->index(row, column));
-        const QRect cell = Grid()->visualRect(Grid()->model()->index(row, column));
-        ClickAt(Grid(), CheckBoxDelegate::BoxRect(cell).topLeft() + offset);
+        auto* fixed = Find<QTableView>("SG1Fixed");
+        const QModelIndex index = fixed->model()->index(row, column);
+        fixed->scrollTo(index);
+        const QPoint inFixed =
+            CheckBoxDelegate::BoxRect(fixed->visualRect(index)).topLeft() + offset;
+        ClickAt(Grid(),
+                Grid()->viewport()->mapFrom(Grid(), fixed->viewport()->mapTo(Grid(), inFixed)));
     }
 
     // Drops the per-parcel picker of the parcel's template cell down.
     TemplatePicker* DropTemplatePicker(const QString& number) {
         const QModelIndex cell = Grid()->model()->index(RowOf(number), Col::ColWzor);
+        Grid()->scrollTo(cell);
         const QPoint button = TemplateCellDelegate::ButtonRect(Grid()->visualRect(cell)).center();
         ClickAt(Grid(), button);
         TemplatePicker* picker = Find<TemplateComboBox>("tcbWzorPisma")->Picker();

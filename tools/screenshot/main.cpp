@@ -1,11 +1,12 @@
 // kartolist-screenshot FOLDER [PROJECT.ktl]: starts the program's windows as kartolist does
 // (settings from KARTOLIST_HOME), opens the project and saves the main window as
-// FOLDER/main-window.png. Run it with QT_QPA_PLATFORM=offscreen for the same picture on every
-// machine.
+// FOLDER/main-window.png and the parcel selection window as FOLDER/parcels-window.png. Run it with
+// QT_QPA_PLATFORM=offscreen for the same picture on every machine.
 #include "core/AppInfo.h"
 #include "ui/AppWindows.h"
 #include "ui/PolishTranslations.h"
 #include "ui/Unit_1KTL.h"
+#include "ui/Unit_Dzialki.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,6 +38,22 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     std::printf("%s\n", qPrintable(path));
+    if (main.FunGML().DokumentOtwarty()) {
+        TForm_Dzialki& parcels = windows.Form_Dzialki();
+        parcels.Prepare();
+        parcels.show();
+        parcels.resize(1100, 560);
+        parcels.findChild<QTableView*>(QStringLiteral("SG1"))->setFocus();
+        QApplication::processEvents();
+        const QString parcelsPath =
+            QDir(arguments.first()).filePath(QStringLiteral("parcels-window.png"));
+        if (!parcels.grab().save(parcelsPath)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(parcelsPath));
+            return 1;
+        }
+        std::printf("%s\n", qPrintable(parcelsPath));
+        parcels.hide();
+    }
     // The picture leaves the settings and the project as they were.
     main.Document().SetZmiany(false);
     return 0;
