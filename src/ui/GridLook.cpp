@@ -32,4 +32,8 @@ void SetSelectionColour(QTableView* grid, bool focused) {
     grid->setPalette(palette);
 }
 
+QVariant CellAlignment(int column) {
+    return int(column == 0 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+}
+
 } // namespace GridLook

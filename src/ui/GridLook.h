@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QVariant>
+
 class QAbstractItemModel;
 class QTableView;
 class QWidget;
@@ -12,5 +14,7 @@ namespace GridLook {
 QTableView* MakeGrid(const char* name, QAbstractItemModel* model, QWidget* parent);
 // Sky blue while the grid has the focus, silver otherwise.
 void SetSelectionColour(QTableView* grid, bool focused);
+// The alignment of a cell: the row numbers of column 0 centred, other texts on the left.
+QVariant CellAlignment(int column);
 
 } // namespace GridLook

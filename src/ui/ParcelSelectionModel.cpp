@@ -1,6 +1,7 @@
 #include "ui/ParcelSelectionModel.h"
 
 #include "core/ProjectDocument.h"
+#include "ui/GridLook.h"
 #include "ui/ParcelGridModel.h"
 #include "ui/SearchText.h"
 
@@ -110,9 +111,7 @@ QVariant ParcelSelectionModel::data(const QModelIndex& index, int role) const {
             return kHighlightColour;
         return {};
     case Qt::TextAlignmentRole:
-        if (column == ColLp)
-            return int(Qt::AlignCenter);
-        return int(Qt::AlignLeft | Qt::AlignVCenter);
+        return GridLook::CellAlignment(column);
     default:
         return {};
     }
