@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -30,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +46,17 @@ using Col = ParcelSelectionModel::Column;
 const QString kPrefix = QStringLiteral("146501_1.0001.");
 const QStringList kNumbers = {QStringLiteral("12/3"), QStringLiteral("15"), QString(),
                               QStringLiteral("20"), QStringLiteral("30")};
+
+// Takes the addresses the program opens in the web browser.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public Q_SLOTS:
+    void Open(const QUrl& url) { opened.append(url); }
+};
 
 class ParcelWindowTest : public ::testing::Test {
 protected:
@@ -757,3 +770,15 @@ TEST_F(ParcelWindowTest, TheFirstThreeColumnsStayWhenTheGridScrollsSideways) {
                       fixed->viewport()->mapFrom(Grid(), inGrid));
     EXPECT_EQ(Document().Parcels().TypeOf(kPrefix + QStringLiteral("20")), u"D");
 }
+
+TEST_F(ParcelWindowTest, InstrukcjaOpensTheHelpPageInTheBrowser) {
+    Open();
+    UrlCatcher browser;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "Open");
+    Find<QAction>("aInstrukcja")->trigger();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    ASSERT_EQ(browser.opened.size(), 1);
+    EXPECT_TRUE(browser.opened[0].path().endsWith(u"dzialki.html"));
+}
+
+#include "ParcelWindowTest.moc"
