@@ -24,6 +24,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -225,6 +226,7 @@ QWidget* TForm_Dzialki::CreateGrids() {
     connect(SG1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &TForm_Dzialki::SG1_OnCurrentRowChanged);
     m_fixedColumns = new FixedColumns(SG1, Col::ColObreb);
+    SG1->installEventFilter(this);
 
     tcbWzorPisma = new TemplateComboBox(SG1->viewport());
     tcbWzorPisma->setObjectName(QStringLiteral("tcbWzorPisma"));
@@ -395,6 +397,21 @@ void TForm_Dzialki::ListAddressees(int sourceRow) {
 void TForm_Dzialki::SG1_OnBoxClicked(const QModelIndex& index) {
     SG1->setCurrentIndex(index);
     m_parcelModel->ClickBox(m_filter->mapToSource(index).row(), index.column());
+}
+
+// The space bar on a "DD" or "DS" cell acts as a click on its box, so the parcels can be
+// marked without a mouse.
+bool TForm_Dzialki::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == SG1 && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+        const QModelIndex current = SG1->currentIndex();
+        if (current.column() == Col::ColDD || current.column() == Col::ColDS) {
+            SG1_OnBoxClicked(current);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TForm_Dzialki::SG1_OnTemplateButton(const QModelIndex& index) {

@@ -359,6 +359,20 @@ TEST(CheckBoxAlignment, LeftAndRightKeepTheTopMarginFromTheEdge) {
     EXPECT_EQ(CheckBoxDelegate::BoxRect(cell, CheckBoxDelegate::AlignRight).left(), 40 - 13 - 4);
 }
 
+TEST_F(ParcelWindowTest, TheSpaceBarOnABoxCellClicksTheBox) {
+    Open();
+    const QString thirty = QStringLiteral("30");
+    Grid()->setFocus();
+    Grid()->setCurrentIndex(Grid()->model()->index(RowOf(thirty), Col::ColObreb));
+    QTest::keyClick(Grid(), Qt::Key_Space); // not a box: nothing
+    EXPECT_EQ(Document().Parcels().TypeOf(kPrefix + thirty), QString());
+    Grid()->setCurrentIndex(Grid()->model()->index(RowOf(thirty), Col::ColDS));
+    QTest::keyClick(Grid(), Qt::Key_Space);
+    EXPECT_EQ(Document().Parcels().TypeOf(kPrefix + thirty), u"S");
+    QTest::keyClick(Grid(), Qt::Key_Space);
+    EXPECT_EQ(Document().Parcels().TypeOf(kPrefix + thirty), QString());
+}
+
 TEST_F(ParcelWindowTest, MarkingWithAnEmptyDefaultTemplateGivesAnEmptyTemplate) {
     Open();
     Document().Wzor.clear();
