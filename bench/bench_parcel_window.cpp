@@ -7,8 +7,8 @@
 // it, listing the first parcel's addressees, laying it out and drawing it), filter passes
 // (the filter applied with Enter and the grid drawn again), check-box clicks (a real mouse
 // click on the box, the project's list changing under a main-window grid, the row drawn
-// again) and scrolling a page (the rows drawn counted). Times are best / median / worst of the
-// repetitions, in processor time and wall time.
+// again), a search of the find bar and scrolling a page (the rows drawn counted). Times are best /
+// median / worst of the repetitions, in processor time and wall time.
 
 #include "core/FunGmlParcelSource.h"
 #include "core/ProjectDocument.h"
@@ -20,9 +20,11 @@
 #include "ui/ParcelSelectionModel.h"
 #include "ui/Unit_Dzialki.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -186,6 +188,22 @@ void RunFile(const QString& path, const QString& templatesFolder) {
         filters.push_back({text, SpreadOf(samples), grid->model()->rowCount()});
     }
 
+    // The find bar: the whole text typed at once, so one search over the shown rows.
+    filterBy(QString());
+    form.findChild<QAction*>(QStringLiteral("aSzukaj"))->trigger();
+    auto* findEdit = form.findChild<QLineEdit*>(QStringLiteral("FindBarEdit"));
+    std::vector<Sample> finds;
+    for (int i = 0; i < 5; ++i) {
+        findEdit->clear();
+        finds.push_back(Measure([&] {
+            findEdit->setText(QStringLiteral("12/"));
+            grid->viewport()->repaint();
+        }));
+    }
+    const Spread found = SpreadOf(finds);
+    const QString findCounter = form.findChild<QLabel*>(QStringLiteral("FindBarCounter"))->text();
+    form.findChild<QWidget*>(QStringLiteral("FindBar"))->hide();
+
     // Clicks on the DD box of rows spread over the file: each row is marked, then unmarked.
     std::vector<Sample> clicks;
     const int rows = grid->model()->rowCount();
@@ -245,6 +263,9 @@ void RunFile(const QString& path, const QString& templatesFolder) {
         const std::string step = std::string("filter \"") + run.text + "\"";
         PrintRow(file, step.c_str(), run.spread, note);
     }
+    std::snprintf(note, sizeof note, "all shown rows, 4 columns; counter %s",
+                  qPrintable(findCounter));
+    PrintRow(file, "find bar \"12/\"", found, note);
     std::snprintf(note, sizeof note, "%zu clicks, mark and unmark", clicks.size());
     PrintRow(file, "check-box click", clicked, note);
     std::snprintf(note, sizeof note,

@@ -15,11 +15,36 @@ bool PieceAt(QStringView text, qsizetype at, QStringView piece) {
 
 // The first position at or after from where the piece matches, or -1.
 qsizetype FindPiece(QStringView text, qsizetype from, QStringView piece) {
+    if (piece.size() == 1 && piece[0] != u'?')
+        return text.indexOf(piece[0], from);
+    if (!piece.contains(u'?'))
+        return text.indexOf(piece, from);
     for (qsizetype at = from; at + piece.size() <= text.size(); ++at) {
         if (PieceAt(text, at, piece))
             return at;
     }
     return -1;
+}
+
+// The pieces of a pattern between its stars.
+QList<QStringView> PiecesOf(QStringView pattern) {
+    QList<QStringView> pieces;
+    for (QStringView piece : pattern.tokenize(u'*', Qt::SkipEmptyParts))
+        pieces.append(piece);
+    return pieces;
+}
+
+// Each piece is found in turn, as early as it can be: a later piece then has the most room
+// left, so no other choice could succeed where this one fails.
+bool MatchesPieces(QStringView text, const QList<QStringView>& pieces) {
+    qsizetype at = 0;
+    for (QStringView piece : pieces) {
+        const qsizetype found = FindPiece(text, at, piece);
+        if (found < 0)
+            return false;
+        at = found + piece.size();
+    }
+    return true;
 }
 
 } // namespace
@@ -36,21 +61,7 @@ ParcelNumberFilter::ParcelNumberFilter(ParcelSelectionModel& model, QObject* par
 }
 
 bool ParcelNumberFilter::Matches(QStringView text, QStringView pattern) {
-    // Each piece between stars is found in turn, as early as it can be: a later piece then
-    // has the most room left, so no other choice could succeed where this one fails.
-    qsizetype at = 0;
-    for (QStringView rest = pattern; !rest.isEmpty();) {
-        const qsizetype star = rest.indexOf(u'*');
-        const QStringView piece = star < 0 ? rest : rest.left(star);
-        rest = star < 0 ? QStringView() : rest.mid(star + 1);
-        if (piece.isEmpty())
-            continue;
-        const qsizetype found = FindPiece(text, at, piece);
-        if (found < 0)
-            return false;
-        at = found + piece.size();
-    }
-    return true;
+    return MatchesPieces(text, PiecesOf(pattern));
 }
 
 void ParcelNumberFilter::SetFilterText(const QString& text) {
@@ -61,6 +72,7 @@ void ParcelNumberFilter::SetFilterText(const QString& text) {
     beginResetModel();
     m_pattern = pattern;
     m_plain = !pattern.contains(u'*') && !pattern.contains(u'?');
+    m_pieces = PiecesOf(m_pattern);
     Rebuild();
     endResetModel();
 }
@@ -72,9 +84,10 @@ void ParcelNumberFilter::Rebuild() {
         return;
     const int count = m_model.ParcelCount();
     m_proxyRowOf.fill(-1, count);
+    m_sourceRows.reserve(count);
     for (int row = 0; row < count; ++row) {
-        const QString& number = m_model.FoldedNumber(row);
-        if (m_plain ? number.contains(m_pattern) : Matches(number, m_pattern)) {
+        const QStringView number = m_model.FoldedNumber(row);
+        if (m_plain ? number.contains(m_pattern) : MatchesPieces(number, m_pieces)) {
             m_proxyRowOf[row] = int(m_sourceRows.size());
             m_sourceRows.append(row);
         }

@@ -40,7 +40,8 @@ private:
     ParcelSelectionModel& m_model;
     QString m_text;
     QString m_pattern;
-    bool m_plain = true;     // no wildcards: a plain search for the text
-    QList<int> m_sourceRows; // the shown rows, when filtering
-    QList<int> m_proxyRowOf; // source row -> shown row or -1, when filtering
+    bool m_plain = true;         // no wildcards: a plain search for the text
+    QList<QStringView> m_pieces; // of m_pattern, between its stars
+    QList<int> m_sourceRows;     // the shown rows, when filtering
+    QList<int> m_proxyRowOf;     // source row -> shown row or -1, when filtering
 };

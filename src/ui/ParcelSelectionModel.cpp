@@ -21,14 +21,30 @@ ParcelSelectionModel::ParcelSelectionModel(ProjectDocument& document, QObject* p
 void ParcelSelectionModel::Fill(TDzialki parcels) {
     beginResetModel();
     m_parcels = std::move(parcels);
-    m_foldedNumbers.clear();
-    m_foldedNumbers.reserve(m_parcels.size());
-    // Parcel numbers are digits and slashes nearly always: folding then shares the text.
+    // All numbers in one text, so a filter pass reads one block of memory instead of a
+    // hundred thousand small ones.
+    m_numbers.clear();
+    m_numberStarts.clear();
+    m_numberStarts.reserve(m_parcels.size() + 1);
+    qsizetype length = 0;
     for (const TDzialka& parcel : std::as_const(m_parcels))
-        m_foldedNumbers.append(parcel.Numer.toCaseFolded());
+        length += parcel.Numer.size();
+    m_numbers.reserve(length);
+    for (const TDzialka& parcel : std::as_const(m_parcels)) {
+        m_numberStarts.append(m_numbers.size());
+        m_numbers.append(parcel.Numer);
+    }
+    m_numberStarts.append(m_numbers.size());
+    m_numbers = std::move(m_numbers).toCaseFolded();
     m_foldedObreb.clear();
+    m_foldedNumer.clear();
     m_foldedNrKW.clear();
     endResetModel();
+}
+
+QStringView ParcelSelectionModel::FoldedNumber(int row) const {
+    const qsizetype start = m_numberStarts.at(row);
+    return QStringView(m_numbers).mid(start, m_numberStarts.at(row + 1) - start);
 }
 
 void ParcelSelectionModel::Clear() {
@@ -141,12 +157,14 @@ QString ParcelSelectionModel::FoldedText(int row, int column) const {
     if (m_foldedObreb.isEmpty() && !m_parcels.isEmpty()) {
         QHash<QString, QString> precincts;
         m_foldedObreb.reserve(m_parcels.size());
+        m_foldedNumer.reserve(m_parcels.size());
         m_foldedNrKW.reserve(m_parcels.size());
         for (const TDzialka& parcel : m_parcels) {
             auto precinct = precincts.constFind(parcel.Obreb);
             if (precinct == precincts.cend())
                 precinct = precincts.insert(parcel.Obreb, SearchText::Folded(parcel.Obreb));
             m_foldedObreb.append(*precinct);
+            m_foldedNumer.append(SearchText::Folded(parcel.Numer));
             m_foldedNrKW.append(SearchText::Folded(parcel.NrKW));
         }
     }
@@ -154,11 +172,13 @@ QString ParcelSelectionModel::FoldedText(int row, int column) const {
     case ColObreb:
         return m_foldedObreb.at(row);
     case ColNumer:
-        return SearchText::Folded(m_parcels.at(row).Numer);
+        return m_foldedNumer.at(row);
     case ColNrKW:
         return m_foldedNrKW.at(row);
     case ColWzor:
-        return SearchText::Folded(ShownText(row, ColWzor));
+        if (const QString wzor = TemplateOfRow(row); !wzor.isEmpty())
+            return SearchText::Folded(ParcelGridModel::ShownTemplate(wzor));
+        return {};
     default:
         return {};
     }

@@ -28,7 +28,7 @@ public:
     int ParcelCount() const { return int(m_parcels.size()); }
     const TDzialka& Parcel(int row) const { return m_parcels.at(row); }
     // The parcel number folded to lower case, for the number filter.
-    const QString& FoldedNumber(int row) const { return m_foldedNumbers.at(row); }
+    QStringView FoldedNumber(int row) const;
 
     // The type letter of the row's parcel in the project; empty when it is not in it.
     QString TypeOfRow(int row) const;
@@ -58,9 +58,11 @@ private:
 
     ProjectDocument& m_document;
     TDzialki m_parcels;
-    QStringList m_foldedNumbers;
+    QString m_numbers;               // every parcel number folded, one after another
+    QList<qsizetype> m_numberStarts; // where each row's number starts, and the end
     // Folded once, on the first search: precinct names repeat over thousands of parcels.
     mutable QStringList m_foldedObreb;
+    mutable QStringList m_foldedNumer;
     mutable QStringList m_foldedNrKW;
     QString m_highlight;
 };
