@@ -87,12 +87,12 @@ protected:
 
     // A project on the owners fixture: parcel 15 divided with template A.rtf, and a parcel
     // that the file does not hold.
-    QString WriteProject() {
+    QString WriteProject(const QString& gml = TestPaths::Data() +
+                                              QStringLiteral("gml/owners.gml")) {
         const QString path = m_home.filePath(QStringLiteral("p.ktl"));
         IniFile project(path);
         IniFile::BatchUpdate batch(project);
-        project.WriteString(QStringLiteral("Dane"), QStringLiteral("PlikGML"),
-                            TestPaths::Data() + QStringLiteral("gml/owners.gml"));
+        project.WriteString(QStringLiteral("Dane"), QStringLiteral("PlikGML"), gml);
         project.WriteString(QStringLiteral("Dzialki"), QStringLiteral("D1"),
                             kPrefix + QStringLiteral("15¦KW15¦A.rtf"));
         project.WriteString(QStringLiteral("Dzialki"), QStringLiteral("S2"),
@@ -101,8 +101,9 @@ protected:
         return path;
     }
 
-    void StartMain() {
-        m_windows = std::make_unique<AppWindows>(QStringList{WriteProject()});
+    void StartMain(const QString& project = {}) {
+        m_windows =
+            std::make_unique<AppWindows>(QStringList{project.isEmpty() ? WriteProject() : project});
         m_main = &m_windows->Form_1KTL();
         m_main->show();
         QMetaObject::invokeMethod(m_main->findChild<QTimer*>(QStringLiteral("TimerStart")),
@@ -794,5 +795,49 @@ TEST_F(ParcelWindowTest, InstrukcjaOpensTheHelpPageInTheBrowser) {
     ASSERT_EQ(browser.opened.size(), 1);
     EXPECT_TRUE(browser.opened[0].path().endsWith(u"dzialki.html"));
 }
+
+class RealExportTest : public ParcelWindowTest,
+                       public ::testing::WithParamInterface<const char*> {};
+
+// Real exports of three generations: every parcel the reader lists is in the grid, a click
+// marks one, the filter finds it by its number and its addressees are those the reader gives.
+TEST_P(RealExportTest, ParcelsAreMarkedFilteredAndTheirAddresseesListed) {
+    KL_REQUIRE_SHARED(GetParam());
+    StartMain(WriteProject(TestPaths::Shared() + QString::fromLatin1(GetParam())));
+    ASSERT_TRUE(m_main->FunGML().DokumentOtwarty());
+    TDzialki parcels;
+    m_main->FunGML().WczytajDzialki(parcels);
+    ASSERT_FALSE(parcels.isEmpty());
+    Open();
+    ASSERT_EQ(Grid()->model()->rowCount(), parcels.size());
+    const TDzialka& last = parcels.last();
+    ASSERT_FALSE(last.Numer.isEmpty());
+
+    auto* edit = Find<QLineEdit>("AdvEditBtn1");
+    QTest::keyClicks(edit, last.Numer);
+    QTest::keyClick(edit, Qt::Key_Return);
+    const int row = RowOf(last.Numer);
+    ASSERT_GE(row, 0);
+    ClickBox(last.Numer, Col::ColDD);
+    EXPECT_EQ(Document().Parcels().TypeOf(last.Id), u"D");
+    EXPECT_EQ(Document().Parcels().Entries().last().NrKW, last.NrKW);
+
+    Grid()->setCurrentIndex(Grid()->model()->index(row, Col::ColNumer));
+    if (Find<QTimer>("TimerWczytajWlascicieli")->isActive())
+        Fire("TimerWczytajWlascicieli");
+    TWlascList owners;
+    m_main->FunGML().WczytajWlascicieli(owners, last.Id);
+    auto* addressees = Find<QTableView>("SG2")->model();
+    ASSERT_EQ(addressees->rowCount(), int(owners.size()));
+    if (!owners.isEmpty()) {
+        EXPECT_EQ(addressees->index(0, 1).data().toString(), owners.at(0).Nazwa);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, RealExportTest,
+                         ::testing::Values("gml-samples/ZSK/zsk.xml",
+                                           "gml-samples/Zinformatyzowane-Systemy-Katastralne/"
+                                           "poprawiony.gml",
+                                           "gml-samples/EWID_Tools/221101_1.0001.34_6.gml"));
 
 #include "ParcelWindowTest.moc"
