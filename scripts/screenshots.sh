@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Renders the main window with the demo project into docs/screenshots/ (offscreen platform,
-# a widget grab), so the pictures are the same on every machine.
+# Renders the main window and the parcel selection window with the demo project into
+# docs/screenshots/ (offscreen platform, a widget grab), so the pictures are the same on every
+# machine.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${KARTOLIST_BUILD_DIR:-$root/build}"

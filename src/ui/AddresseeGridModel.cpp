@@ -1,5 +1,7 @@
 #include "ui/AddresseeGridModel.h"
 
+#include "ui/GridLook.h"
+
 AddresseeGridModel::AddresseeGridModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void AddresseeGridModel::SetAddressees(const TWlascList& list) {
@@ -30,7 +32,7 @@ QVariant AddresseeGridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= m_rows.size())
         return {};
     if (role == Qt::TextAlignmentRole)
-        return int(index.column() == ColLp ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+        return GridLook::CellAlignment(index.column());
     if (role != Qt::DisplayRole)
         return {};
     const TWlasc& record = m_rows[index.row()];

@@ -3,6 +3,7 @@
 #include "services/Unit_DM.h"
 #include "ui/Unit_1KTL.h"
 #include "ui/Unit_Aktualizacje.h"
+#include "ui/Unit_Dzialki.h"
 #include "ui/Unit_GenerujRTF.h"
 #include "ui/Unit_OProgramie.h"
 #include "ui/Unit_Opcje.h"
@@ -13,6 +14,10 @@ AppWindows::AppWindows(const QStringList& arguments)
     DM().StartLog(m_form1KTL->Folders().LogFilePath());
     m_formOProgramie = std::make_unique<TForm_OProgramie>(m_form1KTL.get());
     m_formOpcje = std::make_unique<TForm_Opcje>(m_form1KTL.get());
+    m_formDzialki =
+        std::make_unique<TForm_Dzialki>(m_form1KTL->Document(), m_form1KTL->FunGML(),
+                                        m_form1KTL->Folders().templates, m_form1KTL.get());
+    m_form1KTL->SetFormDzialki(m_formDzialki.get());
     m_formParametry = std::make_unique<TForm_Parametry>(m_form1KTL.get());
     m_form1KTL->SetForms(m_formOProgramie.get(), m_formParametry.get());
     m_formAktualizacje = std::make_unique<TForm_Aktualizacje>(m_form1KTL.get());

@@ -7,6 +7,7 @@
 class TForm_1KTL;
 class TForm_Aktualizacje;
 class TForm_GenerujRTF;
+class TForm_Dzialki;
 class TForm_OProgramie;
 class TForm_Opcje;
 class TForm_Parametry;
@@ -24,6 +25,7 @@ public:
 
     TForm_1KTL& Form_1KTL() { return *m_form1KTL; }
     TForm_OProgramie& Form_OProgramie() { return *m_formOProgramie; }
+    TForm_Dzialki& Form_Dzialki() { return *m_formDzialki; }
     TForm_Parametry& Form_Parametry() { return *m_formParametry; }
     TForm_Opcje& Form_Opcje() { return *m_formOpcje; }
     TForm_Aktualizacje& Form_Aktualizacje() { return *m_formAktualizacje; }
@@ -35,6 +37,7 @@ private:
     std::unique_ptr<TForm_1KTL> m_form1KTL;
     std::unique_ptr<TForm_OProgramie> m_formOProgramie;
     std::unique_ptr<TForm_Opcje> m_formOpcje;
+    std::unique_ptr<TForm_Dzialki> m_formDzialki;
     std::unique_ptr<TForm_Parametry> m_formParametry;
     std::unique_ptr<TForm_Aktualizacje> m_formAktualizacje;
     std::unique_ptr<TForm_GenerujRTF> m_formGenerujRTF;

@@ -1,6 +1,7 @@
 #include "ui/ParcelGridModel.h"
 
 #include "core/ParcelList.h"
+#include "ui/GridLook.h"
 
 #include <QColor>
 #include <QMimeData>
@@ -48,9 +49,7 @@ QVariant ParcelGridModel::data(const QModelIndex& index, int role) const {
             return RemarksAsLines(m_parcels.Entries()[index.row()].Uwagi);
         return {};
     case Qt::TextAlignmentRole:
-        if (column == ColLp)
-            return int(Qt::AlignCenter);
-        return int(Qt::AlignLeft | Qt::AlignVCenter);
+        return GridLook::CellAlignment(column);
     default:
         return {};
     }

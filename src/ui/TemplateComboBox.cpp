@@ -1,34 +1,41 @@
 #include "ui/TemplateComboBox.h"
 
+#include "ui/ParcelGridModel.h"
 #include "ui/TemplatePicker.h"
 
 TemplateComboBox::TemplateComboBox(QWidget* parent)
     : QComboBox(parent), m_picker(new TemplatePicker(this)) {
-    addItem(QString());
-    m_picker->SetFoldersPickable(true);
+    m_picker->SetFolderPicks(true);
     m_picker->hide();
-    connect(m_picker, &TemplatePicker::Picked, this, &TemplateComboBox::PickerPicked);
+    addItem(QString());
+    connect(m_picker, &TemplatePicker::Picked, this, [this](const QString& reference) {
+        Show(reference);
+        Q_EMIT Picked(reference);
+    });
+    connect(m_picker, &TemplatePicker::ClosedUp, this, &TemplateComboBox::ClosedUp);
 }
 
 void TemplateComboBox::Fill(const QString& templatesFolder) {
     m_picker->Fill(templatesFolder);
 }
 
-void TemplateComboBox::SetReference(const QString& reference) {
+void TemplateComboBox::SelectReference(const QString& reference) {
+    Show(m_picker->ItemOfReference(reference) ? reference : QString());
+}
+
+void TemplateComboBox::Show(const QString& reference) {
     m_reference = reference;
-    setItemText(0, reference);
-    setToolTip(reference);
+    setItemText(0, ParcelGridModel::ShownTemplate(reference));
+    setToolTip(itemText(0));
 }
 
 void TemplateComboBox::showPopup() {
-    m_picker->DropDown(QRect(mapToGlobal(QPoint(0, 0)), size()), m_reference);
+    const QRect box(mapToGlobal(QPoint(0, 0)), size());
+    m_picker->DropDown(
+        QRect(box.topLeft(), QSize(std::max(m_dropDownWidth, width()), box.height())), m_reference,
+        m_dropDownHeight);
 }
 
 void TemplateComboBox::hidePopup() {
     m_picker->hide();
-}
-
-void TemplateComboBox::PickerPicked(const QString& reference) {
-    SetReference(reference);
-    Q_EMIT ReferencePicked(reference);
 }

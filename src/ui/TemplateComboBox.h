@@ -4,31 +4,43 @@
 
 class TemplatePicker;
 
-// A drop-down box whose list is the tree of the templates folder: its text is the chosen
-// template's reference ("Folder\Name.rtf"); a folder chosen gives the empty text (none).
+// A box that shows one template reference (folders joined by " » ") and drops down the tree of
+// the templates folder instead of a list. Any node can be picked: a folder gives the empty
+// reference. Only a pick by the user is reported; selecting a reference from the program is
+// silent.
 class TemplateComboBox : public QComboBox {
     Q_OBJECT
 
 public:
     explicit TemplateComboBox(QWidget* parent = nullptr);
 
-    // Fills the tree afresh from the templates folder; the text stays and nothing is picked.
     void Fill(const QString& templatesFolder);
+    // Selects the node of the reference; the box shows it, or nothing when no node has it.
+    void SelectReference(const QString& reference);
+    // Shows the reference as it is, whether the library has it or not, silently.
+    void SetReference(const QString& reference) { Show(reference); }
+    // The reference the box shows (empty when it shows nothing or a folder).
     const QString& Reference() const { return m_reference; }
-    // Sets the text without a pick.
-    void SetReference(const QString& reference);
+
+    int DropDownWidth() const { return m_dropDownWidth; }
+    void SetDropDownWidth(int width) { m_dropDownWidth = width; }
+    void SetDropDownHeight(int height) { m_dropDownHeight = height; }
     TemplatePicker* Picker() const { return m_picker; }
 
-    // The tree drops down as wide as the box, with the node of the current text selected.
     void showPopup() override;
     void hidePopup() override;
 
 Q_SIGNALS:
-    void ReferencePicked(const QString& reference);
+    // A node was picked; the box already shows it.
+    void Picked(const QString& reference);
+    // The tree closed, picked or cancelled.
+    void ClosedUp();
 
 private:
-    void PickerPicked(const QString& reference);
+    void Show(const QString& reference);
 
     TemplatePicker* m_picker;
     QString m_reference;
+    int m_dropDownWidth = 0;
+    int m_dropDownHeight = 300;
 };

@@ -52,20 +52,20 @@ QTreeWidgetItem* TemplatePicker::ItemOfReference(const QString& reference) const
     return nullptr;
 }
 
-void TemplatePicker::DropDown(const QRect& cell, const QString& reference) {
+void TemplatePicker::DropDown(const QRect& cell, const QString& reference, int height) {
     collapseAll();
     QTreeWidgetItem* current = ItemOfReference(reference);
     setCurrentItem(current);
     if (current)
         scrollToItem(current);
-    setGeometry(cell.left(), cell.bottom() + 1, cell.width(), 240);
+    setGeometry(cell.left(), cell.bottom() + 1, cell.width(), height);
     show();
     setFocus();
 }
 
 void TemplatePicker::Choose(QTreeWidgetItem* item) {
     const QString reference = item ? item->data(0, kReferenceRole).toString() : QString();
-    if (reference.isEmpty() && !m_foldersPickable)
+    if (!item || (reference.isEmpty() && !m_folderPicks))
         return; // a folder opens and closes with its arrow
     Q_EMIT Picked(reference);
     hide();

@@ -14,11 +14,11 @@ public:
     void Fill(const QString& templatesFolder);
     // Drops down under the cell (given in global coordinates), as wide as the cell, with the
     // node of the reference selected.
-    void DropDown(const QRect& cell, const QString& reference);
+    void DropDown(const QRect& cell, const QString& reference, int height = 240);
+    // Whether a folder node can be picked too (its reference is empty, so the pick clears the
+    // template); otherwise a folder only opens and closes.
+    void SetFolderPicks(bool folderPicks) { m_folderPicks = folderPicks; }
     QTreeWidgetItem* ItemOfReference(const QString& reference) const;
-    // Whether a folder can be picked too (giving the empty reference: no template); by
-    // default a click on a folder only opens or closes it.
-    void SetFoldersPickable(bool pickable) { m_foldersPickable = pickable; }
 
 Q_SIGNALS:
     void Picked(const QString& reference);
@@ -31,5 +31,5 @@ protected:
 private:
     void Choose(QTreeWidgetItem* item);
 
-    bool m_foldersPickable = false;
+    bool m_folderPicks = false;
 };

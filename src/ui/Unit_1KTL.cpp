@@ -8,10 +8,12 @@
 #include "ui/AppIcons.h"
 #include "ui/BusyCursor.h"
 #include "ui/CaptionPanel.h"
+#include "ui/GridLook.h"
 #include "ui/ParcelGridModel.h"
 #include "ui/TemplateCellDelegate.h"
 #include "ui/TemplatePicker.h"
 #include "ui/Unit_Aktualizacje.h"
+#include "ui/Unit_Dzialki.h"
 #include "ui/Unit_GenerujRTF.h"
 #include "ui/Unit_OProgramie.h"
 #include "ui/Unit_Opcje.h"
@@ -40,34 +42,6 @@ namespace {
 
 const QString kMainSection = QStringLiteral("TForm_1KTL");
 const QColor kRemarksColour(192, 0, 0);
-
-QTableView* MakeGrid(const char* name, QAbstractItemModel* model, QWidget* parent) {
-    auto* grid = new QTableView(parent);
-    grid->setObjectName(QString::fromLatin1(name));
-    grid->setModel(model);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    // Shift+click or Shift+arrows extend the selection over several rows for "Kopiuj".
-    grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setAlternatingRowColors(false);
-    grid->setWordWrap(false);
-    grid->verticalHeader()->setVisible(false);
-    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 8);
-    grid->horizontalHeader()->setHighlightSections(false);
-    grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    grid->horizontalHeader()->setStretchLastSection(false);
-    return grid;
-}
-
-void SetSelectionColour(QTableView* grid, bool focused) {
-    QPalette palette = grid->palette();
-    const QColor colour = focused ? QColor(135, 206, 235) : QColor(192, 192, 192);
-    palette.setColor(QPalette::Active, QPalette::Highlight, colour);
-    palette.setColor(QPalette::Inactive, QPalette::Highlight, colour);
-    palette.setColor(QPalette::Active, QPalette::HighlightedText, Qt::black);
-    palette.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
-    grid->setPalette(palette);
-}
 
 // The designed column widths of a grid and the settings keys that store them.
 const QList<WindowSettings::ColumnKey> kParcelColumns = {
@@ -109,7 +83,10 @@ TForm_1KTL::TForm_1KTL(QStringList arguments, QWidget* parent)
     setWindowTitle(m_document.Caption());
 }
 
-TForm_1KTL::~TForm_1KTL() = default;
+TForm_1KTL::~TForm_1KTL() {
+    // The focus moves while the children go: no panel may be repainted after its grid is gone.
+    disconnect(qApp, &QApplication::focusChanged, this, &TForm_1KTL::FollowFocus);
+}
 
 // --- Building the window -----------------------------------------------------------------
 
@@ -126,6 +103,7 @@ void TForm_1KTL::ConnectCommands() {
     Connect(m_actions.aAktualizacje, &TForm_1KTL::aAktualizacjeExecute);
     Connect(m_actions.aInstrukcja, &TForm_1KTL::aInstrukcjaExecute);
     Connect(m_actions.aProgramyNaZamowienie, &TForm_1KTL::aProgramyNaZamowienieExecute);
+    Connect(m_actions.aDzialki, &TForm_1KTL::aDzialkiExecute);
     for (QAction* entry : m_actions.RecentEntries())
         connect(entry, &QAction::triggered, this,
                 [this, entry] { RunCommand([this, entry] { OpenRecent(entry->text()); }); });
@@ -134,7 +112,9 @@ void TForm_1KTL::ConnectCommands() {
 
 QWidget* TForm_1KTL::CreateGrids() {
     m_parcelModel = new ParcelGridModel(m_document.Parcels(), this);
-    SG1 = MakeGrid("SG1", m_parcelModel, this);
+    SG1 = GridLook::MakeGrid("SG1", m_parcelModel, this);
+    // Shift+click or Shift+arrows extend the selection over several rows for "Kopiuj".
+    SG1->setSelectionMode(QAbstractItemView::ContiguousSelection);
     SG1->setColumnWidth(ParcelGridModel::ColLp, 30);
     SetDesignedWidths(SG1, {{ParcelGridModel::ColObreb, 120},
                             {ParcelGridModel::ColNumer, 120},
@@ -161,7 +141,8 @@ QWidget* TForm_1KTL::CreateGrids() {
     m_parcelPanel->setObjectName(QStringLiteral("panelParcels"));
 
     m_addresseeModel = new AddresseeGridModel(this);
-    SG2 = MakeGrid("SG2", m_addresseeModel, this);
+    SG2 = GridLook::MakeGrid("SG2", m_addresseeModel, this);
+    SG2->setSelectionMode(QAbstractItemView::ContiguousSelection);
     SG2->setColumnWidth(AddresseeGridModel::ColLp, 30);
     SetDesignedWidths(SG2, {{AddresseeGridModel::ColNazwa, 130},
                             {AddresseeGridModel::ColAdres, 130},
@@ -422,6 +403,17 @@ void TForm_1KTL::aInstrukcjaExecute() {
 
 void TForm_1KTL::aProgramyNaZamowienieExecute() {
     WebBrowser::Open(m_addresses.AdresProducenta);
+}
+
+// The parcels were marked in the selection window: the list is checked and the addressees of
+// the current row are listed at once.
+void TForm_1KTL::aDzialkiExecute() {
+    if (!m_formDzialki)
+        return;
+    m_formDzialki->ShowModal();
+    BusyCursor busy;
+    m_document.Parcels().Check();
+    AfterDocumentChanged();
 }
 
 void TForm_1KTL::popmenuOtworzPopup() {
@@ -707,7 +699,7 @@ void TForm_1KTL::FollowFocus() {
     for (auto [panel, grid] : {std::pair{m_parcelPanel, SG1}, std::pair{m_addresseePanel, SG2}}) {
         const bool active = focused == grid;
         panel->SetActive(active);
-        SetSelectionColour(grid, active);
+        GridLook::SetSelectionColour(grid, active);
     }
 }
 
@@ -724,6 +716,8 @@ void TForm_1KTL::ReadSettings() {
     WindowSettings::ReadColumns(*SG2, kAddresseeColumns, m_settings, kMainSection);
     m_recentFiles.Read(m_settings);
     m_reader.WczytajZmianeDanych(m_settings);
+    if (m_formDzialki)
+        m_formDzialki->ReadSettings(m_settings);
     m_generate = GenerateSettings::Read(m_settings);
     m_addresses = WebAddresses::Read(m_settings);
     if (m_formAktualizacje)
@@ -745,6 +739,8 @@ void TForm_1KTL::WriteSettings() {
     WindowSettings::WriteColumns(*SG2, kAddresseeColumns, m_settings, kMainSection);
     m_recentFiles.Write(m_settings);
     m_reader.ZapiszZmianeDanych(m_settings);
+    if (m_formDzialki)
+        m_formDzialki->WriteSettings(m_settings);
     m_generate.Write(m_settings);
     if (m_formAktualizacje)
         m_formAktualizacje->WriteSettings(m_settings);

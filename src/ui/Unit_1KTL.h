@@ -28,6 +28,7 @@ class QTableView;
 class QTimer;
 class TForm_Aktualizacje;
 class TForm_GenerujRTF;
+class TForm_Dzialki;
 class TForm_OProgramie;
 class TForm_Opcje;
 class TemplatePicker;
@@ -60,6 +61,7 @@ public:
     void SetOptionForms(TForm_Opcje* opcje, TForm_Aktualizacje* aktualizacje);
     // The generate window, given the project, the reader and the generation options it uses.
     void SetGenerateForm(TForm_GenerujRTF* generujRTF);
+    void SetFormDzialki(TForm_Dzialki* dzialki) { m_formDzialki = dzialki; }
 
     // Every setting of the program, in the settings file's order.
     void ReadSettings();
@@ -93,6 +95,7 @@ private:
     void aAktualizacjeExecute();
     void aInstrukcjaExecute();
     void aProgramyNaZamowienieExecute();
+    void aDzialkiExecute();
     bool EditParameters();
     void popmenuOtworzPopup();
     void OpenRecent(const QString& path);
@@ -143,6 +146,7 @@ private:
     TForm_Opcje* m_formOpcje = nullptr;
     TForm_Aktualizacje* m_formAktualizacje = nullptr;
     TForm_GenerujRTF* m_formGenerujRTF = nullptr;
+    TForm_Dzialki* m_formDzialki = nullptr;
     bool m_shown = false;
     int m_addresseeRow = -1;
     int m_pickRow = -1;

@@ -1,14 +1,15 @@
 // kartolist-screenshot FOLDER [PROJECT.ktl]: starts the program's windows as kartolist does
 // (settings from KARTOLIST_HOME), opens the project and saves the main window as
-// FOLDER/main-window.png, the generate window with the letters of the project's first template
-// as generate-window.png, the options window as options-window.png and the update window,
-// waiting for the server, as update-window.png. Run it with QT_QPA_PLATFORM=offscreen for the
-// same pictures on every machine.
+// FOLDER/main-window.png, the parcel selection window as parcels-window.png, the generate window
+// with the letters of the project's first template as generate-window.png, the options window as
+// options-window.png and the update window, waiting for the server, as update-window.png. Run it
+// with QT_QPA_PLATFORM=offscreen for the same pictures on every machine.
 #include "core/AppInfo.h"
 #include "ui/AppWindows.h"
 #include "ui/PolishTranslations.h"
 #include "ui/Unit_1KTL.h"
 #include "ui/Unit_Aktualizacje.h"
+#include "ui/Unit_Dzialki.h"
 #include "ui/Unit_GenerujRTF.h"
 #include "ui/Unit_Opcje.h"
 
@@ -73,8 +74,20 @@ int main(int argc, char* argv[]) {
     main.findChild<QTableView*>(QStringLiteral("SG1"))->setFocus();
     QApplication::processEvents();
     const QString folder = arguments.first();
-    if (!Save(main, folder, "main-window.png") ||
-        !SaveGenerateWindow(main, windows.Form_GenerujRTF(), folder))
+    if (!Save(main, folder, "main-window.png"))
+        return 1;
+    if (main.FunGML().DokumentOtwarty()) {
+        TForm_Dzialki& parcels = windows.Form_Dzialki();
+        parcels.Prepare();
+        parcels.show();
+        parcels.resize(1100, 560);
+        parcels.findChild<QTableView*>(QStringLiteral("SG1"))->setFocus();
+        const bool parcelsSaved = Save(parcels, folder, "parcels-window.png");
+        parcels.hide();
+        if (!parcelsSaved)
+            return 1;
+    }
+    if (!SaveGenerateWindow(main, windows.Form_GenerujRTF(), folder))
         return 1;
 
     TForm_Opcje& options = windows.Form_Opcje();

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QDialog>
+
+class AddresseeGridModel;
+class CaptionPanel;
+class FixedColumns;
+class GridFindBar;
+class IniFile;
+class ParcelNumberFilter;
+class ParcelSelectionModel;
+class ProjectDocument;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QSplitter;
+class QTableView;
+class QTimer;
+class TFunGML;
+class TemplateComboBox;
+
+// The parcel selection window: every parcel of the loaded GML file, marked as divided ("DD")
+// or neighbouring ("DS") with a click, each marked parcel with its letter template, a number
+// filter, a find bar and the addressees of the parcel under the cursor. Every click acts on
+// the project's parcel list at once; closing the window undoes nothing.
+class TForm_Dzialki : public QDialog {
+    Q_OBJECT
+
+public:
+    TForm_Dzialki(ProjectDocument& document, TFunGML& reader, QString templatesFolder,
+                  QWidget* parent = nullptr);
+    ~TForm_Dzialki() override;
+
+    // Fills the window from the project and the GML file and shows it modally.
+    int ShowModal();
+    // What showing the window does before it appears: the filter cleared, the template
+    // pickers and the parcel grid filled, the addressees of the current row listed. A
+    // failure (a templates folder that cannot be listed) reaches the caller.
+    void Prepare();
+
+    void ReadSettings(const IniFile& settings);
+    void WriteSettings(IniFile& settings) const;
+
+    ParcelSelectionModel& Parcels() { return *m_parcelModel; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* CreateTopBar();
+    QWidget* CreateGrids();
+    void CreateActions();
+    void LayOutPanes();
+    int PickerWidth() const;
+    int RightPanelWidth() const;
+
+    void FillGrid();
+    void SG1_OnCurrentRowChanged(const QModelIndex& current);
+    void TimerWczytajWlascicieliTimer();
+    void ListAddressees(int sourceRow);
+    void MakeCurrent(int sourceRow);
+    int CurrentSourceRow() const;
+
+    void SG1_OnBoxClicked(const QModelIndex& index);
+    void SG1_OnTemplateButton(const QModelIndex& index);
+    void tcbWzorPismaClosedUp();
+    void tcbWzorDomysPicked(const QString& reference);
+
+    void AdvEditBtn1Change();
+    void AdvEditBtn1ReturnPressed();
+    void AdvEditBtn1ClickBtn();
+    void TimerFiltrowanieTimer();
+    void ApplyFilter();
+    void ClearFilter();
+
+    void aKlawiszESCExecute();
+    void aInstrukcjaExecute();
+    void FollowFocus();
+
+    ProjectDocument& m_document;
+    TFunGML& m_reader;
+    QString m_templatesFolder;
+
+    ParcelSelectionModel* m_parcelModel = nullptr;
+    ParcelNumberFilter* m_filter = nullptr;
+    AddresseeGridModel* m_addresseeModel = nullptr;
+    QTableView* SG1 = nullptr;
+    QTableView* SG2 = nullptr;
+    FixedColumns* m_fixedColumns = nullptr; // columns 0 to 2 stay while SG1 scrolls sideways
+    GridFindBar* m_findBar = nullptr;
+    CaptionPanel* AdvPanel2 = nullptr;
+    CaptionPanel* AdvPanel3 = nullptr;
+    QSplitter* m_panelSplitter = nullptr;
+    QSplitter* Splitter3 = nullptr;
+    QLineEdit* AdvEditBtn1 = nullptr;
+    TemplateComboBox* tcbWzorDomys = nullptr;
+    TemplateComboBox* tcbWzorPisma = nullptr;
+    QLabel* LabelPlikGML = nullptr;
+    QAction* aSzukaj = nullptr;
+    QAction* aKlawiszESC = nullptr;
+    QAction* aInstrukcja = nullptr;
+    QAction* m_clearFilter = nullptr;
+    QTimer* TimerFiltrowanie = nullptr;
+    QTimer* TimerWczytajWlascicieli = nullptr;
+
+    int m_pickerWidth;     // the default-template picker's width until the window is laid out
+    int m_rightPanelWidth; // and the right panel's
+    bool m_laidOut = false;
+    int m_addresseeRow = -1; // the source row whose addressees the timer lists
+    int m_pickRow = -1;      // the source row under the per-parcel template picker
+    bool m_picked = false;   // a node was picked since the per-parcel picker dropped down
+};
