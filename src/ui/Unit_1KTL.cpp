@@ -304,6 +304,7 @@ void TForm_1KTL::aZapiszJakoExecute() {
 void TForm_1KTL::SetForms(TForm_OProgramie* oProgramie, TForm_Parametry* parametry) {
     m_formOProgramie = oProgramie;
     m_formParametry = parametry;
+    parametry->SetHelpPage([this] { return m_addresses.HelpPage(QStringLiteral("parametry")); });
 }
 
 void TForm_1KTL::SetGenerateForm(TForm_GenerujRTF* generujRTF) {

@@ -4,6 +4,7 @@
 #include "gml/Unit_FunGML.h"
 #include "services/IniFile.h"
 #include "ui/AddresseeGridModel.h"
+#include "ui/AppIcons.h"
 #include "ui/BusyCursor.h"
 #include "ui/CaptionPanel.h"
 #include "ui/CheckBoxDelegate.h"
@@ -133,11 +134,11 @@ void TForm_Dzialki::CreateActions() {
         return action;
     };
     aSzukaj = addAction("aSzukaj", QStringLiteral("Szukaj"), QKeySequence(Qt::CTRL | Qt::Key_F));
-    aSzukaj->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    aSzukaj->setIcon(AppIcons::Icon(QStringLiteral("search")));
     // Escape only closes the find bar; it never closes the window.
     aKlawiszESC = addAction("aKlawiszESC", QString(), QKeySequence(Qt::Key_Escape));
     aInstrukcja = addAction("aInstrukcja", QStringLiteral("Instrukcja"), {});
-    aInstrukcja->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    aInstrukcja->setIcon(AppIcons::Icon(QStringLiteral("questions")));
     connect(aSzukaj, &QAction::triggered, this, [this] { m_findBar->Open(); });
     connect(aKlawiszESC, &QAction::triggered, this, &TForm_Dzialki::aKlawiszESCExecute);
     connect(aInstrukcja, &QAction::triggered, this, &TForm_Dzialki::aInstrukcjaExecute);

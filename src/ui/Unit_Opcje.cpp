@@ -7,6 +7,7 @@
 #include "gml/Unit_FunGML.h"
 #include "services/Guarded.h"
 #include "services/Unit_DM.h"
+#include "ui/AppIcons.h"
 #include "ui/PageTreeDelegate.h"
 #include "ui/TemplateComboBox.h"
 #include "ui/WebBrowser.h"
@@ -79,7 +80,7 @@ TForm_Opcje::TForm_Opcje(QWidget* parent)
     PageControl1->addWidget(CreateZmianaDanych());
 
     btnInstrukcja->setObjectName(QStringLiteral("btnInstrukcja"));
-    btnInstrukcja->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    btnInstrukcja->setIcon(AppIcons::Icon(QStringLiteral("questions")));
     btnInstrukcja->setToolTip(QStringLiteral("Instrukcja"));
     btnInstrukcja->setAccessibleName(QStringLiteral("Instrukcja"));
     btnInstrukcja->setAutoDefault(false);
@@ -143,7 +144,7 @@ QWidget* TForm_Opcje::CreateOgolne() {
     startLayout->setColumnStretch(2, 1);
 
     AdvEditBtn1->setObjectName(QStringLiteral("AdvEditBtn1"));
-    QAction* browse = AdvEditBtn1->addAction(style()->standardIcon(QStyle::SP_DirOpenIcon),
+    QAction* browse = AdvEditBtn1->addAction(AppIcons::Icon(QStringLiteral("opened_folder")),
                                              QLineEdit::TrailingPosition);
     browse->setObjectName(QStringLiteral("AdvEditBtn1Przegladaj"));
     browse->setText(QStringLiteral("Przeglądaj..."));

@@ -1,7 +1,10 @@
 #include "ui/Unit_Parametry.h"
 
 #include "core/ProjectDocument.h"
+#include "services/KError.h"
+#include "services/Unit_DM.h"
 #include "ui/AppIcons.h"
+#include "ui/WebBrowser.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -40,8 +43,14 @@ TForm_Parametry::TForm_Parametry(QWidget* parent)
     btnInstrukcja->setIcon(AppIcons::Icon(QStringLiteral("questions")));
     btnInstrukcja->setToolTip(QStringLiteral("Instrukcja"));
     btnInstrukcja->setAccessibleName(QStringLiteral("Instrukcja"));
-    // The help pages have no address yet; the button stays until they have one.
-    btnInstrukcja->setEnabled(false);
+    connect(btnInstrukcja, &QPushButton::clicked, this, [this] {
+        try {
+            if (m_helpPage)
+                WebBrowser::Open(m_helpPage());
+        } catch (const std::exception& error) {
+            DM().TaskDialog(ErrorMessage(error), TaskIcon::Error, tbOK, QStringLiteral("Błąd"));
+        }
+    });
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(false);
     btnOK->setAutoDefault(false);

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class ProjectDocument;
 class QDateEdit;
 class QLineEdit;
@@ -20,6 +22,8 @@ public:
     // Shows the document's values modally; true when confirmed with OK.
     bool ShowModal(ProjectDocument& document);
     bool Changed() const { return m_changed; }
+    // The address of the dialog's help page, asked when the user wants it.
+    void SetHelpPage(std::function<QString()> helpPage) { m_helpPage = std::move(helpPage); }
 
     // The steps of ShowModal, for a caller that runs the dialog itself.
     void Fill(ProjectDocument& document);
@@ -30,6 +34,7 @@ private:
 
     ProjectDocument* m_document = nullptr;
     bool m_changed = false;
+    std::function<QString()> m_helpPage;
     QLineEdit* AdvEdit1;
     QDateEdit* DTPicker1;
     QTimeEdit* DTPicker2;
