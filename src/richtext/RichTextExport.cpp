@@ -232,7 +232,8 @@ private:
             const bool bullet = nfc == 23;
             out.append("{\\list\\listtemplateid" + Num(info->number) + "\\listsimple");
             out.append("{\\listlevel\\levelnfc" + Num(nfc) + "\\levelnfcn" + Num(nfc) +
-                       "\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat" + Num(Start(format)));
+                       "\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat" + Num(Start(format)) +
+                       "\\levelspace" + Num(NumberTab(format)));
             if (bullet) {
                 out.append("{\\leveltext\\'01\\u8226 ?;}{\\levelnumbers;}");
             } else {
@@ -516,13 +517,24 @@ private:
         }
         const QString text = fragment.text();
         if (format.isImageFormat() || format.objectType() == RichTextProperty::KeptObject) {
-            for (const QChar ch : text) {
-                if (ch != QChar::ObjectReplacementCharacter)
+            // Only the object characters are the objects; text typed with the object's format
+            // is text.
+            qsizetype start = 0;
+            for (qsizetype k = 0; k <= text.size(); ++k) {
+                if (k < text.size() && text[k] != QChar::ObjectReplacementCharacter)
                     continue;
-                WriteObject(out, format);
+                if (k > start)
+                    WriteText(out, text.mid(start, k - start), format);
+                if (k < text.size())
+                    WriteObject(out, format);
+                start = k + 1;
             }
             return;
         }
+        WriteText(out, text, format);
+    }
+
+    void WriteText(QByteArray& out, const QString& text, const QTextCharFormat& format) {
         out.append('{');
         out.append(CharProperties(format));
         // A line separator in a block is a line break.

@@ -185,34 +185,37 @@ const QHash<QByteArray, Cw>& Words() {
         QHash<QByteArray, Cw> map;
 #define KL_W(name) map.insert(QByteArrayLiteral(#name), Cw::name);
         KL_W(plain)
-        KL_W(f) KL_W(fs) KL_W(b) KL_W(i) KL_W(ul) KL_W(ulnone) KL_W(uld) KL_W(uldb) KL_W(ulw) KL_W(
-            ulth) KL_W(uldash) KL_W(ulwave) KL_W(strike) KL_W(striked) KL_W(cf) KL_W(cb)
-            KL_W(highlight) KL_W(chcbpat) KL_W(super) KL_W(sub) KL_W(nosupersub) KL_W(up) KL_W(
-                dn) KL_W(caps) KL_W(scaps) KL_W(v) KL_W(pard) KL_W(ql) KL_W(qc) KL_W(qr) KL_W(qj)
-                KL_W(qd) KL_W(li) KL_W(ri) KL_W(fi) KL_W(lin) KL_W(rin) KL_W(sb) KL_W(sa) KL_W(
-                    sl) KL_W(slmult) KL_W(pagebb) KL_W(keep) KL_W(keepn) KL_W(tx) KL_W(tb) KL_W(tqr)
-                    KL_W(tqc) KL_W(tqdec) KL_W(tldot) KL_W(tlhyph) KL_W(tlul) KL_W(tlth) KL_W(tleq)
-                        KL_W(intbl) KL_W(itap) KL_W(ls) KL_W(ilvl) KL_W(par) KL_W(sect) KL_W(
-                            row) KL_W(cell) KL_W(nestcell) KL_W(nestrow) KL_W(page) KL_W(column)
-                            KL_W(line) KL_W(lbr) KL_W(tab) KL_W(trowd) KL_W(cellx) KL_W(
-                                trleft) KL_W(trgaph)
-                                KL_W(trqc) KL_W(trqr) KL_W(clmgf) KL_W(clmrg) KL_W(clvmgf) KL_W(
-                                    clvmrg) KL_W(clbrdrt) KL_W(clbrdrl) KL_W(clbrdrb) KL_W(clbrdrr) KL_W(trbrdrt)
-                                    KL_W(trbrdrl) KL_W(
-                                        trbrdrb) KL_W(trbrdrr) KL_W(trbrdrh)
-                                        KL_W(trbrdrv) KL_W(brdrs) KL_W(brdrth) KL_W(brdrdb) KL_W(
-                                            brdrdot) KL_W(brdrdash) KL_W(brdrnone) KL_W(brdrw)
-                                            KL_W(brdrcf) KL_W(clcbpat) KL_W(clshdng) KL_W(
-                                                clcfpat) KL_W(brdrtbl) KL_W(clbrdrtbl)
-                                                KL_W(pnlvlblt) KL_W(pnlvlbody) KL_W(pnlvlcont) KL_W(
-                                                    pnlvl) KL_W(pndec)
-                                                    KL_W(pnlcltr) KL_W(
-                                                        pnucltr) KL_W(pnlcrm) KL_W(pnucrm) KL_W(pnstart)
-                                                        KL_W(pnindent) KL_W(pnf) KL_W(pntxta) KL_W(
-                                                            pntxtb) KL_W(field) KL_W(fldinst)
-                                                            KL_W(fldrslt) KL_W(pict) KL_W(shppict) KL_W(
-                                                                nonshppict) KL_W(object) KL_W(shp)
-                                                                KL_W(header) KL_W(headerl) KL_W(
+        KL_W(f)
+        KL_W(fs)
+        KL_W(b) KL_W(i) KL_W(ul) KL_W(ulnone) KL_W(uld) KL_W(uldb) KL_W(ulw) KL_W(ulth) KL_W(
+            uldash) KL_W(ulwave) KL_W(strike) KL_W(striked) KL_W(cf) KL_W(cb) KL_W(highlight)
+            KL_W(chcbpat) KL_W(super) KL_W(sub) KL_W(nosupersub) KL_W(up) KL_W(dn) KL_W(caps) KL_W(
+                scaps) KL_W(v) KL_W(pard) KL_W(ql) KL_W(qc) KL_W(qr) KL_W(qj) KL_W(qd) KL_W(li)
+                KL_W(ri) KL_W(fi) KL_W(lin) KL_W(rin) KL_W(sb) KL_W(sa) KL_W(sl) KL_W(slmult) KL_W(
+                    pagebb) KL_W(keep) KL_W(keepn) KL_W(tx) KL_W(tb) KL_W(tqr) KL_W(tqc) KL_W(tqdec)
+                    KL_W(tldot) KL_W(tlhyph) KL_W(tlul) KL_W(tlth) KL_W(tleq) KL_W(intbl) KL_W(
+                        itap) KL_W(ls) KL_W(ilvl) KL_W(par) KL_W(sect) KL_W(row) KL_W(cell)
+                        KL_W(nestcell) KL_W(nestrow) KL_W(page) KL_W(column) KL_W(
+                            line) KL_W(lbr) KL_W(tab) KL_W(trowd) KL_W(cellx) KL_W(trleft) KL_W(trgaph)
+                            KL_W(trqc) KL_W(trqr) KL_W(clmgf) KL_W(clmrg) KL_W(clvmgf) KL_W(
+                                clvmrg) KL_W(clbrdrt) KL_W(clbrdrl) KL_W(clbrdrb) KL_W(clbrdrr)
+                                KL_W(trbrdrt) KL_W(
+                                    trbrdrl) KL_W(trbrdrb) KL_W(trbrdrr)
+                                    KL_W(trbrdrh) KL_W(
+                                        trbrdrv) KL_W(brdrs) KL_W(brdrth) KL_W(brdrdb) KL_W(brdrdot)
+                                        KL_W(brdrdash) KL_W(brdrnone) KL_W(brdrw) KL_W(brdrcf) KL_W(
+                                            clcbpat) KL_W(clshdng) KL_W(clcfpat)
+                                            KL_W(brdrtbl) KL_W(clbrdrtbl) KL_W(
+                                                pnlvlblt) KL_W(pnlvlbody) KL_W(pnlvlcont) KL_W(pnlvl)
+                                                KL_W(
+                                                    pndec) KL_W(pnlcltr)
+                                                    KL_W(pnucltr) KL_W(pnlcrm) KL_W(
+                                                        pnucrm) KL_W(pnstart) KL_W(pnindent) KL_W(pnf)
+                                                        KL_W(pntxta) KL_W(pntxtb) KL_W(field) KL_W(
+                                                            fldinst) KL_W(fldrslt) KL_W(pict)
+                                                            KL_W(shppict) KL_W(nonshppict) KL_W(
+                                                                object) KL_W(shp) KL_W(header)
+                                                                KL_W(headerl) KL_W(
                                                                     headerr) KL_W(headerf)
                                                                     KL_W(footer) KL_W(footerl) KL_W(
                                                                         footerr) KL_W(footerf)
@@ -1482,11 +1485,14 @@ private:
                 else
                     verticalOpen.erase(from);
                 QTextTableCell cell = table->cellAt(int(r), from);
+                if (content)
+                    WriteCell(cell, *content);
+                // After the content: a cell keeps its format in its first block's mark, which
+                // writing the first paragraph sets.
+                cell = table->cellAt(int(r), from);
                 QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
                 ApplyCellFormat(cellFormat, def);
                 cell.setFormat(cellFormat);
-                if (content)
-                    WriteCell(cell, *content);
             }
             // Content cells beyond the row's definition go into its last cell.
             for (std::size_t c = row.def.cells.size(); c < row.cells.size(); ++c)

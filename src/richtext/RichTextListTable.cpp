@@ -63,6 +63,8 @@ RichTextListTable::Level ReadLevel(const RtfTokenList& tokens, std::size_t open,
     level.style = RichTextListTable::StyleOfLevelNfc(
         ParamOf(tokens, open, close, "levelnfc", ParamOf(tokens, open, close, "levelnfcn", 0)));
     level.start = ParamOf(tokens, open, close, "levelstartat", 1);
+    // The least distance from the number to the text.
+    level.numberTab = std::clamp(ParamOf(tokens, open, close, "levelspace", 0), 0, 31680);
     for (std::size_t i = open + 1; i < close; ++i) {
         if (tokens[i].kind != RtfTokenKind::GroupOpen)
             continue;

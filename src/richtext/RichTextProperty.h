@@ -22,11 +22,17 @@ enum : int {
     ListStart,
     // int on a QTextListFormat: the least distance from the number to the text, twips.
     ListNumberTab,
+    // int on a QTextListFormat: the record's numbering style as last written (it holds bits,
+    // "starts again" and "no number", that the list's own format has no place for).
+    ListNumberingStyle,
     // QList<int> on a block format: the leader of each tab stop (0 none, 1 dots, 2 hyphens,
     // 3 underline, 4 thick line, 5 equal signs), in the order of the tab positions.
     TabLeaders,
     // bool on a block format: keep the paragraph on the page of the next one.
     KeepWithNext,
+    // int on a block format: the record's line spacing rule as last written, when it was one
+    // and a half or double lines (which Qt holds as the same proportional heights as rule 5).
+    LineSpacingRule,
     // QByteArray on the block format of a section's first paragraph (not the document's
     // first section): the section's own words and groups (page setup, headers, footers).
     SectionRtf,
