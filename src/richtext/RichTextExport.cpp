@@ -91,9 +91,8 @@ public:
                    "\r\n");
         WriteFontTable(out);
         WriteColorTable(out);
-        out.append(root.property(RichTextProperty::DocumentHeaderRtf).toByteArray());
         WriteListTables(out);
-        out.append("\r\n");
+        out.append(root.property(RichTextProperty::DocumentHeaderRtf).toByteArray());
         out.append(root.property(RichTextProperty::FirstSectionRtf).toByteArray());
         out.append(body);
         out.append("}\r\n");
@@ -313,18 +312,10 @@ private:
             const QTextBlock block = it.currentBlock();
             if (!block.isValid())
                 continue;
-            // Qt keeps an empty block after a table at the end of a frame; it is no paragraph
-            // of the document.
             QTextFrame::iterator next = it;
             ++next;
             const bool lastOfFrame = next.atEnd();
-            if (lastOfFrame && block.length() <= 1 && it != frame->begin()) {
-                QTextFrame::iterator previous = it;
-                --previous;
-                if (previous.currentFrame() && frame == m_document.rootFrame() &&
-                    !block.blockFormat().hasProperty(RichTextProperty::SectionRtf))
-                    continue;
-            }
+            // The empty block Qt keeps before or after a table is no paragraph of the file.
             if (block.length() <= 1 &&
                 block.blockFormat().boolProperty(RichTextProperty::TableSpacer))
                 continue;
@@ -500,6 +491,10 @@ private:
         out.append("}}");
         m_openField.clear();
         m_openFieldId = -1;
+        // A field that began in an earlier paragraph took this paragraph's properties into
+        // its group; they are set again for the rest of the paragraph.
+        if (m_fieldBlock != m_blockNumber)
+            out.append(m_blockProperties);
     }
 
     void WriteFragment(QByteArray& out, const QTextFragment& fragment) {
@@ -513,6 +508,7 @@ private:
                 out.append("{\\field" + instruction + "{\\fldrslt ");
                 m_openField = instruction;
                 m_openFieldId = fieldId;
+                m_fieldBlock = m_blockNumber;
             }
         }
         const QString text = fragment.text();
@@ -535,7 +531,8 @@ private:
     }
 
     void WriteText(QByteArray& out, const QString& text, const QTextCharFormat& format) {
-        out.append('{');
+        // \plain: the run has none of the paragraph mark's properties written before it.
+        out.append("{\\plain");
         out.append(CharProperties(format));
         // A line separator in a block is a line break.
         qsizetype start = 0;
@@ -584,9 +581,12 @@ private:
         const QTextBlockFormat format = block.blockFormat();
         if (format.hasProperty(RichTextProperty::SectionRtf))
             out.append(format.property(RichTextProperty::SectionRtf).toByteArray());
+        const qsizetype propertiesStart = out.size();
         WriteBlockFormat(out, block, inTable);
         // The paragraph mark's own format, so an empty paragraph keeps its height.
         out.append(CharProperties(block.charFormat()));
+        m_blockNumber = block.blockNumber();
+        m_blockProperties = out.mid(propertiesStart);
         WriteListLabel(out, block);
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
@@ -757,6 +757,9 @@ private:
     QHash<QTextList*, ListInfo> m_lists;
     QByteArray m_openField;
     int m_openFieldId = -1;
+    int m_fieldBlock = -1;
+    int m_blockNumber = -1;
+    QByteArray m_blockProperties;
 };
 
 } // namespace

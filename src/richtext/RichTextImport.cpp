@@ -187,11 +187,12 @@ const QHash<QByteArray, Cw>& Words() {
         KL_W(plain)
         KL_W(f)
         KL_W(fs)
-        KL_W(b) KL_W(i) KL_W(ul) KL_W(ulnone) KL_W(uld) KL_W(uldb) KL_W(ulw) KL_W(ulth) KL_W(
-            uldash) KL_W(ulwave) KL_W(strike) KL_W(striked) KL_W(cf) KL_W(cb) KL_W(highlight)
-            KL_W(chcbpat) KL_W(super) KL_W(sub) KL_W(nosupersub) KL_W(up) KL_W(dn) KL_W(caps) KL_W(
-                scaps) KL_W(v) KL_W(pard) KL_W(ql) KL_W(qc) KL_W(qr) KL_W(qj) KL_W(qd) KL_W(li)
-                KL_W(ri) KL_W(fi) KL_W(lin) KL_W(rin) KL_W(sb) KL_W(sa) KL_W(sl) KL_W(slmult) KL_W(
+        KL_W(b)
+        KL_W(i) KL_W(ul) KL_W(ulnone) KL_W(uld) KL_W(uldb) KL_W(ulw) KL_W(ulth) KL_W(uldash) KL_W(
+            ulwave) KL_W(strike) KL_W(striked) KL_W(cf) KL_W(cb) KL_W(highlight) KL_W(chcbpat)
+            KL_W(super) KL_W(sub) KL_W(nosupersub) KL_W(up) KL_W(dn) KL_W(caps) KL_W(scaps) KL_W(
+                v) KL_W(pard) KL_W(ql) KL_W(qc) KL_W(qr) KL_W(qj) KL_W(qd) KL_W(li) KL_W(ri)
+                KL_W(fi) KL_W(lin) KL_W(rin) KL_W(sb) KL_W(sa) KL_W(sl) KL_W(slmult) KL_W(
                     pagebb) KL_W(keep) KL_W(keepn) KL_W(tx) KL_W(tb) KL_W(tqr) KL_W(tqc) KL_W(tqdec)
                     KL_W(tldot) KL_W(tlhyph) KL_W(tlul) KL_W(tlth) KL_W(tleq) KL_W(intbl) KL_W(
                         itap) KL_W(ls) KL_W(ilvl) KL_W(par) KL_W(sect) KL_W(row) KL_W(cell)
@@ -234,6 +235,10 @@ const QHash<QByteArray, Cw>& Words() {
 // Words a document's body may hold between paragraphs that belong to its page setup, kept and
 // written back; the import shows nothing of them. Revision marks (rsid) are dropped.
 bool IsDroppedWord(QByteArrayView name) {
+    // Words of table rows and borders outside a row definition say nothing.
+    if (name.startsWith("tr") || name.startsWith("cl") || name.startsWith("brdr") ||
+        name.startsWith("brsp") || name.startsWith("tbl"))
+        return true;
     return name.endsWith("rsid") || name == "lang" || name == "langfe" || name == "langnp" ||
            name == "langfenp" || name == "noproof" || name == "ltrch" || name == "rtlch" ||
            name == "loch" || name == "hich" || name == "dbch" || name == "af" || name == "afs" ||
@@ -383,6 +388,7 @@ public:
 
     void Run() {
         m_layout = RtfDocumentLayout::Of(m_tokens);
+        FindTablesInBody();
         m_decoded = RtfTextDecoder::Decode(m_tokens);
         ReadHeader();
         m_document.setUndoRedoEnabled(false);
@@ -397,6 +403,12 @@ public:
         EndParagraph(false);
         FlushTable();
         EndSection();
+        if (m_freshBlock && m_emittedBlocks > 0) {
+            // The block Qt keeps after a table that ends the document.
+            QTextBlockFormat spacer = m_cursor.blockFormat();
+            spacer.setProperty(RichTextProperty::TableSpacer, true);
+            m_cursor.setBlockFormat(spacer);
+        }
         if (m_emittedBlocks == 0) {
             // An empty document still has its first block; give it the default font.
             m_cursor.setBlockCharFormat(CharFormat(m_stack.front().chars));
@@ -442,7 +454,7 @@ private:
             const RtfToken& token = m_tokens[i];
             if (token.kind == RtfTokenKind::GroupOpen) {
                 const std::size_t close = m_tokens.MatchingClose(i, end);
-                if (!IsRegeneratedTable(i))
+                if (!HoldsRegeneratedTable(i, close))
                     m_tokens.AppendBytesTo(kept, i, std::min(close + 1, end));
                 i = close;
                 continue;
@@ -462,11 +474,51 @@ private:
         m_document.rootFrame()->setFrameFormat(root);
     }
 
-    bool IsRegeneratedTable(std::size_t open) const {
+    // Some writers start the body (with a \fs or \b) before their tables; their tables are
+    // looked for among the document's groups.
+    void FindTablesInBody() {
+        const std::size_t end = std::min(m_layout.bodyEnd, m_tokens.size());
+        for (std::size_t i = m_layout.bodyBegin; i < end; ++i) {
+            if (m_tokens[i].kind != RtfTokenKind::GroupOpen)
+                continue;
+            const std::size_t close = m_tokens.MatchingClose(i, end);
+            std::size_t word = i + 1;
+            if (word < close && m_tokens[word].kind == RtfTokenKind::ControlSymbol &&
+                m_tokens[word].param == '*')
+                ++word;
+            if (word < close && m_tokens[word].kind == RtfTokenKind::ControlWord) {
+                const QByteArrayView name = m_tokens.Name(m_tokens[word]);
+                const struct {
+                    const char* name;
+                    RtfTable table;
+                } tables[] = {{"fonttbl", RtfTable::Fonts},
+                              {"colortbl", RtfTable::Colors},
+                              {"listtable", RtfTable::Lists},
+                              {"listoverridetable", RtfTable::ListOverrides}};
+                for (const auto& known : tables) {
+                    RtfDocumentLayout::Span& span = m_layout.tables[std::size_t(known.table)];
+                    if (name == known.name && span.open == RtfDocumentLayout::kNone && close < end)
+                        span = {i, close};
+                }
+            }
+            i = close;
+        }
+    }
+
+    // The group holds a table the export writes anew (also inside an \upr pair).
+    bool HoldsRegeneratedTable(std::size_t open, std::size_t close) const {
         for (RtfTable table :
-             {RtfTable::Fonts, RtfTable::Colors, RtfTable::Lists, RtfTable::ListOverrides})
-            if (m_layout.tables[std::size_t(table)].open == open)
+             {RtfTable::Fonts, RtfTable::Colors, RtfTable::Lists, RtfTable::ListOverrides}) {
+            const std::size_t at = m_layout.tables[std::size_t(table)].open;
+            if (at != RtfDocumentLayout::kNone && at >= open && at <= close)
                 return true;
+        }
+        for (std::size_t i = open + 1; i < close && i < open + 4; ++i)
+            if (m_tokens[i].kind == RtfTokenKind::ControlWord) {
+                const QByteArrayView name = m_tokens.Name(m_tokens[i]);
+                return name == "fonttbl" || name == "colortbl" || name == "listtable" ||
+                       name == "listoverridetable" || name == "upr";
+            }
         return false;
     }
 
@@ -590,6 +642,19 @@ private:
         default:
             break;
         }
+        if (m_stack.size() == 1 && HoldsRegeneratedTable(open, last)) {
+            // A table of the header that a writer put after the body's first word: read
+            // already, written anew.
+            SkipCharsBefore(last + 1);
+            return last;
+        }
+        if (m_stack.size() == 1 && IsDocumentTable(open, end)) {
+            // Tables of the whole document that writers put into the body (theme, style
+            // information, data store): kept with the section, not in a paragraph.
+            m_section.append(Bytes(open, last + 1));
+            SkipCharsBefore(last + 1);
+            return last;
+        }
         if (starred || destination == Cw::fldinst || destination == Cw::footnote ||
             (destination == Cw::None && IsHiddenDestination(open, end)))
             return keepInline();
@@ -597,6 +662,46 @@ private:
             return keepInline();
         m_stack.push_back(m_stack.back());
         return open;
+    }
+
+    bool IsDocumentTable(std::size_t open, std::size_t end) const {
+        std::size_t i = open + 1;
+        if (i < end && m_tokens[i].kind == RtfTokenKind::ControlSymbol && m_tokens[i].param == '*')
+            ++i;
+        if (i >= end || m_tokens[i].kind != RtfTokenKind::ControlWord)
+            return false;
+        static const QByteArrayView names[] = {"themedata",
+                                               "colorschememapping",
+                                               "latentstyles",
+                                               "datastore",
+                                               "xmlnstbl",
+                                               "pgdsctbl",
+                                               "rsidtbl",
+                                               "generator",
+                                               "info",
+                                               "mmathPr",
+                                               "defchp",
+                                               "defpap",
+                                               "stylesheet",
+                                               "revtbl",
+                                               "filetbl",
+                                               "userprops",
+                                               "docvar",
+                                               "ftnsep",
+                                               "ftnsepc",
+                                               "aftnsep",
+                                               "aftnsepc",
+                                               "pnseclvl",
+                                               "wgrffmtfilter",
+                                               "fonttbl",
+                                               "colortbl",
+                                               "listtable",
+                                               "listoverridetable"};
+        const QByteArrayView name = m_tokens.Name(m_tokens[i]);
+        for (QByteArrayView known : names)
+            if (name == known)
+                return true;
+        return false;
     }
 
     bool IsHiddenDestination(std::size_t open, std::size_t end) const {
