@@ -234,7 +234,11 @@ private:
                        "\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat" + Num(Start(format)) +
                        "\\levelspace" + Num(NumberTab(format)));
             if (bullet) {
-                out.append("{\\leveltext\\'01\\u8226 ?;}{\\levelnumbers;}");
+                const qsizetype length = std::max<qsizetype>(
+                    1, format.stringProperty(RichTextProperty::ListBullet).size());
+                out.append("{\\leveltext\\'" +
+                           QByteArray::number(length, 16).rightJustified(2, '0') +
+                           BulletText(format) + ";}{\\levelnumbers;}" + BulletFontWord(format));
             } else {
                 const QString prefix = format.numberPrefix();
                 const QString suffix = format.numberSuffix();
@@ -256,14 +260,14 @@ private:
     }
 
     // The legacy numbering of a list paragraph, for readers that know no list tables.
-    QByteArray PnGroup(const QTextListFormat& format) const {
+    QByteArray PnGroup(const QTextListFormat& format) {
         QByteArray out = "{\\*\\pn";
         switch (format.style()) {
         case QTextListFormat::ListDisc:
         case QTextListFormat::ListCircle:
         case QTextListFormat::ListSquare:
-            out.append("\\pnlvlblt\\pnf" + Num(m_symbolFont) + "\\pnindent" +
-                       Num(NumberTab(format)) + "{\\pntxtb\\'b7}}");
+            out.append("\\pnlvlblt" + PnFont(format) + "\\pnindent" + Num(NumberTab(format)) +
+                       "{\\pntxtb " + PnBullet(format) + "}}");
             return out;
         case QTextListFormat::ListLowerAlpha:
             out.append("\\pnlvlbody\\pnlcltr");
@@ -289,6 +293,46 @@ private:
             out.append("{\\pntxta " + RtfValueEncoder::Encode(format.numberSuffix(), 1, &m_cp1250) +
                        "}");
         out.append("}");
+        return out;
+    }
+
+    QByteArray PnFont(const QTextListFormat& format) {
+        if (!format.stringProperty(RichTextProperty::ListBullet).isEmpty()) {
+            const QByteArray word = BulletFontWord(format);
+            return word.isEmpty() ? QByteArray() : "\\pnf" + word.mid(2);
+        }
+        return "\\pnf" + Num(m_symbolFont);
+    }
+
+    QByteArray PnBullet(const QTextListFormat& format) {
+        if (!format.stringProperty(RichTextProperty::ListBullet).isEmpty())
+            return BulletText(format);
+        return "\\'b7";
+    }
+
+    // The bullet of a list as RTF: its own character in its own font when the file gave one,
+    // otherwise U+2022 in the text's font.
+    QByteArray BulletFontWord(const QTextListFormat& format) {
+        const QString font = format.stringProperty(RichTextProperty::ListBulletFont);
+        if (format.stringProperty(RichTextProperty::ListBullet).isEmpty() || font.isEmpty())
+            return {};
+        return "\\f" + Num(FontNumber(font));
+    }
+
+    QByteArray BulletText(const QTextListFormat& format) {
+        const QString bullet = format.stringProperty(RichTextProperty::ListBullet);
+        if (bullet.isEmpty())
+            return "\\u8226 ?";
+        const bool symbol =
+            RichTextFonts::IsSymbolFont(format.stringProperty(RichTextProperty::ListBulletFont));
+        QByteArray out;
+        for (const QChar ch : bullet) {
+            const char16_t unit = ch.unicode();
+            if (symbol && ((unit >= 0xF020 && unit <= 0xF0FF) || (unit >= 0x80 && unit <= 0xFF)))
+                out.append("\\'" + QByteArray::number(unit & 0xFF, 16).rightJustified(2, '0'));
+            else
+                out.append(RtfValueEncoder::Encode(QString(ch), 1, &m_cp1250));
+        }
         return out;
     }
 
@@ -326,11 +370,14 @@ private:
         }
     }
 
-    void WriteBlockFormat(QByteArray& out, const QTextBlock& block, bool inTable) {
+    void WriteBlockFormat(QByteArray& out, const QTextBlock& block, bool inTable, bool label) {
         const QTextBlockFormat format = block.blockFormat();
         out.append("\\pard\\plain");
         if (inTable)
             out.append("\\intbl");
+        // The legacy numbering before \\ls: a reader that knows both follows the later one.
+        if (label)
+            WriteListLabel(out, block);
         const Qt::Alignment align = format.alignment() & Qt::AlignHorizontal_Mask;
         if (align & Qt::AlignHCenter)
             out.append("\\qc");
@@ -419,14 +466,16 @@ private:
             m_symbolFont = FontNumber(QStringLiteral("Symbol"));
         QByteArray label;
         if (bullet) {
-            label = "\\f" + Num(m_symbolFont) + "\\'b7";
+            label = format.stringProperty(RichTextProperty::ListBullet).isEmpty()
+                        ? "\\f" + Num(m_symbolFont) + " \\'b7"
+                        : BulletFontWord(format) + " " + BulletText(format);
         } else {
             const int number = list->itemNumber(block) + Start(format);
             label = RtfValueEncoder::Encode(
                 format.numberPrefix() + NumberText(format.style(), number) + format.numberSuffix(),
                 1, &m_cp1250);
         }
-        out.append("{\\pntext\\pard\\plain" + label + "\\tab}");
+        out.append("{\\pntext\\pard\\plain " + label + "\\tab}");
         out.append(PnGroup(format));
     }
 
@@ -581,13 +630,13 @@ private:
         const QTextBlockFormat format = block.blockFormat();
         if (format.hasProperty(RichTextProperty::SectionRtf))
             out.append(format.property(RichTextProperty::SectionRtf).toByteArray());
-        const qsizetype propertiesStart = out.size();
-        WriteBlockFormat(out, block, inTable);
+        WriteBlockFormat(out, block, inTable, true);
         // The paragraph mark's own format, so an empty paragraph keeps its height.
         out.append(CharProperties(block.charFormat()));
         m_blockNumber = block.blockNumber();
-        m_blockProperties = out.mid(propertiesStart);
-        WriteListLabel(out, block);
+        m_blockProperties.clear();
+        WriteBlockFormat(m_blockProperties, block, inTable, false);
+        m_blockProperties.append(CharProperties(block.charFormat()));
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             if (fragment.isValid())

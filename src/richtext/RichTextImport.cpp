@@ -188,7 +188,8 @@ const QHash<QByteArray, Cw>& Words() {
         KL_W(f)
         KL_W(fs)
         KL_W(b)
-        KL_W(i) KL_W(ul) KL_W(ulnone) KL_W(uld) KL_W(uldb) KL_W(ulw) KL_W(ulth) KL_W(uldash) KL_W(
+        KL_W(i)
+        KL_W(ul) KL_W(ulnone) KL_W(uld) KL_W(uldb) KL_W(ulw) KL_W(ulth) KL_W(uldash) KL_W(
             ulwave) KL_W(strike) KL_W(striked) KL_W(cf) KL_W(cb) KL_W(highlight) KL_W(chcbpat)
             KL_W(super) KL_W(sub) KL_W(nosupersub) KL_W(up) KL_W(dn) KL_W(caps) KL_W(scaps) KL_W(
                 v) KL_W(pard) KL_W(ql) KL_W(qc) KL_W(qr) KL_W(qj) KL_W(qd) KL_W(li) KL_W(ri)
@@ -1268,8 +1269,11 @@ private:
                 textTarget = 0;
                 continue;
             }
-            if (token.kind == RtfTokenKind::Text && textTarget != 0) {
-                const QString text = QString::fromLatin1(m_tokens.Bytes(i)).trimmed();
+            if ((token.kind == RtfTokenKind::Text || token.kind == RtfTokenKind::HexByte) &&
+                textTarget != 0) {
+                const QString text = token.kind == RtfTokenKind::HexByte
+                                         ? QString(QChar(char16_t(std::max(0, token.param))))
+                                         : QString::fromLatin1(m_tokens.Bytes(i)).trimmed();
                 (textTarget == 1 ? level.prefix : level.suffix) += text;
                 continue;
             }
@@ -1297,6 +1301,10 @@ private:
             case Cw::pnstart:
                 level.start = std::clamp(token.param, 0, 32767);
                 break;
+            case Cw::pnf:
+                if (const RichTextFonts::Font* font = m_fonts.Find(token.param))
+                    level.bulletFont = font->name;
+                break;
             case Cw::pnindent:
                 level.numberTab = std::clamp(token.param, 0, 31680);
                 break;
@@ -1314,6 +1322,7 @@ private:
             }
         }
         if (level.style == QTextListFormat::ListDisc) {
+            level.bullet = level.prefix + level.suffix;
             level.prefix.clear();
             level.suffix.clear();
         }

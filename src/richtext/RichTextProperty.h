@@ -25,6 +25,10 @@ enum : int {
     // int on a QTextListFormat: the record's numbering style as last written (it holds bits,
     // "starts again" and "no number", that the list's own format has no place for).
     ListNumberingStyle,
+    // QString on a QTextListFormat of bullets: the bullet character as the file gave it, and
+    // the name of its font (a symbol font's bytes are private-use characters).
+    ListBullet,
+    ListBulletFont,
     // QList<int> on a block format: the leader of each tab stop (0 none, 1 dots, 2 hyphens,
     // 3 underline, 4 thick line, 5 equal signs), in the order of the tab positions.
     TabLeaders,

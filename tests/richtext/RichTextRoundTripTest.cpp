@@ -127,8 +127,8 @@ TEST(RichTextRoundTripTest, WritesWindows1250FontsUnicodeAndBothKindsOfLists) {
     EXPECT_TRUE(rtf.contains("\\u380\\'bf"));
     EXPECT_TRUE(rtf.contains("{\\*\\listtable"));
     EXPECT_TRUE(rtf.contains("\\ls1")) << rtf.constData();
-    EXPECT_TRUE(rtf.contains("{\\pntext\\pard\\plain(iv)\\tab}"));
-    EXPECT_TRUE(rtf.contains("{\\pntext\\pard\\plain(v)\\tab}"));
+    EXPECT_TRUE(rtf.contains("{\\pntext\\pard\\plain (iv)\\tab}"));
+    EXPECT_TRUE(rtf.contains("{\\pntext\\pard\\plain (v)\\tab}"));
     EXPECT_TRUE(rtf.contains("\\pnlcrm\\pnstart4\\pnindent340"));
     // The engine reads the text back as the document holds it (numbers are not text).
     const RtfDocument parsed = RtfDocument::Parse(rtf);
