@@ -361,8 +361,12 @@ private:
             const bool lastOfFrame = next.atEnd();
             // The empty block Qt keeps before or after a table is no paragraph of the file.
             if (block.length() <= 1 &&
-                block.blockFormat().boolProperty(RichTextProperty::TableSpacer))
+                block.blockFormat().boolProperty(RichTextProperty::TableSpacer)) {
+                // A section that starts with a table keeps its words here.
+                out.append(
+                    block.blockFormat().property(RichTextProperty::SectionRtf).toByteArray());
                 continue;
+            }
             const QTextBlock following = lastOfFrame ? QTextBlock() : next.currentBlock();
             const bool sectionFollows = following.isValid() && following.blockFormat().hasProperty(
                                                                    RichTextProperty::SectionRtf);

@@ -189,16 +189,17 @@ const QHash<QByteArray, Cw>& Words() {
         KL_W(fs)
         KL_W(b)
         KL_W(i)
-        KL_W(ul) KL_W(ulnone) KL_W(uld) KL_W(uldb) KL_W(ulw) KL_W(ulth) KL_W(uldash) KL_W(
-            ulwave) KL_W(strike) KL_W(striked) KL_W(cf) KL_W(cb) KL_W(highlight) KL_W(chcbpat)
-            KL_W(super) KL_W(sub) KL_W(nosupersub) KL_W(up) KL_W(dn) KL_W(caps) KL_W(scaps) KL_W(
-                v) KL_W(pard) KL_W(ql) KL_W(qc) KL_W(qr) KL_W(qj) KL_W(qd) KL_W(li) KL_W(ri)
-                KL_W(fi) KL_W(lin) KL_W(rin) KL_W(sb) KL_W(sa) KL_W(sl) KL_W(slmult) KL_W(
-                    pagebb) KL_W(keep) KL_W(keepn) KL_W(tx) KL_W(tb) KL_W(tqr) KL_W(tqc) KL_W(tqdec)
-                    KL_W(tldot) KL_W(tlhyph) KL_W(tlul) KL_W(tlth) KL_W(tleq) KL_W(intbl) KL_W(
-                        itap) KL_W(ls) KL_W(ilvl) KL_W(par) KL_W(sect) KL_W(row) KL_W(cell)
-                        KL_W(nestcell) KL_W(nestrow) KL_W(page) KL_W(column) KL_W(
-                            line) KL_W(lbr) KL_W(tab) KL_W(trowd) KL_W(cellx) KL_W(trleft) KL_W(trgaph)
+        KL_W(ul)
+        KL_W(ulnone) KL_W(uld) KL_W(uldb) KL_W(ulw) KL_W(ulth) KL_W(uldash) KL_W(ulwave) KL_W(
+            strike) KL_W(striked) KL_W(cf) KL_W(cb) KL_W(highlight) KL_W(chcbpat) KL_W(super)
+            KL_W(sub) KL_W(nosupersub) KL_W(up) KL_W(dn) KL_W(caps) KL_W(scaps) KL_W(v) KL_W(
+                pard) KL_W(ql) KL_W(qc) KL_W(qr) KL_W(qj) KL_W(qd) KL_W(li) KL_W(ri) KL_W(fi)
+                KL_W(lin) KL_W(rin) KL_W(sb) KL_W(sa) KL_W(sl) KL_W(slmult) KL_W(pagebb) KL_W(
+                    keep) KL_W(keepn) KL_W(tx) KL_W(tb) KL_W(tqr) KL_W(tqc) KL_W(tqdec) KL_W(tldot)
+                    KL_W(tlhyph) KL_W(tlul) KL_W(tlth) KL_W(tleq) KL_W(intbl) KL_W(itap) KL_W(
+                        ls) KL_W(ilvl) KL_W(par) KL_W(sect) KL_W(row) KL_W(cell) KL_W(nestcell)
+                        KL_W(nestrow) KL_W(page) KL_W(column) KL_W(line) KL_W(lbr) KL_W(
+                            tab) KL_W(trowd) KL_W(cellx) KL_W(trleft) KL_W(trgaph)
                             KL_W(trqc) KL_W(trqr) KL_W(clmgf) KL_W(clmrg) KL_W(clvmgf) KL_W(
                                 clvmrg) KL_W(clbrdrt) KL_W(clbrdrl) KL_W(clbrdrb) KL_W(clbrdrr)
                                 KL_W(trbrdrt) KL_W(
@@ -934,6 +935,7 @@ private:
             return;
         case Cw::trowd:
             m_rowDef = RowDef();
+            m_inRowDefinition = true;
             return;
         case Cw::trleft:
             m_rowDef.left = Twips(param);
@@ -1038,7 +1040,8 @@ private:
         }
         // A word of the page setup between paragraphs, at the document's level: kept with the
         // section.
-        if (m_stack.size() == 1 && !HasContent()) {
+        // Words inside a row definition are the row's (readers ignore page setup there).
+        if (m_stack.size() == 1 && !HasContent() && !m_inRowDefinition) {
             const QByteArrayView name = m_tokens.Name(token);
             if (!IsDroppedWord(name) && role != RtfWordRole::BodyStart &&
                 role != RtfWordRole::FontRef && role != RtfWordRole::ColorRef &&
@@ -1132,6 +1135,7 @@ private:
     void AppendText(const QString& text, const CharState& c) {
         if (text.isEmpty())
             return;
+        m_inRowDefinition = false;
         if (c.hidden) {
             // Hidden text has no place in Qt: kept unseen in its place.
             KeepInline(QByteArrayLiteral("{\\v ") + EncodeHidden(text) + '}');
@@ -1389,6 +1393,7 @@ private:
     }
 
     void EndParagraph(bool cellEnd) {
+        m_inRowDefinition = false;
         const GroupState& group = m_stack.back();
         const ParaState& p = group.para;
         Paragraph paragraph = std::move(m_paragraph);
@@ -1551,6 +1556,12 @@ private:
                 RichTextUnits::TwipsToPixels(grid[std::size_t(c + 1)] - grid[std::size_t(c)])));
         format.setColumnWidthConstraints(widths);
 
+        if (!m_freshBlock) {
+            // Qt splits the block the cursor is in; a block of our own keeps the paragraph
+            // before the table whole.
+            m_cursor.insertBlock(QTextBlockFormat(), m_cursor.blockCharFormat());
+            m_freshBlock = true;
+        }
         if (m_freshBlock) {
             QTextBlockFormat spacer;
             spacer.setProperty(RichTextProperty::TableSpacer, true);
@@ -1726,6 +1737,7 @@ private:
     int m_pictures = 0;
 
     RowDef m_rowDef;
+    bool m_inRowDefinition = false;
     Border* m_border = nullptr;
     Cell m_cell;
     std::vector<Cell> m_rowCells;
