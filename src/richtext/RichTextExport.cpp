@@ -696,6 +696,13 @@ private:
                 rowDef.append("\\trqc");
             else if (format.alignment() & Qt::AlignRight)
                 rowDef.append("\\trqr");
+            const QTextTableCellFormat first = table->cellAt(r, 0).format().toTableCellFormat();
+            if (first.hasProperty(RichTextProperty::RowHeight))
+                rowDef.append("\\trrh" + Num(first.intProperty(RichTextProperty::RowHeight)));
+            if (first.hasProperty(QTextFormat::TableCellLeftPadding))
+                rowDef.append("\\trpaddl" + Num(Twips(first.leftPadding())) + "\\trpaddfl3");
+            if (first.hasProperty(QTextFormat::TableCellRightPadding))
+                rowDef.append("\\trpaddr" + Num(Twips(first.rightPadding())) + "\\trpaddfr3");
             std::vector<QTextTableCell> cells;
             double position = Twips(0) + left;
             double edge = 0;
@@ -770,6 +777,10 @@ private:
         if (format.hasProperty(QTextFormat::BackgroundBrush) &&
             format.background().style() != Qt::NoBrush)
             out.append("\\clcbpat" + Num(ColorNumber(format.background().color())));
+        if (format.verticalAlignment() == QTextCharFormat::AlignMiddle)
+            out.append("\\clvertalc");
+        else if (format.verticalAlignment() == QTextCharFormat::AlignBottom)
+            out.append("\\clvertalb");
         return out;
     }
 

@@ -29,207 +29,169 @@
 namespace {
 
 // The control words the import acts on beyond those the engine names.
+#define KL_RICH_WORDS(X)                                                                           \
+    X(plain)                                                                                       \
+    X(f)                                                                                           \
+    X(fs)                                                                                          \
+    X(b)                                                                                           \
+    X(i)                                                                                           \
+    X(ul)                                                                                          \
+    X(ulnone)                                                                                      \
+    X(uld)                                                                                         \
+    X(uldb)                                                                                        \
+    X(ulw)                                                                                         \
+    X(ulth)                                                                                        \
+    X(uldash)                                                                                      \
+    X(ulwave)                                                                                      \
+    X(strike)                                                                                      \
+    X(striked)                                                                                     \
+    X(cf)                                                                                          \
+    X(cb)                                                                                          \
+    X(highlight)                                                                                   \
+    X(chcbpat)                                                                                     \
+    X(super)                                                                                       \
+    X(sub)                                                                                         \
+    X(nosupersub)                                                                                  \
+    X(up)                                                                                          \
+    X(dn)                                                                                          \
+    X(caps)                                                                                        \
+    X(scaps)                                                                                       \
+    X(v)                                                                                           \
+    X(pard)                                                                                        \
+    X(ql)                                                                                          \
+    X(qc)                                                                                          \
+    X(qr)                                                                                          \
+    X(qj)                                                                                          \
+    X(qd)                                                                                          \
+    X(li)                                                                                          \
+    X(ri)                                                                                          \
+    X(fi)                                                                                          \
+    X(lin)                                                                                         \
+    X(rin)                                                                                         \
+    X(sb)                                                                                          \
+    X(sa)                                                                                          \
+    X(sl)                                                                                          \
+    X(slmult)                                                                                      \
+    X(pagebb)                                                                                      \
+    X(keep)                                                                                        \
+    X(keepn)                                                                                       \
+    X(tx)                                                                                          \
+    X(tb)                                                                                          \
+    X(tqr)                                                                                         \
+    X(tqc)                                                                                         \
+    X(tqdec)                                                                                       \
+    X(tldot)                                                                                       \
+    X(tlhyph)                                                                                      \
+    X(tlul)                                                                                        \
+    X(tlth)                                                                                        \
+    X(tleq)                                                                                        \
+    X(intbl)                                                                                       \
+    X(itap)                                                                                        \
+    X(ls)                                                                                          \
+    X(ilvl)                                                                                        \
+    X(par)                                                                                         \
+    X(sect)                                                                                        \
+    X(row)                                                                                         \
+    X(cell)                                                                                        \
+    X(nestcell)                                                                                    \
+    X(nestrow)                                                                                     \
+    X(page)                                                                                        \
+    X(column)                                                                                      \
+    X(line)                                                                                        \
+    X(lbr)                                                                                         \
+    X(tab)                                                                                         \
+    X(trowd)                                                                                       \
+    X(cellx)                                                                                       \
+    X(trleft)                                                                                      \
+    X(trgaph)                                                                                      \
+    X(trqc)                                                                                        \
+    X(trqr)                                                                                        \
+    X(clmgf)                                                                                       \
+    X(clmrg)                                                                                       \
+    X(clvmgf)                                                                                      \
+    X(clvmrg)                                                                                      \
+    X(clbrdrt)                                                                                     \
+    X(clbrdrl)                                                                                     \
+    X(clbrdrb)                                                                                     \
+    X(clbrdrr)                                                                                     \
+    X(trbrdrt)                                                                                     \
+    X(trbrdrl)                                                                                     \
+    X(trbrdrb)                                                                                     \
+    X(trbrdrr)                                                                                     \
+    X(trbrdrh)                                                                                     \
+    X(trbrdrv)                                                                                     \
+    X(brdrs)                                                                                       \
+    X(brdrth)                                                                                      \
+    X(brdrdb)                                                                                      \
+    X(brdrdot)                                                                                     \
+    X(brdrdash)                                                                                    \
+    X(brdrnone)                                                                                    \
+    X(brdrw)                                                                                       \
+    X(brdrcf)                                                                                      \
+    X(clcbpat)                                                                                     \
+    X(clshdng)                                                                                     \
+    X(clcfpat)                                                                                     \
+    X(brdrtbl)                                                                                     \
+    X(clbrdrtbl)                                                                                   \
+    X(pnlvlblt)                                                                                    \
+    X(pnlvlbody)                                                                                   \
+    X(pnlvlcont)                                                                                   \
+    X(pnlvl)                                                                                       \
+    X(pndec)                                                                                       \
+    X(pnlcltr)                                                                                     \
+    X(pnucltr)                                                                                     \
+    X(pnlcrm)                                                                                      \
+    X(pnucrm)                                                                                      \
+    X(pnstart)                                                                                     \
+    X(pnindent)                                                                                    \
+    X(pnf)                                                                                         \
+    X(pntxta)                                                                                      \
+    X(pntxtb)                                                                                      \
+    X(field)                                                                                       \
+    X(fldinst)                                                                                     \
+    X(fldrslt)                                                                                     \
+    X(pict)                                                                                        \
+    X(shppict)                                                                                     \
+    X(nonshppict)                                                                                  \
+    X(object)                                                                                      \
+    X(shp)                                                                                         \
+    X(header)                                                                                      \
+    X(headerl)                                                                                     \
+    X(headerr)                                                                                     \
+    X(headerf)                                                                                     \
+    X(footer)                                                                                      \
+    X(footerl)                                                                                     \
+    X(footerr)                                                                                     \
+    X(footerf)                                                                                     \
+    X(pntext)                                                                                      \
+    X(listtext)                                                                                    \
+    X(pn)                                                                                          \
+    X(nesttableprops)                                                                              \
+    X(nonesttables)                                                                                \
+    X(footnote)                                                                                    \
+    X(sectd)                                                                                       \
+    X(ud)                                                                                          \
+    X(trrh)                                                                                        \
+    X(trpaddl)                                                                                     \
+    X(trpaddr)                                                                                     \
+    X(clvertalt)                                                                                   \
+    X(clvertalc)                                                                                   \
+    X(clvertalb)
+
 enum class Cw {
     None,
-    // character
-    plain,
-    f,
-    fs,
-    b,
-    i,
-    ul,
-    ulnone,
-    uld,
-    uldb,
-    ulw,
-    ulth,
-    uldash,
-    ulwave,
-    strike,
-    striked,
-    cf,
-    cb,
-    highlight,
-    chcbpat,
-    super,
-    sub,
-    nosupersub,
-    up,
-    dn,
-    caps,
-    scaps,
-    v,
-    // paragraph
-    pard,
-    ql,
-    qc,
-    qr,
-    qj,
-    qd,
-    li,
-    ri,
-    fi,
-    lin,
-    rin,
-    sb,
-    sa,
-    sl,
-    slmult,
-    pagebb,
-    keep,
-    keepn,
-    tx,
-    tb,
-    tqr,
-    tqc,
-    tqdec,
-    tldot,
-    tlhyph,
-    tlul,
-    tlth,
-    tleq,
-    intbl,
-    itap,
-    ls,
-    ilvl,
-    // structure
-    par,
-    sect,
-    row,
-    cell,
-    nestcell,
-    nestrow,
-    page,
-    column,
-    line,
-    lbr,
-    tab,
-    // table
-    trowd,
-    cellx,
-    trleft,
-    trgaph,
-    trqc,
-    trqr,
-    clmgf,
-    clmrg,
-    clvmgf,
-    clvmrg,
-    clbrdrt,
-    clbrdrl,
-    clbrdrb,
-    clbrdrr,
-    trbrdrt,
-    trbrdrl,
-    trbrdrb,
-    trbrdrr,
-    trbrdrh,
-    trbrdrv,
-    brdrs,
-    brdrth,
-    brdrdb,
-    brdrdot,
-    brdrdash,
-    brdrnone,
-    brdrw,
-    brdrcf,
-    clcbpat,
-    clshdng,
-    clcfpat,
-    brdrtbl,
-    clbrdrtbl,
-    // legacy numbering
-    pnlvlblt,
-    pnlvlbody,
-    pnlvlcont,
-    pnlvl,
-    pndec,
-    pnlcltr,
-    pnucltr,
-    pnlcrm,
-    pnucrm,
-    pnstart,
-    pnindent,
-    pnf,
-    pntxta,
-    pntxtb,
-    // destinations handled by the import
-    field,
-    fldinst,
-    fldrslt,
-    pict,
-    shppict,
-    nonshppict,
-    object,
-    shp,
-    header,
-    headerl,
-    headerr,
-    headerf,
-    footer,
-    footerl,
-    footerr,
-    footerf,
-    pntext,
-    listtext,
-    pn,
-    nesttableprops,
-    nonesttables,
-    footnote,
-    sectd,
-    ud,
+#define KL_RICH_WORD_ENUM(name) name,
+    KL_RICH_WORDS(KL_RICH_WORD_ENUM)
+#undef KL_RICH_WORD_ENUM
 };
 
 const QHash<QByteArray, Cw>& Words() {
     static const QHash<QByteArray, Cw> words = [] {
         QHash<QByteArray, Cw> map;
-#define KL_W(name) map.insert(QByteArrayLiteral(#name), Cw::name);
-        KL_W(plain)
-        KL_W(f)
-        KL_W(fs)
-        KL_W(b)
-        KL_W(i)
-        KL_W(ul)
-        KL_W(ulnone) KL_W(uld) KL_W(uldb) KL_W(ulw) KL_W(ulth) KL_W(uldash) KL_W(ulwave) KL_W(
-            strike) KL_W(striked) KL_W(cf) KL_W(cb) KL_W(highlight) KL_W(chcbpat) KL_W(super)
-            KL_W(sub) KL_W(nosupersub) KL_W(up) KL_W(dn) KL_W(caps) KL_W(scaps) KL_W(v) KL_W(
-                pard) KL_W(ql) KL_W(qc) KL_W(qr) KL_W(qj) KL_W(qd) KL_W(li) KL_W(ri) KL_W(fi)
-                KL_W(lin) KL_W(rin) KL_W(sb) KL_W(sa) KL_W(sl) KL_W(slmult) KL_W(pagebb) KL_W(
-                    keep) KL_W(keepn) KL_W(tx) KL_W(tb) KL_W(tqr) KL_W(tqc) KL_W(tqdec) KL_W(tldot)
-                    KL_W(tlhyph) KL_W(tlul) KL_W(tlth) KL_W(tleq) KL_W(intbl) KL_W(itap) KL_W(
-                        ls) KL_W(ilvl) KL_W(par) KL_W(sect) KL_W(row) KL_W(cell) KL_W(nestcell)
-                        KL_W(nestrow) KL_W(page) KL_W(column) KL_W(line) KL_W(lbr) KL_W(
-                            tab) KL_W(trowd) KL_W(cellx) KL_W(trleft) KL_W(trgaph)
-                            KL_W(trqc) KL_W(trqr) KL_W(clmgf) KL_W(clmrg) KL_W(clvmgf) KL_W(
-                                clvmrg) KL_W(clbrdrt) KL_W(clbrdrl) KL_W(clbrdrb) KL_W(clbrdrr)
-                                KL_W(trbrdrt) KL_W(
-                                    trbrdrl) KL_W(trbrdrb) KL_W(trbrdrr)
-                                    KL_W(trbrdrh) KL_W(
-                                        trbrdrv) KL_W(brdrs) KL_W(brdrth) KL_W(brdrdb) KL_W(brdrdot)
-                                        KL_W(brdrdash) KL_W(brdrnone) KL_W(brdrw) KL_W(brdrcf) KL_W(
-                                            clcbpat) KL_W(clshdng) KL_W(clcfpat)
-                                            KL_W(brdrtbl) KL_W(clbrdrtbl) KL_W(
-                                                pnlvlblt) KL_W(pnlvlbody) KL_W(pnlvlcont) KL_W(pnlvl)
-                                                KL_W(
-                                                    pndec) KL_W(pnlcltr)
-                                                    KL_W(pnucltr) KL_W(pnlcrm) KL_W(
-                                                        pnucrm) KL_W(pnstart) KL_W(pnindent) KL_W(pnf)
-                                                        KL_W(pntxta) KL_W(pntxtb) KL_W(field) KL_W(
-                                                            fldinst) KL_W(fldrslt) KL_W(pict)
-                                                            KL_W(shppict) KL_W(nonshppict) KL_W(
-                                                                object) KL_W(shp) KL_W(header)
-                                                                KL_W(headerl) KL_W(
-                                                                    headerr) KL_W(headerf)
-                                                                    KL_W(footer) KL_W(footerl) KL_W(
-                                                                        footerr) KL_W(footerf)
-                                                                        KL_W(pntext) KL_W(
-                                                                            listtext) KL_W(pn)
-                                                                            KL_W(nesttableprops) KL_W(
-                                                                                nonesttables)
-                                                                                KL_W(footnote) KL_W(
-                                                                                    sectd) KL_W(ud)
-#undef KL_W
-                                                                                    return map;
+#define KL_RICH_WORD_ENTRY(name) map.insert(QByteArrayLiteral(#name), Cw::name);
+        KL_RICH_WORDS(KL_RICH_WORD_ENTRY)
+#undef KL_RICH_WORD_ENTRY
+        return map;
     }();
     return words;
 }
@@ -348,12 +310,16 @@ struct CellDef {
     Border borders[4]; // top, left, bottom, right
     int shading = -1;  // colour index
     int shadePercent = 0;
+    int vertical = 0; // 0 top, 1 centre, 2 bottom
 };
 
 struct RowDef {
     int left = 0;
     int gap = 108;
     int align = 0;
+    int height = 0;
+    int padLeft = -1; // twips; -1 when the row does not say
+    int padRight = -1;
     std::vector<CellDef> cells;
     CellDef pending;
 };
@@ -605,8 +571,6 @@ private:
             return last;
         case Cw::pntext:
         case Cw::listtext:
-        case Cw::nesttableprops:
-        case Cw::nonesttables:
             SkipCharsBefore(last + 1);
             return last;
         case Cw::nonshppict:
@@ -945,6 +909,24 @@ private:
             return;
         case Cw::trqc:
             m_rowDef.align = 1;
+            return;
+        case Cw::trrh:
+            m_rowDef.height = Twips(param);
+            return;
+        case Cw::trpaddl:
+            m_rowDef.padLeft = std::clamp(param, 0, 1440);
+            return;
+        case Cw::trpaddr:
+            m_rowDef.padRight = std::clamp(param, 0, 1440);
+            return;
+        case Cw::clvertalt:
+            m_rowDef.pending.vertical = 0;
+            return;
+        case Cw::clvertalc:
+            m_rowDef.pending.vertical = 1;
+            return;
+        case Cw::clvertalb:
+            m_rowDef.pending.vertical = 2;
             return;
         case Cw::trqr:
             m_rowDef.align = 2;
@@ -1479,10 +1461,12 @@ private:
             // Legacy numbering goes on while numbered paragraphs follow each other.
             if (m_lastPnKey.isEmpty())
                 ++m_pnRun;
-            key = QStringLiteral("pn%1.%2.%3")
+            // A bullet of its own text ("a.", "b." ...) is a list of its own.
+            key = QStringLiteral("pn%1.%2.%3.%4.%5")
                       .arg(int(paragraph.pn.style))
                       .arg(paragraph.pn.level)
-                      .arg(m_pnRun);
+                      .arg(m_pnRun)
+                      .arg(paragraph.pn.bullet, paragraph.pn.bulletFont);
         } else {
             return;
         }
@@ -1617,6 +1601,12 @@ private:
                 cell = table->cellAt(int(r), from);
                 QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
                 ApplyCellFormat(cellFormat, def);
+                if (row.def.height != 0)
+                    cellFormat.setProperty(RichTextProperty::RowHeight, row.def.height);
+                if (row.def.padLeft >= 0)
+                    cellFormat.setLeftPadding(RichTextUnits::TwipsToPixels(row.def.padLeft));
+                if (row.def.padRight >= 0)
+                    cellFormat.setRightPadding(RichTextUnits::TwipsToPixels(row.def.padRight));
                 cell.setFormat(cellFormat);
             }
             // Content cells beyond the row's definition go into its last cell.
@@ -1669,6 +1659,10 @@ private:
                 break;
             }
         }
+        if (def.vertical == 1)
+            format.setVerticalAlignment(QTextCharFormat::AlignMiddle);
+        else if (def.vertical == 2)
+            format.setVerticalAlignment(QTextCharFormat::AlignBottom);
         if (def.shading > 0 && std::size_t(def.shading) < m_colors.size() &&
             m_colors[std::size_t(def.shading)].isValid()) {
             format.setBackground(m_colors[std::size_t(def.shading)]);

@@ -32,6 +32,9 @@ enum : int {
     // QList<int> on a block format: the leader of each tab stop (0 none, 1 dots, 2 hyphens,
     // 3 underline, 4 thick line, 5 equal signs), in the order of the tab positions.
     TabLeaders,
+    // int on a table cell's format: the height of its row in twips (negative: exactly), which
+    // Qt's tables do not keep.
+    RowHeight,
     // bool on a block format: keep the paragraph on the page of the next one.
     KeepWithNext,
     // int on a block format: the record's line spacing rule as last written, when it was one
