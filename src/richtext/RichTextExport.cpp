@@ -102,7 +102,22 @@ public:
 private:
     // --- tables of the header ------------------------------------------------------------------
 
+    // The \fcharset of a Windows code page other than 1250; -1 for 1250 and unknown ones.
+    static int CharsetOfCodePage(int codePage) {
+        static const std::pair<int, int> charsets[] = {
+            {1251, 204}, {1252, 0},   {1253, 161}, {1254, 162}, {1255, 177},
+            {1256, 178}, {1257, 186}, {1258, 163}, {874, 222},  {932, 128},
+            {936, 134},  {949, 129},  {950, 136}};
+        for (const auto& [page, charset] : charsets)
+            if (page == codePage)
+                return charset;
+        return -1;
+    }
+
     void ReadOriginalTables(const QTextFrameFormat& root) {
+        if (root.hasProperty(RichTextProperty::OriginalCodePage))
+            m_originalCharset =
+                CharsetOfCodePage(root.intProperty(RichTextProperty::OriginalCodePage));
         m_defaultFont = root.hasProperty(RichTextProperty::DefaultFont)
                             ? std::max(0, root.intProperty(RichTextProperty::DefaultFont))
                             : 0;
@@ -121,6 +136,16 @@ private:
                 list.AppendBytesTo(bytes, entries[i].first, entries[i].end);
                 if (!entries[i].grouped)
                     bytes = "{" + bytes + "}";
+                // A font without a character set followed the document's code page; the
+                // output's is Windows-1250, so it gets the character set of the old one, and
+                // the bytes of kept pieces in it read as before.
+                if (read.All()[i].charset < 0 && m_originalCharset >= 0 &&
+                    entries[i].numberToken != RtfDocumentLayout::kNone) {
+                    const qsizetype at = bytes.indexOf("\\f" + Num(read.All()[i].number));
+                    if (at >= 0)
+                        bytes.insert(at + 2 + Num(read.All()[i].number).size(),
+                                     "\\fcharset" + Num(m_originalCharset));
+                }
                 m_fontEntries.append(bytes);
                 const RichTextFonts::Font& font = read.All()[i];
                 m_nextFont = std::max(m_nextFont, font.number + 1);
@@ -817,6 +842,7 @@ private:
     QHash<QString, int> m_fontNumbers;
     int m_nextFont = 0;
     int m_symbolFont = -1;
+    int m_originalCharset = -1;
     std::vector<QColor> m_colors;
     QHash<QTextList*, ListInfo> m_lists;
     QByteArray m_openField;

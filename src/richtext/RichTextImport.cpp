@@ -413,6 +413,7 @@ private:
                              Bytes(colors.open, colors.close + 1));
         root.setProperty(RichTextProperty::DefaultFont, m_layout.defaultFont);
         root.setProperty(RichTextProperty::UnicodeSkip, m_layout.uc);
+        root.setProperty(RichTextProperty::OriginalCodePage, m_layout.codePage);
 
         // The header's own groups and words, less what the export writes itself.
         QByteArray kept;
@@ -571,6 +572,10 @@ private:
             return last;
         case Cw::pntext:
         case Cw::listtext:
+        case Cw::nesttableprops:
+        case Cw::nonesttables:
+            // Numbers the export writes anew; the properties of nested tables, which are shown
+            // flattened into their outer cell (LibreOffice cannot load them back out of place).
             SkipCharsBefore(last + 1);
             return last;
         case Cw::nonshppict:

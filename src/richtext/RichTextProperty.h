@@ -53,6 +53,9 @@ enum : int {
     OriginalColorTable,
     DefaultFont,
     UnicodeSkip,
+    // int on the root frame: the \ansicpg the file was written in; kept pieces spell their
+    // bytes in it.
+    OriginalCodePage,
     // bool on the empty block Qt keeps before a table that starts the document or follows
     // another table: no paragraph of the RTF, not written while it stays empty.
     TableSpacer,
