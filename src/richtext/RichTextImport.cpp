@@ -551,12 +551,21 @@ private:
     std::size_t OpenGroup(std::size_t open, std::size_t end) {
         bool starred = false;
         const Cw destination = Destination(open, end, starred);
-        const std::size_t close = m_tokens.MatchingClose(open, end);
-        const std::size_t last = close < end ? close : end - 1;
+        // The group's end is looked for only when the group is taken whole: a formatting
+        // group is walked, and looking ahead for each of deeply nested groups would cost the
+        // depth times the length.
+        std::size_t lastToken = RtfDocumentLayout::kNone;
+        const auto groupLast = [&] {
+            if (lastToken == RtfDocumentLayout::kNone) {
+                const std::size_t close = m_tokens.MatchingClose(open, end);
+                lastToken = close < end ? close : end - 1;
+            }
+            return lastToken;
+        };
         auto keepInline = [&] {
-            KeepInline(Bytes(open, last + 1));
-            SkipCharsBefore(last + 1);
-            return last;
+            KeepInline(Bytes(open, groupLast() + 1));
+            SkipCharsBefore(groupLast() + 1);
+            return groupLast();
         };
         switch (destination) {
         case Cw::header:
@@ -567,43 +576,43 @@ private:
         case Cw::footerl:
         case Cw::footerr:
         case Cw::footerf:
-            m_section.append(Bytes(open, last + 1));
-            SkipCharsBefore(last + 1);
-            return last;
+            m_section.append(Bytes(open, groupLast() + 1));
+            SkipCharsBefore(groupLast() + 1);
+            return groupLast();
         case Cw::pntext:
         case Cw::listtext:
         case Cw::nesttableprops:
         case Cw::nonesttables:
             // Numbers the export writes anew; the properties of nested tables, which are shown
             // flattened into their outer cell (LibreOffice cannot load them back out of place).
-            SkipCharsBefore(last + 1);
-            return last;
+            SkipCharsBefore(groupLast() + 1);
+            return groupLast();
         case Cw::nonshppict:
             if (m_lastWasShapePicture) {
-                SkipCharsBefore(last + 1);
-                return last;
+                SkipCharsBefore(groupLast() + 1);
+                return groupLast();
             }
-            Picture(open, last, open);
-            return last;
+            Picture(open, groupLast(), open);
+            return groupLast();
         case Cw::pn:
-            ReadPn(open, last);
-            SkipCharsBefore(last + 1);
-            return last;
+            ReadPn(open, groupLast());
+            SkipCharsBefore(groupLast() + 1);
+            return groupLast();
         case Cw::field:
-            Field(open, last);
-            return last;
+            Field(open, groupLast());
+            return groupLast();
         case Cw::pict:
-            Picture(open, last, open);
-            return last;
+            Picture(open, groupLast(), open);
+            return groupLast();
         case Cw::shppict:
-            Picture(open, last, FindPict(open, last));
+            Picture(open, groupLast(), FindPict(open, groupLast()));
             m_lastWasShapePicture = true;
-            return last;
+            return groupLast();
         case Cw::object:
         case Cw::shp: {
-            const std::size_t pict = FindPict(open, last);
-            if (pict != RtfDocumentLayout::kNone && ShowPicture(open, last, pict))
-                return last;
+            const std::size_t pict = FindPict(open, groupLast());
+            if (pict != RtfDocumentLayout::kNone && ShowPicture(open, groupLast(), pict))
+                return groupLast();
             return keepInline();
         }
         case Cw::ud:
@@ -613,18 +622,18 @@ private:
         default:
             break;
         }
-        if (m_stack.size() == 1 && HoldsRegeneratedTable(open, last)) {
+        if (m_stack.size() == 1 && HoldsRegeneratedTable(open, groupLast())) {
             // A table of the header that a writer put after the body's first word: read
             // already, written anew.
-            SkipCharsBefore(last + 1);
-            return last;
+            SkipCharsBefore(groupLast() + 1);
+            return groupLast();
         }
         if (m_stack.size() == 1 && IsDocumentTable(open, end)) {
             // Tables of the whole document that writers put into the body (theme, style
             // information, data store): kept with the section, not in a paragraph.
-            m_section.append(Bytes(open, last + 1));
-            SkipCharsBefore(last + 1);
-            return last;
+            m_section.append(Bytes(open, groupLast() + 1));
+            SkipCharsBefore(groupLast() + 1);
+            return groupLast();
         }
         if (starred || destination == Cw::fldinst || destination == Cw::footnote ||
             (destination == Cw::None && IsHiddenDestination(open, end)))
@@ -1182,9 +1191,13 @@ private:
         RichTextPicture picture = RichTextPicture::Read(m_tokens, pict, pictClose);
         if (picture.data.isEmpty())
             return false;
-        const QString name = QStringLiteral("kl-pict:%1").arg(++m_pictures);
-        const QImage image = picture.Image();
-        m_document.addResource(QTextDocument::ImageResource, QUrl(name), image);
+        // Letters of one template repeat its pictures: each distinct picture is decoded and
+        // held once.
+        QString& name = m_pictureNames[picture.data];
+        if (name.isEmpty()) {
+            name = QStringLiteral("kl-pict:%1").arg(++m_pictures);
+            m_document.addResource(QTextDocument::ImageResource, QUrl(name), picture.Image());
+        }
         QTextImageFormat format;
         const QTextCharFormat base = CurrentFormat(m_stack.back().chars);
         format.merge(base);
@@ -1734,6 +1747,7 @@ private:
     QByteArray m_fieldInstruction;
     int m_fieldId = 0;
     int m_pictures = 0;
+    QHash<QByteArray, QString> m_pictureNames;
 
     RowDef m_rowDef;
     bool m_inRowDefinition = false;

@@ -224,7 +224,7 @@ TEST(RichTextImportTest, ShowsPicturesAndKeepsTheirBytes) {
     EXPECT_EQ(images[1].property(RichTextProperty::KeptRtf).toByteArray(), wmf);
     const QImage placeholder =
         document->resource(QTextDocument::ImageResource, QUrl(images[1].name())).value<QImage>();
-    EXPECT_EQ(placeholder.size(), QSize(192, 96));
+    EXPECT_EQ(placeholder.size(), QSize(192, 96)); // small enough to be held as it is
 }
 
 TEST(RichTextImportTest, ShowsFieldResultsAndKeepsWhatItCannotShow) {
