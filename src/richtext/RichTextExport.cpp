@@ -91,9 +91,8 @@ public:
                    "\r\n");
         WriteFontTable(out);
         WriteColorTable(out);
-        out.append(root.property(RichTextProperty::DocumentHeaderRtf).toByteArray());
         WriteListTables(out);
-        out.append("\r\n");
+        out.append(root.property(RichTextProperty::DocumentHeaderRtf).toByteArray());
         out.append(root.property(RichTextProperty::FirstSectionRtf).toByteArray());
         out.append(body);
         out.append("}\r\n");
@@ -103,7 +102,22 @@ public:
 private:
     // --- tables of the header ------------------------------------------------------------------
 
+    // The \fcharset of a Windows code page other than 1250; -1 for 1250 and unknown ones.
+    static int CharsetOfCodePage(int codePage) {
+        static const std::pair<int, int> charsets[] = {
+            {1251, 204}, {1252, 0},   {1253, 161}, {1254, 162}, {1255, 177},
+            {1256, 178}, {1257, 186}, {1258, 163}, {874, 222},  {932, 128},
+            {936, 134},  {949, 129},  {950, 136}};
+        for (const auto& [page, charset] : charsets)
+            if (page == codePage)
+                return charset;
+        return -1;
+    }
+
     void ReadOriginalTables(const QTextFrameFormat& root) {
+        if (root.hasProperty(RichTextProperty::OriginalCodePage))
+            m_originalCharset =
+                CharsetOfCodePage(root.intProperty(RichTextProperty::OriginalCodePage));
         m_defaultFont = root.hasProperty(RichTextProperty::DefaultFont)
                             ? std::max(0, root.intProperty(RichTextProperty::DefaultFont))
                             : 0;
@@ -122,6 +136,16 @@ private:
                 list.AppendBytesTo(bytes, entries[i].first, entries[i].end);
                 if (!entries[i].grouped)
                     bytes = "{" + bytes + "}";
+                // A font without a character set followed the document's code page; the
+                // output's is Windows-1250, so it gets the character set of the old one, and
+                // the bytes of kept pieces in it read as before.
+                if (read.All()[i].charset < 0 && m_originalCharset >= 0 &&
+                    entries[i].numberToken != RtfDocumentLayout::kNone) {
+                    const qsizetype at = bytes.indexOf("\\f" + Num(read.All()[i].number));
+                    if (at >= 0)
+                        bytes.insert(at + 2 + Num(read.All()[i].number).size(),
+                                     "\\fcharset" + Num(m_originalCharset));
+                }
                 m_fontEntries.append(bytes);
                 const RichTextFonts::Font& font = read.All()[i];
                 m_nextFont = std::max(m_nextFont, font.number + 1);
@@ -232,9 +256,14 @@ private:
             const bool bullet = nfc == 23;
             out.append("{\\list\\listtemplateid" + Num(info->number) + "\\listsimple");
             out.append("{\\listlevel\\levelnfc" + Num(nfc) + "\\levelnfcn" + Num(nfc) +
-                       "\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat" + Num(Start(format)));
+                       "\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat" + Num(Start(format)) +
+                       "\\levelspace" + Num(NumberTab(format)));
             if (bullet) {
-                out.append("{\\leveltext\\'01\\u8226 ?;}{\\levelnumbers;}");
+                const qsizetype length = std::max<qsizetype>(
+                    1, format.stringProperty(RichTextProperty::ListBullet).size());
+                out.append("{\\leveltext\\'" +
+                           QByteArray::number(length, 16).rightJustified(2, '0') +
+                           BulletText(format) + ";}{\\levelnumbers;}" + BulletFontWord(format));
             } else {
                 const QString prefix = format.numberPrefix();
                 const QString suffix = format.numberSuffix();
@@ -256,14 +285,14 @@ private:
     }
 
     // The legacy numbering of a list paragraph, for readers that know no list tables.
-    QByteArray PnGroup(const QTextListFormat& format) const {
+    QByteArray PnGroup(const QTextListFormat& format) {
         QByteArray out = "{\\*\\pn";
         switch (format.style()) {
         case QTextListFormat::ListDisc:
         case QTextListFormat::ListCircle:
         case QTextListFormat::ListSquare:
-            out.append("\\pnlvlblt\\pnf" + Num(m_symbolFont) + "\\pnindent" +
-                       Num(NumberTab(format)) + "{\\pntxtb\\'b7}}");
+            out.append("\\pnlvlblt" + PnFont(format) + "\\pnindent" + Num(NumberTab(format)) +
+                       "{\\pntxtb " + PnBullet(format) + "}}");
             return out;
         case QTextListFormat::ListLowerAlpha:
             out.append("\\pnlvlbody\\pnlcltr");
@@ -292,6 +321,46 @@ private:
         return out;
     }
 
+    QByteArray PnFont(const QTextListFormat& format) {
+        if (!format.stringProperty(RichTextProperty::ListBullet).isEmpty()) {
+            const QByteArray word = BulletFontWord(format);
+            return word.isEmpty() ? QByteArray() : "\\pnf" + word.mid(2);
+        }
+        return "\\pnf" + Num(m_symbolFont);
+    }
+
+    QByteArray PnBullet(const QTextListFormat& format) {
+        if (!format.stringProperty(RichTextProperty::ListBullet).isEmpty())
+            return BulletText(format);
+        return "\\'b7";
+    }
+
+    // The bullet of a list as RTF: its own character in its own font when the file gave one,
+    // otherwise U+2022 in the text's font.
+    QByteArray BulletFontWord(const QTextListFormat& format) {
+        const QString font = format.stringProperty(RichTextProperty::ListBulletFont);
+        if (format.stringProperty(RichTextProperty::ListBullet).isEmpty() || font.isEmpty())
+            return {};
+        return "\\f" + Num(FontNumber(font));
+    }
+
+    QByteArray BulletText(const QTextListFormat& format) {
+        const QString bullet = format.stringProperty(RichTextProperty::ListBullet);
+        if (bullet.isEmpty())
+            return "\\u8226 ?";
+        const bool symbol =
+            RichTextFonts::IsSymbolFont(format.stringProperty(RichTextProperty::ListBulletFont));
+        QByteArray out;
+        for (const QChar ch : bullet) {
+            const char16_t unit = ch.unicode();
+            if (symbol && ((unit >= 0xF020 && unit <= 0xF0FF) || (unit >= 0x80 && unit <= 0xFF)))
+                out.append("\\'" + QByteArray::number(unit & 0xFF, 16).rightJustified(2, '0'));
+            else
+                out.append(RtfValueEncoder::Encode(QString(ch), 1, &m_cp1250));
+        }
+        return out;
+    }
+
     static int NumberTab(const QTextListFormat& format) {
         return format.hasProperty(RichTextProperty::ListNumberTab)
                    ? std::clamp(format.intProperty(RichTextProperty::ListNumberTab), 0, 31680)
@@ -312,21 +381,17 @@ private:
             const QTextBlock block = it.currentBlock();
             if (!block.isValid())
                 continue;
-            // Qt keeps an empty block after a table at the end of a frame; it is no paragraph
-            // of the document.
             QTextFrame::iterator next = it;
             ++next;
             const bool lastOfFrame = next.atEnd();
-            if (lastOfFrame && block.length() <= 1 && it != frame->begin()) {
-                QTextFrame::iterator previous = it;
-                --previous;
-                if (previous.currentFrame() && frame == m_document.rootFrame() &&
-                    !block.blockFormat().hasProperty(RichTextProperty::SectionRtf))
-                    continue;
-            }
+            // The empty block Qt keeps before or after a table is no paragraph of the file.
             if (block.length() <= 1 &&
-                block.blockFormat().boolProperty(RichTextProperty::TableSpacer))
+                block.blockFormat().boolProperty(RichTextProperty::TableSpacer)) {
+                // A section that starts with a table keeps its words here.
+                out.append(
+                    block.blockFormat().property(RichTextProperty::SectionRtf).toByteArray());
                 continue;
+            }
             const QTextBlock following = lastOfFrame ? QTextBlock() : next.currentBlock();
             const bool sectionFollows = following.isValid() && following.blockFormat().hasProperty(
                                                                    RichTextProperty::SectionRtf);
@@ -334,11 +399,14 @@ private:
         }
     }
 
-    void WriteBlockFormat(QByteArray& out, const QTextBlock& block, bool inTable) {
+    void WriteBlockFormat(QByteArray& out, const QTextBlock& block, bool inTable, bool label) {
         const QTextBlockFormat format = block.blockFormat();
         out.append("\\pard\\plain");
         if (inTable)
             out.append("\\intbl");
+        // The legacy numbering before \\ls: a reader that knows both follows the later one.
+        if (label)
+            WriteListLabel(out, block);
         const Qt::Alignment align = format.alignment() & Qt::AlignHorizontal_Mask;
         if (align & Qt::AlignHCenter)
             out.append("\\qc");
@@ -427,14 +495,16 @@ private:
             m_symbolFont = FontNumber(QStringLiteral("Symbol"));
         QByteArray label;
         if (bullet) {
-            label = "\\f" + Num(m_symbolFont) + "\\'b7";
+            label = format.stringProperty(RichTextProperty::ListBullet).isEmpty()
+                        ? "\\f" + Num(m_symbolFont) + " \\'b7"
+                        : BulletFontWord(format) + " " + BulletText(format);
         } else {
             const int number = list->itemNumber(block) + Start(format);
             label = RtfValueEncoder::Encode(
                 format.numberPrefix() + NumberText(format.style(), number) + format.numberSuffix(),
                 1, &m_cp1250);
         }
-        out.append("{\\pntext\\pard\\plain" + label + "\\tab}");
+        out.append("{\\pntext\\pard\\plain " + label + "\\tab}");
         out.append(PnGroup(format));
     }
 
@@ -499,6 +569,10 @@ private:
         out.append("}}");
         m_openField.clear();
         m_openFieldId = -1;
+        // A field that began in an earlier paragraph took this paragraph's properties into
+        // its group; they are set again for the rest of the paragraph.
+        if (m_fieldBlock != m_blockNumber)
+            out.append(m_blockProperties);
     }
 
     void WriteFragment(QByteArray& out, const QTextFragment& fragment) {
@@ -512,18 +586,31 @@ private:
                 out.append("{\\field" + instruction + "{\\fldrslt ");
                 m_openField = instruction;
                 m_openFieldId = fieldId;
+                m_fieldBlock = m_blockNumber;
             }
         }
         const QString text = fragment.text();
         if (format.isImageFormat() || format.objectType() == RichTextProperty::KeptObject) {
-            for (const QChar ch : text) {
-                if (ch != QChar::ObjectReplacementCharacter)
+            // Only the object characters are the objects; text typed with the object's format
+            // is text.
+            qsizetype start = 0;
+            for (qsizetype k = 0; k <= text.size(); ++k) {
+                if (k < text.size() && text[k] != QChar::ObjectReplacementCharacter)
                     continue;
-                WriteObject(out, format);
+                if (k > start)
+                    WriteText(out, text.mid(start, k - start), format);
+                if (k < text.size())
+                    WriteObject(out, format);
+                start = k + 1;
             }
             return;
         }
-        out.append('{');
+        WriteText(out, text, format);
+    }
+
+    void WriteText(QByteArray& out, const QString& text, const QTextCharFormat& format) {
+        // \plain: the run has none of the paragraph mark's properties written before it.
+        out.append("{\\plain");
         out.append(CharProperties(format));
         // A line separator in a block is a line break.
         qsizetype start = 0;
@@ -572,10 +659,13 @@ private:
         const QTextBlockFormat format = block.blockFormat();
         if (format.hasProperty(RichTextProperty::SectionRtf))
             out.append(format.property(RichTextProperty::SectionRtf).toByteArray());
-        WriteBlockFormat(out, block, inTable);
+        WriteBlockFormat(out, block, inTable, true);
         // The paragraph mark's own format, so an empty paragraph keeps its height.
         out.append(CharProperties(block.charFormat()));
-        WriteListLabel(out, block);
+        m_blockNumber = block.blockNumber();
+        m_blockProperties.clear();
+        WriteBlockFormat(m_blockProperties, block, inTable, false);
+        m_blockProperties.append(CharProperties(block.charFormat()));
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             if (fragment.isValid())
@@ -631,6 +721,13 @@ private:
                 rowDef.append("\\trqc");
             else if (format.alignment() & Qt::AlignRight)
                 rowDef.append("\\trqr");
+            const QTextTableCellFormat first = table->cellAt(r, 0).format().toTableCellFormat();
+            if (first.hasProperty(RichTextProperty::RowHeight))
+                rowDef.append("\\trrh" + Num(first.intProperty(RichTextProperty::RowHeight)));
+            if (first.hasProperty(QTextFormat::TableCellLeftPadding))
+                rowDef.append("\\trpaddl" + Num(Twips(first.leftPadding())) + "\\trpaddfl3");
+            if (first.hasProperty(QTextFormat::TableCellRightPadding))
+                rowDef.append("\\trpaddr" + Num(Twips(first.rightPadding())) + "\\trpaddfr3");
             std::vector<QTextTableCell> cells;
             double position = Twips(0) + left;
             double edge = 0;
@@ -705,6 +802,10 @@ private:
         if (format.hasProperty(QTextFormat::BackgroundBrush) &&
             format.background().style() != Qt::NoBrush)
             out.append("\\clcbpat" + Num(ColorNumber(format.background().color())));
+        if (format.verticalAlignment() == QTextCharFormat::AlignMiddle)
+            out.append("\\clvertalc");
+        else if (format.verticalAlignment() == QTextCharFormat::AlignBottom)
+            out.append("\\clvertalb");
         return out;
     }
 
@@ -741,10 +842,14 @@ private:
     QHash<QString, int> m_fontNumbers;
     int m_nextFont = 0;
     int m_symbolFont = -1;
+    int m_originalCharset = -1;
     std::vector<QColor> m_colors;
     QHash<QTextList*, ListInfo> m_lists;
     QByteArray m_openField;
     int m_openFieldId = -1;
+    int m_fieldBlock = -1;
+    int m_blockNumber = -1;
+    QByteArray m_blockProperties;
 };
 
 } // namespace

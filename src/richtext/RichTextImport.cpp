@@ -29,201 +29,169 @@
 namespace {
 
 // The control words the import acts on beyond those the engine names.
+#define KL_RICH_WORDS(X)                                                                           \
+    X(plain)                                                                                       \
+    X(f)                                                                                           \
+    X(fs)                                                                                          \
+    X(b)                                                                                           \
+    X(i)                                                                                           \
+    X(ul)                                                                                          \
+    X(ulnone)                                                                                      \
+    X(uld)                                                                                         \
+    X(uldb)                                                                                        \
+    X(ulw)                                                                                         \
+    X(ulth)                                                                                        \
+    X(uldash)                                                                                      \
+    X(ulwave)                                                                                      \
+    X(strike)                                                                                      \
+    X(striked)                                                                                     \
+    X(cf)                                                                                          \
+    X(cb)                                                                                          \
+    X(highlight)                                                                                   \
+    X(chcbpat)                                                                                     \
+    X(super)                                                                                       \
+    X(sub)                                                                                         \
+    X(nosupersub)                                                                                  \
+    X(up)                                                                                          \
+    X(dn)                                                                                          \
+    X(caps)                                                                                        \
+    X(scaps)                                                                                       \
+    X(v)                                                                                           \
+    X(pard)                                                                                        \
+    X(ql)                                                                                          \
+    X(qc)                                                                                          \
+    X(qr)                                                                                          \
+    X(qj)                                                                                          \
+    X(qd)                                                                                          \
+    X(li)                                                                                          \
+    X(ri)                                                                                          \
+    X(fi)                                                                                          \
+    X(lin)                                                                                         \
+    X(rin)                                                                                         \
+    X(sb)                                                                                          \
+    X(sa)                                                                                          \
+    X(sl)                                                                                          \
+    X(slmult)                                                                                      \
+    X(pagebb)                                                                                      \
+    X(keep)                                                                                        \
+    X(keepn)                                                                                       \
+    X(tx)                                                                                          \
+    X(tb)                                                                                          \
+    X(tqr)                                                                                         \
+    X(tqc)                                                                                         \
+    X(tqdec)                                                                                       \
+    X(tldot)                                                                                       \
+    X(tlhyph)                                                                                      \
+    X(tlul)                                                                                        \
+    X(tlth)                                                                                        \
+    X(tleq)                                                                                        \
+    X(intbl)                                                                                       \
+    X(itap)                                                                                        \
+    X(ls)                                                                                          \
+    X(ilvl)                                                                                        \
+    X(par)                                                                                         \
+    X(sect)                                                                                        \
+    X(row)                                                                                         \
+    X(cell)                                                                                        \
+    X(nestcell)                                                                                    \
+    X(nestrow)                                                                                     \
+    X(page)                                                                                        \
+    X(column)                                                                                      \
+    X(line)                                                                                        \
+    X(lbr)                                                                                         \
+    X(tab)                                                                                         \
+    X(trowd)                                                                                       \
+    X(cellx)                                                                                       \
+    X(trleft)                                                                                      \
+    X(trgaph)                                                                                      \
+    X(trqc)                                                                                        \
+    X(trqr)                                                                                        \
+    X(clmgf)                                                                                       \
+    X(clmrg)                                                                                       \
+    X(clvmgf)                                                                                      \
+    X(clvmrg)                                                                                      \
+    X(clbrdrt)                                                                                     \
+    X(clbrdrl)                                                                                     \
+    X(clbrdrb)                                                                                     \
+    X(clbrdrr)                                                                                     \
+    X(trbrdrt)                                                                                     \
+    X(trbrdrl)                                                                                     \
+    X(trbrdrb)                                                                                     \
+    X(trbrdrr)                                                                                     \
+    X(trbrdrh)                                                                                     \
+    X(trbrdrv)                                                                                     \
+    X(brdrs)                                                                                       \
+    X(brdrth)                                                                                      \
+    X(brdrdb)                                                                                      \
+    X(brdrdot)                                                                                     \
+    X(brdrdash)                                                                                    \
+    X(brdrnone)                                                                                    \
+    X(brdrw)                                                                                       \
+    X(brdrcf)                                                                                      \
+    X(clcbpat)                                                                                     \
+    X(clshdng)                                                                                     \
+    X(clcfpat)                                                                                     \
+    X(brdrtbl)                                                                                     \
+    X(clbrdrtbl)                                                                                   \
+    X(pnlvlblt)                                                                                    \
+    X(pnlvlbody)                                                                                   \
+    X(pnlvlcont)                                                                                   \
+    X(pnlvl)                                                                                       \
+    X(pndec)                                                                                       \
+    X(pnlcltr)                                                                                     \
+    X(pnucltr)                                                                                     \
+    X(pnlcrm)                                                                                      \
+    X(pnucrm)                                                                                      \
+    X(pnstart)                                                                                     \
+    X(pnindent)                                                                                    \
+    X(pnf)                                                                                         \
+    X(pntxta)                                                                                      \
+    X(pntxtb)                                                                                      \
+    X(field)                                                                                       \
+    X(fldinst)                                                                                     \
+    X(fldrslt)                                                                                     \
+    X(pict)                                                                                        \
+    X(shppict)                                                                                     \
+    X(nonshppict)                                                                                  \
+    X(object)                                                                                      \
+    X(shp)                                                                                         \
+    X(header)                                                                                      \
+    X(headerl)                                                                                     \
+    X(headerr)                                                                                     \
+    X(headerf)                                                                                     \
+    X(footer)                                                                                      \
+    X(footerl)                                                                                     \
+    X(footerr)                                                                                     \
+    X(footerf)                                                                                     \
+    X(pntext)                                                                                      \
+    X(listtext)                                                                                    \
+    X(pn)                                                                                          \
+    X(nesttableprops)                                                                              \
+    X(nonesttables)                                                                                \
+    X(footnote)                                                                                    \
+    X(sectd)                                                                                       \
+    X(ud)                                                                                          \
+    X(trrh)                                                                                        \
+    X(trpaddl)                                                                                     \
+    X(trpaddr)                                                                                     \
+    X(clvertalt)                                                                                   \
+    X(clvertalc)                                                                                   \
+    X(clvertalb)
+
 enum class Cw {
     None,
-    // character
-    plain,
-    f,
-    fs,
-    b,
-    i,
-    ul,
-    ulnone,
-    uld,
-    uldb,
-    ulw,
-    ulth,
-    uldash,
-    ulwave,
-    strike,
-    striked,
-    cf,
-    cb,
-    highlight,
-    chcbpat,
-    super,
-    sub,
-    nosupersub,
-    up,
-    dn,
-    caps,
-    scaps,
-    v,
-    // paragraph
-    pard,
-    ql,
-    qc,
-    qr,
-    qj,
-    qd,
-    li,
-    ri,
-    fi,
-    lin,
-    rin,
-    sb,
-    sa,
-    sl,
-    slmult,
-    pagebb,
-    keep,
-    keepn,
-    tx,
-    tb,
-    tqr,
-    tqc,
-    tqdec,
-    tldot,
-    tlhyph,
-    tlul,
-    tlth,
-    tleq,
-    intbl,
-    itap,
-    ls,
-    ilvl,
-    // structure
-    par,
-    sect,
-    row,
-    cell,
-    nestcell,
-    nestrow,
-    page,
-    column,
-    line,
-    lbr,
-    tab,
-    // table
-    trowd,
-    cellx,
-    trleft,
-    trgaph,
-    trqc,
-    trqr,
-    clmgf,
-    clmrg,
-    clvmgf,
-    clvmrg,
-    clbrdrt,
-    clbrdrl,
-    clbrdrb,
-    clbrdrr,
-    trbrdrt,
-    trbrdrl,
-    trbrdrb,
-    trbrdrr,
-    trbrdrh,
-    trbrdrv,
-    brdrs,
-    brdrth,
-    brdrdb,
-    brdrdot,
-    brdrdash,
-    brdrnone,
-    brdrw,
-    brdrcf,
-    clcbpat,
-    clshdng,
-    clcfpat,
-    brdrtbl,
-    clbrdrtbl,
-    // legacy numbering
-    pnlvlblt,
-    pnlvlbody,
-    pnlvlcont,
-    pnlvl,
-    pndec,
-    pnlcltr,
-    pnucltr,
-    pnlcrm,
-    pnucrm,
-    pnstart,
-    pnindent,
-    pnf,
-    pntxta,
-    pntxtb,
-    // destinations handled by the import
-    field,
-    fldinst,
-    fldrslt,
-    pict,
-    shppict,
-    nonshppict,
-    object,
-    shp,
-    header,
-    headerl,
-    headerr,
-    headerf,
-    footer,
-    footerl,
-    footerr,
-    footerf,
-    pntext,
-    listtext,
-    pn,
-    nesttableprops,
-    nonesttables,
-    footnote,
-    sectd,
-    ud,
+#define KL_RICH_WORD_ENUM(name) name,
+    KL_RICH_WORDS(KL_RICH_WORD_ENUM)
+#undef KL_RICH_WORD_ENUM
 };
 
 const QHash<QByteArray, Cw>& Words() {
     static const QHash<QByteArray, Cw> words = [] {
         QHash<QByteArray, Cw> map;
-#define KL_W(name) map.insert(QByteArrayLiteral(#name), Cw::name);
-        KL_W(plain)
-        KL_W(f) KL_W(fs) KL_W(b) KL_W(i) KL_W(ul) KL_W(ulnone) KL_W(uld) KL_W(uldb) KL_W(ulw) KL_W(
-            ulth) KL_W(uldash) KL_W(ulwave) KL_W(strike) KL_W(striked) KL_W(cf) KL_W(cb)
-            KL_W(highlight) KL_W(chcbpat) KL_W(super) KL_W(sub) KL_W(nosupersub) KL_W(up) KL_W(
-                dn) KL_W(caps) KL_W(scaps) KL_W(v) KL_W(pard) KL_W(ql) KL_W(qc) KL_W(qr) KL_W(qj)
-                KL_W(qd) KL_W(li) KL_W(ri) KL_W(fi) KL_W(lin) KL_W(rin) KL_W(sb) KL_W(sa) KL_W(
-                    sl) KL_W(slmult) KL_W(pagebb) KL_W(keep) KL_W(keepn) KL_W(tx) KL_W(tb) KL_W(tqr)
-                    KL_W(tqc) KL_W(tqdec) KL_W(tldot) KL_W(tlhyph) KL_W(tlul) KL_W(tlth) KL_W(tleq)
-                        KL_W(intbl) KL_W(itap) KL_W(ls) KL_W(ilvl) KL_W(par) KL_W(sect) KL_W(
-                            row) KL_W(cell) KL_W(nestcell) KL_W(nestrow) KL_W(page) KL_W(column)
-                            KL_W(line) KL_W(lbr) KL_W(tab) KL_W(trowd) KL_W(cellx) KL_W(
-                                trleft) KL_W(trgaph)
-                                KL_W(trqc) KL_W(trqr) KL_W(clmgf) KL_W(clmrg) KL_W(clvmgf) KL_W(
-                                    clvmrg) KL_W(clbrdrt) KL_W(clbrdrl) KL_W(clbrdrb) KL_W(clbrdrr) KL_W(trbrdrt)
-                                    KL_W(trbrdrl) KL_W(
-                                        trbrdrb) KL_W(trbrdrr) KL_W(trbrdrh)
-                                        KL_W(trbrdrv) KL_W(brdrs) KL_W(brdrth) KL_W(brdrdb) KL_W(
-                                            brdrdot) KL_W(brdrdash) KL_W(brdrnone) KL_W(brdrw)
-                                            KL_W(brdrcf) KL_W(clcbpat) KL_W(clshdng) KL_W(
-                                                clcfpat) KL_W(brdrtbl) KL_W(clbrdrtbl)
-                                                KL_W(pnlvlblt) KL_W(pnlvlbody) KL_W(pnlvlcont) KL_W(
-                                                    pnlvl) KL_W(pndec)
-                                                    KL_W(pnlcltr) KL_W(
-                                                        pnucltr) KL_W(pnlcrm) KL_W(pnucrm) KL_W(pnstart)
-                                                        KL_W(pnindent) KL_W(pnf) KL_W(pntxta) KL_W(
-                                                            pntxtb) KL_W(field) KL_W(fldinst)
-                                                            KL_W(fldrslt) KL_W(pict) KL_W(shppict) KL_W(
-                                                                nonshppict) KL_W(object) KL_W(shp)
-                                                                KL_W(header) KL_W(headerl) KL_W(
-                                                                    headerr) KL_W(headerf)
-                                                                    KL_W(footer) KL_W(footerl) KL_W(
-                                                                        footerr) KL_W(footerf)
-                                                                        KL_W(pntext) KL_W(
-                                                                            listtext) KL_W(pn)
-                                                                            KL_W(nesttableprops) KL_W(
-                                                                                nonesttables)
-                                                                                KL_W(footnote) KL_W(
-                                                                                    sectd) KL_W(ud)
-#undef KL_W
-                                                                                    return map;
+#define KL_RICH_WORD_ENTRY(name) map.insert(QByteArrayLiteral(#name), Cw::name);
+        KL_RICH_WORDS(KL_RICH_WORD_ENTRY)
+#undef KL_RICH_WORD_ENTRY
+        return map;
     }();
     return words;
 }
@@ -231,6 +199,10 @@ const QHash<QByteArray, Cw>& Words() {
 // Words a document's body may hold between paragraphs that belong to its page setup, kept and
 // written back; the import shows nothing of them. Revision marks (rsid) are dropped.
 bool IsDroppedWord(QByteArrayView name) {
+    // Words of table rows and borders outside a row definition say nothing.
+    if (name.startsWith("tr") || name.startsWith("cl") || name.startsWith("brdr") ||
+        name.startsWith("brsp") || name.startsWith("tbl"))
+        return true;
     return name.endsWith("rsid") || name == "lang" || name == "langfe" || name == "langnp" ||
            name == "langfenp" || name == "noproof" || name == "ltrch" || name == "rtlch" ||
            name == "loch" || name == "hich" || name == "dbch" || name == "af" || name == "afs" ||
@@ -338,12 +310,16 @@ struct CellDef {
     Border borders[4]; // top, left, bottom, right
     int shading = -1;  // colour index
     int shadePercent = 0;
+    int vertical = 0; // 0 top, 1 centre, 2 bottom
 };
 
 struct RowDef {
     int left = 0;
     int gap = 108;
     int align = 0;
+    int height = 0;
+    int padLeft = -1; // twips; -1 when the row does not say
+    int padRight = -1;
     std::vector<CellDef> cells;
     CellDef pending;
 };
@@ -380,6 +356,7 @@ public:
 
     void Run() {
         m_layout = RtfDocumentLayout::Of(m_tokens);
+        FindTablesInBody();
         m_decoded = RtfTextDecoder::Decode(m_tokens);
         ReadHeader();
         m_document.setUndoRedoEnabled(false);
@@ -394,6 +371,12 @@ public:
         EndParagraph(false);
         FlushTable();
         EndSection();
+        if (m_freshBlock && m_emittedBlocks > 0) {
+            // The block Qt keeps after a table that ends the document.
+            QTextBlockFormat spacer = m_cursor.blockFormat();
+            spacer.setProperty(RichTextProperty::TableSpacer, true);
+            m_cursor.setBlockFormat(spacer);
+        }
         if (m_emittedBlocks == 0) {
             // An empty document still has its first block; give it the default font.
             m_cursor.setBlockCharFormat(CharFormat(m_stack.front().chars));
@@ -430,6 +413,7 @@ private:
                              Bytes(colors.open, colors.close + 1));
         root.setProperty(RichTextProperty::DefaultFont, m_layout.defaultFont);
         root.setProperty(RichTextProperty::UnicodeSkip, m_layout.uc);
+        root.setProperty(RichTextProperty::OriginalCodePage, m_layout.codePage);
 
         // The header's own groups and words, less what the export writes itself.
         QByteArray kept;
@@ -439,7 +423,7 @@ private:
             const RtfToken& token = m_tokens[i];
             if (token.kind == RtfTokenKind::GroupOpen) {
                 const std::size_t close = m_tokens.MatchingClose(i, end);
-                if (!IsRegeneratedTable(i))
+                if (!HoldsRegeneratedTable(i, close))
                     m_tokens.AppendBytesTo(kept, i, std::min(close + 1, end));
                 i = close;
                 continue;
@@ -459,11 +443,51 @@ private:
         m_document.rootFrame()->setFrameFormat(root);
     }
 
-    bool IsRegeneratedTable(std::size_t open) const {
+    // Some writers start the body (with a \fs or \b) before their tables; their tables are
+    // looked for among the document's groups.
+    void FindTablesInBody() {
+        const std::size_t end = std::min(m_layout.bodyEnd, m_tokens.size());
+        for (std::size_t i = m_layout.bodyBegin; i < end; ++i) {
+            if (m_tokens[i].kind != RtfTokenKind::GroupOpen)
+                continue;
+            const std::size_t close = m_tokens.MatchingClose(i, end);
+            std::size_t word = i + 1;
+            if (word < close && m_tokens[word].kind == RtfTokenKind::ControlSymbol &&
+                m_tokens[word].param == '*')
+                ++word;
+            if (word < close && m_tokens[word].kind == RtfTokenKind::ControlWord) {
+                const QByteArrayView name = m_tokens.Name(m_tokens[word]);
+                const struct {
+                    const char* name;
+                    RtfTable table;
+                } tables[] = {{"fonttbl", RtfTable::Fonts},
+                              {"colortbl", RtfTable::Colors},
+                              {"listtable", RtfTable::Lists},
+                              {"listoverridetable", RtfTable::ListOverrides}};
+                for (const auto& known : tables) {
+                    RtfDocumentLayout::Span& span = m_layout.tables[std::size_t(known.table)];
+                    if (name == known.name && span.open == RtfDocumentLayout::kNone && close < end)
+                        span = {i, close};
+                }
+            }
+            i = close;
+        }
+    }
+
+    // The group holds a table the export writes anew (also inside an \upr pair).
+    bool HoldsRegeneratedTable(std::size_t open, std::size_t close) const {
         for (RtfTable table :
-             {RtfTable::Fonts, RtfTable::Colors, RtfTable::Lists, RtfTable::ListOverrides})
-            if (m_layout.tables[std::size_t(table)].open == open)
+             {RtfTable::Fonts, RtfTable::Colors, RtfTable::Lists, RtfTable::ListOverrides}) {
+            const std::size_t at = m_layout.tables[std::size_t(table)].open;
+            if (at != RtfDocumentLayout::kNone && at >= open && at <= close)
                 return true;
+        }
+        for (std::size_t i = open + 1; i < close && i < open + 4; ++i)
+            if (m_tokens[i].kind == RtfTokenKind::ControlWord) {
+                const QByteArrayView name = m_tokens.Name(m_tokens[i]);
+                return name == "fonttbl" || name == "colortbl" || name == "listtable" ||
+                       name == "listoverridetable" || name == "upr";
+            }
         return false;
     }
 
@@ -527,12 +551,21 @@ private:
     std::size_t OpenGroup(std::size_t open, std::size_t end) {
         bool starred = false;
         const Cw destination = Destination(open, end, starred);
-        const std::size_t close = m_tokens.MatchingClose(open, end);
-        const std::size_t last = close < end ? close : end - 1;
+        // The group's end is looked for only when the group is taken whole: a formatting
+        // group is walked, and looking ahead for each of deeply nested groups would cost the
+        // depth times the length.
+        std::size_t lastToken = RtfDocumentLayout::kNone;
+        const auto groupLast = [&] {
+            if (lastToken == RtfDocumentLayout::kNone) {
+                const std::size_t close = m_tokens.MatchingClose(open, end);
+                lastToken = close < end ? close : end - 1;
+            }
+            return lastToken;
+        };
         auto keepInline = [&] {
-            KeepInline(Bytes(open, last + 1));
-            SkipCharsBefore(last + 1);
-            return last;
+            KeepInline(Bytes(open, groupLast() + 1));
+            SkipCharsBefore(groupLast() + 1);
+            return groupLast();
         };
         switch (destination) {
         case Cw::header:
@@ -543,41 +576,43 @@ private:
         case Cw::footerl:
         case Cw::footerr:
         case Cw::footerf:
-            m_section.append(Bytes(open, last + 1));
-            SkipCharsBefore(last + 1);
-            return last;
+            m_section.append(Bytes(open, groupLast() + 1));
+            SkipCharsBefore(groupLast() + 1);
+            return groupLast();
         case Cw::pntext:
         case Cw::listtext:
         case Cw::nesttableprops:
         case Cw::nonesttables:
-            SkipCharsBefore(last + 1);
-            return last;
+            // Numbers the export writes anew; the properties of nested tables, which are shown
+            // flattened into their outer cell (LibreOffice cannot load them back out of place).
+            SkipCharsBefore(groupLast() + 1);
+            return groupLast();
         case Cw::nonshppict:
             if (m_lastWasShapePicture) {
-                SkipCharsBefore(last + 1);
-                return last;
+                SkipCharsBefore(groupLast() + 1);
+                return groupLast();
             }
-            Picture(open, last, open);
-            return last;
+            Picture(open, groupLast(), open);
+            return groupLast();
         case Cw::pn:
-            ReadPn(open, last);
-            SkipCharsBefore(last + 1);
-            return last;
+            ReadPn(open, groupLast());
+            SkipCharsBefore(groupLast() + 1);
+            return groupLast();
         case Cw::field:
-            Field(open, last);
-            return last;
+            Field(open, groupLast());
+            return groupLast();
         case Cw::pict:
-            Picture(open, last, open);
-            return last;
+            Picture(open, groupLast(), open);
+            return groupLast();
         case Cw::shppict:
-            Picture(open, last, FindPict(open, last));
+            Picture(open, groupLast(), FindPict(open, groupLast()));
             m_lastWasShapePicture = true;
-            return last;
+            return groupLast();
         case Cw::object:
         case Cw::shp: {
-            const std::size_t pict = FindPict(open, last);
-            if (pict != RtfDocumentLayout::kNone && ShowPicture(open, last, pict))
-                return last;
+            const std::size_t pict = FindPict(open, groupLast());
+            if (pict != RtfDocumentLayout::kNone && ShowPicture(open, groupLast(), pict))
+                return groupLast();
             return keepInline();
         }
         case Cw::ud:
@@ -587,6 +622,19 @@ private:
         default:
             break;
         }
+        if (m_stack.size() == 1 && HoldsRegeneratedTable(open, groupLast())) {
+            // A table of the header that a writer put after the body's first word: read
+            // already, written anew.
+            SkipCharsBefore(groupLast() + 1);
+            return groupLast();
+        }
+        if (m_stack.size() == 1 && IsDocumentTable(open, end)) {
+            // Tables of the whole document that writers put into the body (theme, style
+            // information, data store): kept with the section, not in a paragraph.
+            m_section.append(Bytes(open, groupLast() + 1));
+            SkipCharsBefore(groupLast() + 1);
+            return groupLast();
+        }
         if (starred || destination == Cw::fldinst || destination == Cw::footnote ||
             (destination == Cw::None && IsHiddenDestination(open, end)))
             return keepInline();
@@ -594,6 +642,46 @@ private:
             return keepInline();
         m_stack.push_back(m_stack.back());
         return open;
+    }
+
+    bool IsDocumentTable(std::size_t open, std::size_t end) const {
+        std::size_t i = open + 1;
+        if (i < end && m_tokens[i].kind == RtfTokenKind::ControlSymbol && m_tokens[i].param == '*')
+            ++i;
+        if (i >= end || m_tokens[i].kind != RtfTokenKind::ControlWord)
+            return false;
+        static const QByteArrayView names[] = {"themedata",
+                                               "colorschememapping",
+                                               "latentstyles",
+                                               "datastore",
+                                               "xmlnstbl",
+                                               "pgdsctbl",
+                                               "rsidtbl",
+                                               "generator",
+                                               "info",
+                                               "mmathPr",
+                                               "defchp",
+                                               "defpap",
+                                               "stylesheet",
+                                               "revtbl",
+                                               "filetbl",
+                                               "userprops",
+                                               "docvar",
+                                               "ftnsep",
+                                               "ftnsepc",
+                                               "aftnsep",
+                                               "aftnsepc",
+                                               "pnseclvl",
+                                               "wgrffmtfilter",
+                                               "fonttbl",
+                                               "colortbl",
+                                               "listtable",
+                                               "listoverridetable"};
+        const QByteArrayView name = m_tokens.Name(m_tokens[i]);
+        for (QByteArrayView known : names)
+            if (name == known)
+                return true;
+        return false;
     }
 
     bool IsHiddenDestination(std::size_t open, std::size_t end) const {
@@ -825,6 +913,7 @@ private:
             return;
         case Cw::trowd:
             m_rowDef = RowDef();
+            m_inRowDefinition = true;
             return;
         case Cw::trleft:
             m_rowDef.left = Twips(param);
@@ -834,6 +923,24 @@ private:
             return;
         case Cw::trqc:
             m_rowDef.align = 1;
+            return;
+        case Cw::trrh:
+            m_rowDef.height = Twips(param);
+            return;
+        case Cw::trpaddl:
+            m_rowDef.padLeft = std::clamp(param, 0, 1440);
+            return;
+        case Cw::trpaddr:
+            m_rowDef.padRight = std::clamp(param, 0, 1440);
+            return;
+        case Cw::clvertalt:
+            m_rowDef.pending.vertical = 0;
+            return;
+        case Cw::clvertalc:
+            m_rowDef.pending.vertical = 1;
+            return;
+        case Cw::clvertalb:
+            m_rowDef.pending.vertical = 2;
             return;
         case Cw::trqr:
             m_rowDef.align = 2;
@@ -929,7 +1036,8 @@ private:
         }
         // A word of the page setup between paragraphs, at the document's level: kept with the
         // section.
-        if (m_stack.size() == 1 && !HasContent()) {
+        // Words inside a row definition are the row's (readers ignore page setup there).
+        if (m_stack.size() == 1 && !HasContent() && !m_inRowDefinition) {
             const QByteArrayView name = m_tokens.Name(token);
             if (!IsDroppedWord(name) && role != RtfWordRole::BodyStart &&
                 role != RtfWordRole::FontRef && role != RtfWordRole::ColorRef &&
@@ -1023,6 +1131,7 @@ private:
     void AppendText(const QString& text, const CharState& c) {
         if (text.isEmpty())
             return;
+        m_inRowDefinition = false;
         if (c.hidden) {
             // Hidden text has no place in Qt: kept unseen in its place.
             KeepInline(QByteArrayLiteral("{\\v ") + EncodeHidden(text) + '}');
@@ -1082,9 +1191,13 @@ private:
         RichTextPicture picture = RichTextPicture::Read(m_tokens, pict, pictClose);
         if (picture.data.isEmpty())
             return false;
-        const QString name = QStringLiteral("kl-pict:%1").arg(++m_pictures);
-        const QImage image = picture.Image();
-        m_document.addResource(QTextDocument::ImageResource, QUrl(name), image);
+        // Letters of one template repeat its pictures: each distinct picture is decoded and
+        // held once.
+        QString& name = m_pictureNames[picture.data];
+        if (name.isEmpty()) {
+            name = QStringLiteral("kl-pict:%1").arg(++m_pictures);
+            m_document.addResource(QTextDocument::ImageResource, QUrl(name), picture.Image());
+        }
         QTextImageFormat format;
         const QTextCharFormat base = CurrentFormat(m_stack.back().chars);
         format.merge(base);
@@ -1160,8 +1273,11 @@ private:
                 textTarget = 0;
                 continue;
             }
-            if (token.kind == RtfTokenKind::Text && textTarget != 0) {
-                const QString text = QString::fromLatin1(m_tokens.Bytes(i)).trimmed();
+            if ((token.kind == RtfTokenKind::Text || token.kind == RtfTokenKind::HexByte) &&
+                textTarget != 0) {
+                const QString text = token.kind == RtfTokenKind::HexByte
+                                         ? QString(QChar(char16_t(std::max(0, token.param))))
+                                         : QString::fromLatin1(m_tokens.Bytes(i)).trimmed();
                 (textTarget == 1 ? level.prefix : level.suffix) += text;
                 continue;
             }
@@ -1189,6 +1305,10 @@ private:
             case Cw::pnstart:
                 level.start = std::clamp(token.param, 0, 32767);
                 break;
+            case Cw::pnf:
+                if (const RichTextFonts::Font* font = m_fonts.Find(token.param))
+                    level.bulletFont = font->name;
+                break;
             case Cw::pnindent:
                 level.numberTab = std::clamp(token.param, 0, 31680);
                 break;
@@ -1206,6 +1326,7 @@ private:
             }
         }
         if (level.style == QTextListFormat::ListDisc) {
+            level.bullet = level.prefix + level.suffix;
             level.prefix.clear();
             level.suffix.clear();
         }
@@ -1272,6 +1393,7 @@ private:
     }
 
     void EndParagraph(bool cellEnd) {
+        m_inRowDefinition = false;
         const GroupState& group = m_stack.back();
         const ParaState& p = group.para;
         Paragraph paragraph = std::move(m_paragraph);
@@ -1357,10 +1479,12 @@ private:
             // Legacy numbering goes on while numbered paragraphs follow each other.
             if (m_lastPnKey.isEmpty())
                 ++m_pnRun;
-            key = QStringLiteral("pn%1.%2.%3")
+            // A bullet of its own text ("a.", "b." ...) is a list of its own.
+            key = QStringLiteral("pn%1.%2.%3.%4.%5")
                       .arg(int(paragraph.pn.style))
                       .arg(paragraph.pn.level)
-                      .arg(m_pnRun);
+                      .arg(m_pnRun)
+                      .arg(paragraph.pn.bullet, paragraph.pn.bulletFont);
         } else {
             return;
         }
@@ -1434,6 +1558,12 @@ private:
                 RichTextUnits::TwipsToPixels(grid[std::size_t(c + 1)] - grid[std::size_t(c)])));
         format.setColumnWidthConstraints(widths);
 
+        if (!m_freshBlock) {
+            // Qt splits the block the cursor is in; a block of our own keeps the paragraph
+            // before the table whole.
+            m_cursor.insertBlock(QTextBlockFormat(), m_cursor.blockCharFormat());
+            m_freshBlock = true;
+        }
         if (m_freshBlock) {
             QTextBlockFormat spacer;
             spacer.setProperty(RichTextProperty::TableSpacer, true);
@@ -1482,11 +1612,20 @@ private:
                 else
                     verticalOpen.erase(from);
                 QTextTableCell cell = table->cellAt(int(r), from);
-                QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
-                ApplyCellFormat(cellFormat, def);
-                cell.setFormat(cellFormat);
                 if (content)
                     WriteCell(cell, *content);
+                // After the content: a cell keeps its format in its first block's mark, which
+                // writing the first paragraph sets.
+                cell = table->cellAt(int(r), from);
+                QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
+                ApplyCellFormat(cellFormat, def);
+                if (row.def.height != 0)
+                    cellFormat.setProperty(RichTextProperty::RowHeight, row.def.height);
+                if (row.def.padLeft >= 0)
+                    cellFormat.setLeftPadding(RichTextUnits::TwipsToPixels(row.def.padLeft));
+                if (row.def.padRight >= 0)
+                    cellFormat.setRightPadding(RichTextUnits::TwipsToPixels(row.def.padRight));
+                cell.setFormat(cellFormat);
             }
             // Content cells beyond the row's definition go into its last cell.
             for (std::size_t c = row.def.cells.size(); c < row.cells.size(); ++c)
@@ -1538,6 +1677,10 @@ private:
                 break;
             }
         }
+        if (def.vertical == 1)
+            format.setVerticalAlignment(QTextCharFormat::AlignMiddle);
+        else if (def.vertical == 2)
+            format.setVerticalAlignment(QTextCharFormat::AlignBottom);
         if (def.shading > 0 && std::size_t(def.shading) < m_colors.size() &&
             m_colors[std::size_t(def.shading)].isValid()) {
             format.setBackground(m_colors[std::size_t(def.shading)]);
@@ -1604,8 +1747,10 @@ private:
     QByteArray m_fieldInstruction;
     int m_fieldId = 0;
     int m_pictures = 0;
+    QHash<QByteArray, QString> m_pictureNames;
 
     RowDef m_rowDef;
+    bool m_inRowDefinition = false;
     Border* m_border = nullptr;
     Cell m_cell;
     std::vector<Cell> m_rowCells;

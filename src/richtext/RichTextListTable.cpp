@@ -57,12 +57,18 @@ QString LevelText(const RtfTokenList& tokens, std::size_t open, std::size_t clos
 }
 
 RichTextListTable::Level ReadLevel(const RtfTokenList& tokens, std::size_t open, std::size_t close,
-                                   int index) {
+                                   int index, const RichTextFonts& fonts) {
     RichTextListTable::Level level;
     level.level = index;
     level.style = RichTextListTable::StyleOfLevelNfc(
         ParamOf(tokens, open, close, "levelnfc", ParamOf(tokens, open, close, "levelnfcn", 0)));
     level.start = ParamOf(tokens, open, close, "levelstartat", 1);
+    const int font = ParamOf(tokens, open, close, "f", -1);
+    if (font >= 0)
+        if (const RichTextFonts::Font* found = fonts.Find(font))
+            level.bulletFont = found->name;
+    // The least distance from the number to the text.
+    level.numberTab = std::clamp(ParamOf(tokens, open, close, "levelspace", 0), 0, 31680);
     for (std::size_t i = open + 1; i < close; ++i) {
         if (tokens[i].kind != RtfTokenKind::GroupOpen)
             continue;
@@ -75,7 +81,9 @@ RichTextListTable::Level ReadLevel(const RtfTokenList& tokens, std::size_t open,
                         return k;
                 return qsizetype(-1);
             }();
-            if (first >= 0) {
+            if (first < 0 && RichTextListTable::IsBullet(level.style)) {
+                level.bullet = text;
+            } else if (first >= 0) {
                 qsizetype last = first;
                 for (qsizetype k = first; k < text.size(); ++k)
                     if (text[k].unicode() < 9)
@@ -95,10 +103,12 @@ QTextListFormat RichTextListTable::Level::Format() const {
     QTextListFormat format;
     format.setStyle(style);
     format.setIndent(0);
-    if (style != QTextListFormat::ListDisc && style != QTextListFormat::ListCircle &&
-        style != QTextListFormat::ListSquare) {
+    if (!IsBullet(style)) {
         format.setNumberPrefix(prefix);
         format.setNumberSuffix(suffix);
+    } else if (!bullet.isEmpty()) {
+        format.setProperty(RichTextProperty::ListBullet, bullet);
+        format.setProperty(RichTextProperty::ListBulletFont, bulletFont);
     }
     format.setProperty(RichTextProperty::ListStart, start);
     format.setProperty(RichTextProperty::ListNumberTab, numberTab);
@@ -106,7 +116,7 @@ QTextListFormat RichTextListTable::Level::Format() const {
 }
 
 void RichTextListTable::Read(const RtfTokenList& tokens, RtfDocumentLayout::Span lists,
-                             RtfDocumentLayout::Span overrides, const RichTextFonts&) {
+                             RtfDocumentLayout::Span overrides, const RichTextFonts& fonts) {
     if (lists.open != RtfDocumentLayout::kNone && lists.close != RtfDocumentLayout::kNone) {
         for (std::size_t i = lists.open + 1; i < lists.close; ++i) {
             if (tokens[i].kind != RtfTokenKind::GroupOpen)
@@ -120,7 +130,7 @@ void RichTextListTable::Read(const RtfTokenList& tokens, RtfDocumentLayout::Span
                     const std::size_t levelEnd = tokens.MatchingClose(k, end);
                     if (k + 1 < levelEnd && tokens.Name(tokens[k + 1]) == "listlevel" &&
                         levels.size() < 9)
-                        levels.push_back(ReadLevel(tokens, k, levelEnd, int(levels.size())));
+                        levels.push_back(ReadLevel(tokens, k, levelEnd, int(levels.size()), fonts));
                     k = levelEnd;
                 }
                 const int id = ParamOf(tokens, i, end, "listid", 0);
@@ -151,6 +161,11 @@ const RichTextListTable::Level* RichTextListTable::LevelOf(int listOverride, int
         return nullptr;
     const std::size_t index = std::min(std::size_t(std::max(level, 0)), list->second.size() - 1);
     return &list->second[index];
+}
+
+bool RichTextListTable::IsBullet(QTextListFormat::Style style) {
+    return style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle ||
+           style == QTextListFormat::ListSquare;
 }
 
 int RichTextListTable::NumberingType(QTextListFormat::Style style) {

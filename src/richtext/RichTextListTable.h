@@ -22,6 +22,8 @@ public:
         int start = 1;
         int numberTab = 0; // twips
         int level = 0;
+        QString bullet;     // the bullet's text, for bullet levels
+        QString bulletFont; // the font of the number or bullet, when the file names one
         // The list format of the level, its first number and number distance as properties.
         QTextListFormat Format() const;
     };
@@ -38,6 +40,7 @@ public:
     // RTF \levelnfc of a list style and the reverse.
     static int LevelNfc(QTextListFormat::Style style);
     static QTextListFormat::Style StyleOfLevelNfc(int nfc);
+    static bool IsBullet(QTextListFormat::Style style);
 
 private:
     std::map<int, std::vector<Level>> m_listsById;

@@ -135,9 +135,12 @@ QImage RichTextPicture::Image() const {
     if (!image.isNull())
         return image;
     // A placeholder of the picture's size: a light grey box with a frame.
+    // Drawn scaled to the picture's size, so a small image will do (and a file full of large
+    // undecodable pictures costs little memory).
     const QSizeF size = DisplaySize();
-    const int w = std::clamp(int(size.width()), 1, 4000);
-    const int h = std::clamp(int(size.height()), 1, 4000);
+    const double scale = std::min(1.0, 256.0 / std::max(size.width(), size.height()));
+    const int w = std::clamp(int(size.width() * scale), 1, 256);
+    const int h = std::clamp(int(size.height() * scale), 1, 256);
     QImage placeholder(w, h, QImage::Format_RGB32);
     placeholder.fill(QColor(0xE8, 0xE8, 0xE8));
     QPainter painter(&placeholder);

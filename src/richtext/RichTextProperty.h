@@ -22,11 +22,24 @@ enum : int {
     ListStart,
     // int on a QTextListFormat: the least distance from the number to the text, twips.
     ListNumberTab,
+    // int on a QTextListFormat: the record's numbering style as last written (it holds bits,
+    // "starts again" and "no number", that the list's own format has no place for).
+    ListNumberingStyle,
+    // QString on a QTextListFormat of bullets: the bullet character as the file gave it, and
+    // the name of its font (a symbol font's bytes are private-use characters).
+    ListBullet,
+    ListBulletFont,
     // QList<int> on a block format: the leader of each tab stop (0 none, 1 dots, 2 hyphens,
     // 3 underline, 4 thick line, 5 equal signs), in the order of the tab positions.
     TabLeaders,
+    // int on a table cell's format: the height of its row in twips (negative: exactly), which
+    // Qt's tables do not keep.
+    RowHeight,
     // bool on a block format: keep the paragraph on the page of the next one.
     KeepWithNext,
+    // int on a block format: the record's line spacing rule as last written, when it was one
+    // and a half or double lines (which Qt holds as the same proportional heights as rule 5).
+    LineSpacingRule,
     // QByteArray on the block format of a section's first paragraph (not the document's
     // first section): the section's own words and groups (page setup, headers, footers).
     SectionRtf,
@@ -40,6 +53,9 @@ enum : int {
     OriginalColorTable,
     DefaultFont,
     UnicodeSkip,
+    // int on the root frame: the \ansicpg the file was written in; kept pieces spell their
+    // bytes in it.
+    OriginalCodePage,
     // bool on the empty block Qt keeps before a table that starts the document or follows
     // another table: no paragraph of the RTF, not written while it stays empty.
     TableSpacer,

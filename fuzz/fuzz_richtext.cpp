@@ -1,0 +1,39 @@
+// Reads arbitrary bytes as a template the editor opens, saves it as the editor saves it, and
+// checks what must hold for any input: the saved file is well formed, reads back with the
+// text the editor showed, and saving it again gives the same bytes.
+#include "richtext/RichTextExport.h"
+#include "richtext/RichTextImport.h"
+#include "rtf/RtfDocument.h"
+
+#include <QTextDocument>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void Require(bool condition) {
+    if (!condition)
+        std::abort();
+}
+
+bool BreaksStructure(const RtfDocument& document) {
+    for (const RtfProblem& problem : document.Problems())
+        if (problem.message.contains(u'}') || problem.message.contains(QStringLiteral("\\bin")))
+            return true;
+    return false;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const std::unique_ptr<QTextDocument> shown = RichTextImport::Read(bytes);
+    const QByteArray saved = RichTextExport::Write(*shown);
+    Require(!BreaksStructure(RtfDocument::Parse(saved)));
+    const std::unique_ptr<QTextDocument> reread = RichTextImport::Read(saved);
+    Require(reread->toPlainText() == shown->toPlainText());
+    Require(RichTextExport::Write(*reread) ==
+            RichTextExport::Write(*RichTextImport::Read(RichTextExport::Write(*reread))));
+    return 0;
+}

@@ -1,0 +1,223 @@
+// QTextDocument -> RTF -> QTextDocument keeps what the editor edits, and the pieces the import
+// kept go back to their places.
+#include "RichTextFixtures.h"
+
+#include "richtext/RichTextCharacterFormat.h"
+#include "richtext/RichTextParagraphFormat.h"
+#include "richtext/RichTextProperty.h"
+#include "rtf/RtfDocument.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextList>
+#include <QTextTable>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace RichTextFixtures;
+
+// A document made as the editor makes one: text typed with formats, then paragraph formats
+// through the record and the attributes.
+std::unique_ptr<QTextDocument> EditedDocument() {
+    auto document = std::make_unique<QTextDocument>();
+    QTextCursor cursor(document.get());
+    QTextCharFormat base;
+    base.setFontFamilies(QStringList{"Calibri"});
+    base.setFontPointSize(11);
+    cursor.insertText(QStringLiteral("Zażółć gęślą jaźń "), base);
+    QTextCharFormat bold = base;
+    bold.setFontWeight(QFont::Bold);
+    bold.setFontItalic(true);
+    bold.setFontUnderline(true);
+    bold.setForeground(QColor(0x99, 0x33, 0x00));
+    bold.setFontPointSize(14);
+    cursor.insertText(QStringLiteral("«NAZWA»"), bold);
+    cursor.insertBlock();
+    cursor.insertText(QStringLiteral("Drugi\takapit"), base);
+    cursor.insertBlock();
+    cursor.insertText(QStringLiteral("Trzeci"), base);
+    cursor.insertBlock();
+    cursor.insertText(QStringLiteral("Czwarty"), base);
+
+    QTextCursor second(document->findBlockByNumber(1));
+    RichTextParagraphFormat::Attributes attributes;
+    attributes.firstIndent = 28;
+    attributes.leftOffset = -14;
+    attributes.rightIndent = 36;
+    attributes.tabs = {71, 142};
+    attributes.alignment = RichTextParagraphFormat::Alignment::Right;
+    RichTextParagraphFormat::WriteAttributes(second, attributes);
+    PARAFORMAT2 spacing;
+    spacing.dwMask = PARAFORMAT2::kMaskSpaceBefore | PARAFORMAT2::kMaskSpaceAfter |
+                     PARAFORMAT2::kMaskLineSpacing | PARAFORMAT2::kMaskKeep |
+                     PARAFORMAT2::kMaskPageBreakBefore;
+    spacing.dySpaceBefore = 170;
+    spacing.dySpaceAfter = 340;
+    spacing.bLineSpacingRule = PARAFORMAT2::kRuleMultiple;
+    spacing.dyLineSpacing = 30;
+    spacing.wEffects = PARAFORMAT2::kEffectKeep | PARAFORMAT2::kEffectPageBreakBefore;
+    RichTextParagraphFormat::Write(second, spacing);
+
+    QTextCursor lists(document->findBlockByNumber(2));
+    lists.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+    lists.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    PARAFORMAT2 numbering;
+    numbering.dwMask = 0xE020;
+    numbering.wNumbering = 5;
+    numbering.wNumberingStart = 4;
+    numbering.wNumberingStyle = PARAFORMAT2::kStyleParentheses;
+    numbering.wNumberingTab = 340;
+    RichTextParagraphFormat::Write(lists, numbering);
+    return document;
+}
+
+TEST(RichTextRoundTripTest, KeepsEveryAttributeTheEditorEdits) {
+    const auto edited = EditedDocument();
+    const auto read = RoundTrip(*edited);
+    EXPECT_EQ(read->toPlainText(), edited->toPlainText());
+
+    QTextCursor marker(read->begin());
+    marker.setPosition(read->toPlainText().indexOf(u'«'));
+    marker.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor, 3);
+    const RichTextCharacterFormat::Format format = RichTextCharacterFormat::Read(marker);
+    EXPECT_EQ(format.fontName, QStringLiteral("Calibri"));
+    EXPECT_EQ(format.size, 14);
+    EXPECT_EQ(format.style, RichTextCharacterFormat::Bold | RichTextCharacterFormat::Italic |
+                                RichTextCharacterFormat::Underline);
+    EXPECT_EQ(format.color, QColor(0x99, 0x33, 0x00));
+    const RichTextCharacterFormat::Format plain =
+        RichTextCharacterFormat::Read(QTextCursor(read->begin()));
+    EXPECT_EQ(plain.size, 11);
+    EXPECT_EQ(plain.style, 0);
+
+    const QTextCursor second(read->findBlockByNumber(1));
+    const auto attributes = RichTextParagraphFormat::ReadAttributes(second);
+    EXPECT_EQ(attributes.firstIndent, 28);
+    EXPECT_EQ(attributes.leftOffset, -14);
+    EXPECT_EQ(attributes.rightIndent, 36);
+    EXPECT_EQ(attributes.tabs, (QList<int>{71, 142}));
+    EXPECT_EQ(attributes.alignment, RichTextParagraphFormat::Alignment::Right);
+    const PARAFORMAT2 record = RichTextParagraphFormat::Read(second);
+    EXPECT_EQ(record.dySpaceBefore, 170);
+    EXPECT_EQ(record.dySpaceAfter, 340);
+    EXPECT_EQ(record.bLineSpacingRule, PARAFORMAT2::kRuleMultiple);
+    EXPECT_EQ(record.dyLineSpacing, 30);
+    EXPECT_EQ(record.wEffects, PARAFORMAT2::kEffectKeep | PARAFORMAT2::kEffectPageBreakBefore);
+    EXPECT_EQ(record.wNumbering, 0);
+
+    for (int number : {2, 3}) {
+        const PARAFORMAT2 list =
+            RichTextParagraphFormat::Read(QTextCursor(read->findBlockByNumber(number)));
+        EXPECT_EQ(list.wNumbering, 5) << number;
+        EXPECT_EQ(list.wNumberingStart, 4) << number;
+        EXPECT_EQ(list.wNumberingStyle, PARAFORMAT2::kStyleParentheses) << number;
+        EXPECT_EQ(list.wNumberingTab, 340) << number;
+    }
+    EXPECT_EQ(read->findBlockByNumber(2).textList(), read->findBlockByNumber(3).textList());
+}
+
+TEST(RichTextRoundTripTest, WritesWindows1250FontsUnicodeAndBothKindsOfLists) {
+    const QByteArray rtf = RichTextExport::Write(*EditedDocument());
+    EXPECT_TRUE(rtf.startsWith("{\\rtf1\\ansi\\ansicpg1250"));
+    EXPECT_TRUE(rtf.contains("\\fcharset238 Calibri;"));
+    // ż as \uN with its Windows-1250 byte as fallback.
+    EXPECT_TRUE(rtf.contains("\\u380\\'bf"));
+    EXPECT_TRUE(rtf.contains("{\\*\\listtable"));
+    EXPECT_TRUE(rtf.contains("\\ls1")) << rtf.constData();
+    EXPECT_TRUE(rtf.contains("{\\pntext\\pard\\plain (iv)\\tab}"));
+    EXPECT_TRUE(rtf.contains("{\\pntext\\pard\\plain (v)\\tab}"));
+    EXPECT_TRUE(rtf.contains("\\pnlcrm\\pnstart4\\pnindent340"));
+    // The engine reads the text back as the document holds it (numbers are not text).
+    const RtfDocument parsed = RtfDocument::Parse(rtf);
+    EXPECT_TRUE(parsed.Problems().isEmpty());
+}
+
+TEST(RichTextRoundTripTest, KeptPiecesSurviveEditsAroundThem) {
+    const QByteArray bookmark = "{\\*\\bkmkstart Miejsce}";
+    const QByteArray header = "{\\header\\pard\\plain\\qc Pracownia\\par}";
+    const QByteArray field = "{\\*\\fldinst { DATE \\\\@ \"dd.MM.yyyy\" }}";
+    const auto document = Read(header + "\\pard\\plain Ala " + bookmark + "ma {\\field" + field +
+                               "{\\fldrslt 01.02.2024}} kota.\\par");
+    QTextCursor cursor(document.get());
+    // Typing before and after the bookmark and replacing a word behind the field.
+    cursor.setPosition(0);
+    cursor.insertText(QStringLiteral("Nowe "));
+    cursor.setPosition(document->toPlainText().indexOf(QStringLiteral("ma")));
+    cursor.insertText(QStringLiteral("nie "));
+    cursor.setPosition(document->toPlainText().indexOf(QStringLiteral("kota")));
+    cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor, 4);
+    cursor.insertText(QStringLiteral("psa"));
+    const QByteArray rtf = RichTextExport::Write(*document);
+    EXPECT_TRUE(rtf.contains(header)) << rtf.constData();
+    const qsizetype at = rtf.indexOf(bookmark);
+    ASSERT_GE(at, 0) << rtf.constData();
+    EXPECT_LT(rtf.indexOf("Nowe Ala "), at);
+    EXPECT_GT(rtf.indexOf("nie "), at);
+    EXPECT_TRUE(rtf.contains("{\\field" + field + "{\\fldrslt {")) << rtf.constData();
+    const RtfDocument parsed = RtfDocument::Parse(rtf);
+    EXPECT_EQ(parsed.PlainText(), QStringLiteral("Pracownia\nNowe Ala nie ma 01.02.2024 psa.\n"));
+
+    // Deleting the paragraph's text deletes the bookmark with it, and only then.
+    QTextCursor all(document.get());
+    all.select(QTextCursor::Document);
+    all.removeSelectedText();
+    EXPECT_FALSE(RichTextExport::Write(*document).contains(bookmark));
+    EXPECT_TRUE(RichTextExport::Write(*document).contains(header));
+}
+
+TEST(RichTextRoundTripTest, TablesAndPicturesComeBackAsTheyWere) {
+    const QByteArray body =
+        "\\trowd\\trgaph108\\trleft-"
+        "108\\clbrdrt\\brdrs\\brdrw15\\clmgf\\cellx3000\\clmrg\\cellx5000"
+        "\\clvmgf\\clcbpat1\\cellx8000\\pard\\intbl Razem\\cell\\cell Pion\\cell\\row"
+        "\\trowd\\trgaph108\\trleft-108\\cellx3000\\cellx5000\\clvmrg\\cellx8000"
+        "\\pard\\intbl A\\cell B\\cell\\cell\\row\\pard Koniec"
+        "{\\pict\\wmetafile8\\picw100\\pich100\\picwgoal567\\pichgoal567 0102030405}\\par";
+    const auto first = Read(body);
+    const auto second = RoundTrip(*first);
+    EXPECT_EQ(second->toPlainText(), first->toPlainText());
+    QTextTable* table = nullptr;
+    for (QTextFrame* frame : second->rootFrame()->childFrames())
+        table = table ? table : qobject_cast<QTextTable*>(frame);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->rows(), 2);
+    EXPECT_EQ(table->columns(), 3);
+    EXPECT_EQ(table->cellAt(0, 0).columnSpan(), 2);
+    EXPECT_EQ(table->cellAt(0, 2).rowSpan(), 2);
+    EXPECT_EQ(table->cellAt(0, 2).format().background().color(), QColor(255, 0, 0));
+    EXPECT_EQ(
+        RichTextUnits::PixelsToWholeTwips(table->format().columnWidthConstraints()[1].rawValue()),
+        2000);
+    const QByteArray rtf = RichTextExport::Write(*second);
+    EXPECT_TRUE(rtf.contains(
+        "{\\pict\\wmetafile8\\picw100\\pich100\\picwgoal567\\pichgoal567 0102030405}"));
+    EXPECT_EQ(rtf.count("\\row"), 2);
+    // A resaved file resaves to itself.
+    EXPECT_EQ(RichTextExport::Write(*RichTextImport::Read(rtf)), rtf);
+}
+
+TEST(RichTextRoundTripTest, ImportRunsInAWorkerThreadAndMovesToTheGuiThread) {
+    QByteArray body;
+    for (int i = 0; i < 200; ++i)
+        body += "\\pard\\plain\\qj Akapit " + QByteArray::number(i) + " {\\b gruby}\\par";
+    const QByteArray rtf = Rtf(body);
+    std::unique_ptr<QTextDocument> document;
+    QThread* gui = QThread::currentThread();
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        document = RichTextImport::Read(rtf);
+        document->moveToThread(gui);
+    }));
+    worker->start();
+    ASSERT_TRUE(worker->wait(60000));
+    ASSERT_TRUE(document);
+    EXPECT_EQ(document->thread(), gui);
+    EXPECT_EQ(document->blockCount(), 200);
+    // Laid out in the GUI thread.
+    document->setTextWidth(600);
+    EXPECT_GT(document->size().height(), 200.0);
+}
+
+} // namespace
