@@ -77,19 +77,20 @@ private:
     }
 
     void Push(const RtfToken& token) {
-        if (m_junction && token.kind == RtfTokenKind::Text && !m_new.empty()) {
-            const RtfToken& last = m_new.back();
-            if (last.kind == RtfTokenKind::ControlWord && !m_tokens.HasDelimiter(last)) {
+        if (m_junction && token.kind == RtfTokenKind::Text) {
+            // A \' without its two digits stands for nothing, but text after it would
+            // complete it into a byte; what stood before it meets the text then.
+            while (!m_new.empty() && m_new.back().kind == RtfTokenKind::HexByte &&
+                   m_new.back().param < 0)
+                m_new.pop_back();
+            if (!m_new.empty() && m_new.back().kind == RtfTokenKind::ControlWord &&
+                !m_tokens.HasDelimiter(m_new.back())) {
                 // The word gets its delimiting blank as part of itself, as a reader would
                 // read it back.
-                const QByteArray delimited = m_tokens.Bytes(last).toByteArray() + ' ';
+                const QByteArray delimited = m_tokens.Bytes(m_new.back()).toByteArray() + ' ';
                 m_new.pop_back();
                 for (const RtfToken& word : m_tokens.AddBytes(delimited))
                     m_new.push_back(word);
-            } else if (last.kind == RtfTokenKind::HexByte && last.param < 0) {
-                // A \' without its two digits stands for nothing, but text after it would
-                // complete it into a byte.
-                m_new.pop_back();
             }
         }
         if (m_junction && token.kind == RtfTokenKind::ControlWord && LastSignificant() &&

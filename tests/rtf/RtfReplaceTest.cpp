@@ -96,6 +96,16 @@ TEST(Replace, LaterFieldFillsAMarkerInsideAnEarlierValue) {
     EXPECT_EQ(document.PlainText(), QStringLiteral("Jan"));
 }
 
+// Text replaced across a word and a \' without digits: the \' goes (text after it would
+// complete it into a byte), and the word gets its delimiter before the text that follows.
+TEST(Replace, TextAcrossAWordAndABrokenHexByteKeepsTheWordApart) {
+    RtfDocument document = RtfDocument::Parse("{\\rtf1 94\\c\\'&u}");
+    ASSERT_EQ(document.PlainText(), QStringLiteral("94&u"));
+    document.ReplaceText(QStringLiteral("4&"), QStringLiteral("x"));
+    EXPECT_EQ(document.ToBytes(), QByteArray("{\\rtf1 9x\\c u}"));
+    EXPECT_EQ(RtfDocument::Parse(document.ToBytes()).PlainText(), QStringLiteral("9xu"));
+}
+
 TEST(Replace, MultiByteCodePageMarker) {
     // Shift_JIS text around a marker: the pairs of bytes stay whole.
     RtfDocument document = RtfDocument::Parse(
