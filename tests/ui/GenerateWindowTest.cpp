@@ -1,4 +1,5 @@
 #include "services/IniFile.h"
+#include "support/LibreOffice.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestPaths.h"
 #include "ui/AppWindows.h"
@@ -270,20 +271,37 @@ TEST_F(GenerateWindowTest, AnUneditedOutputIsSavedAsTheCommandLineMakesIt) {
     EXPECT_TRUE(ReadAll(saved) == expected);
 }
 
-TEST_F(GenerateWindowTest, AnEditedOutputIsSavedWithTheEdit) {
+// The edited preview is written through the rich-text bridge: LibreOffice prints the edit, and
+// still every letter on a page of its own.
+TEST_F(GenerateWindowTest, AnEditedOutputPrintsWithTheEditAndOneLetterPerPage) {
+    KL_REQUIRE_LIBREOFFICE();
     TForm_GenerujRTF& window = Open(WriteProject(kNotice, kNotice));
+    int letters = 0;
+    QObject::connect(&window, &TForm_GenerujRTF::RunPosition, &window,
+                     [&letters](int position) { letters = position; });
     window.Generate(kNotice);
     WaitForPreview();
     auto* re1 = Find<QTextEdit>("RE1");
     QTextCursor cursor(re1->document());
-    cursor.insertText(QStringLiteral("Dopisek geodety "));
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QStringLiteral(" Dopisekgeodety"));
     const QString saved = m_home.filePath(QStringLiteral("edited.rtf"));
     Dialogs().QueueFile(saved);
     ASSERT_TRUE(window.aZapiszExecute());
-    const QByteArray bytes = ReadAll(saved);
-    EXPECT_TRUE(bytes.startsWith("{\\rtf"));
-    EXPECT_NE(bytes, window.Output());
-    EXPECT_TRUE(bytes.contains("Dopisek geodety"));
+    EXPECT_NE(ReadAll(saved), window.Output());
+
+    const QList<LibreOffice::Result> printed = LibreOffice::ConvertToPdf({saved}, m_home.path());
+    ASSERT_EQ(printed.size(), 1);
+    ASSERT_TRUE(printed[0].Ok()) << printed[0].error.toStdString();
+    const QStringList pages = LibreOffice::PdfPageTexts(printed[0].output);
+    // The demo settings attach the instruction after every letter (one page each) and add the
+    // blank letter at the end.
+    ASSERT_GT(letters, 0);
+    EXPECT_EQ(pages.size(), 2 * letters);
+    EXPECT_TRUE(LibreOffice::WithoutBlanks(pages.join(QString())).contains(u"Dopisekgeodety"));
+    for (int page = 0; page + 1 < pages.size(); page += 2)
+        EXPECT_TRUE(LibreOffice::WithoutBlanks(pages[page]).contains(u"ZAWIADOMIENIE"))
+            << "page " << page + 1;
 }
 
 // The proposed name: the template without extension, "!" dropped, "\" and blanks as "_",
