@@ -350,6 +350,26 @@ TEST_F(GenerateWindowTest, ARunWithoutAddresseesStillSavesADocument) {
     EXPECT_TRUE(ReadAll(saved).startsWith("{\\rtf"));
 }
 
+// A template that left the library between the check and the run: the error is shown, the
+// commands stay off until the window is shown again, and the window can still be closed.
+TEST_F(GenerateWindowTest, ARunThatFailsLeavesTheCommandsOffUntilShownAgain) {
+    TForm_GenerujRTF& window = Open(WriteProject(kInstruction, kInstruction));
+    ASSERT_TRUE(QFile::remove(Home() + "Wzory/" + kInstruction));
+    Dialogs().AcceptErrors(true);
+    window.Generate(kInstruction);
+    ASSERT_FALSE(Dialogs().shown.empty());
+    EXPECT_EQ(Dialogs().shown.back().request.icon, TaskIcon::Error);
+    EXPECT_TRUE(window.IsBusy());
+    EXPECT_FALSE(Enabled("aGeneruj"));
+    EXPECT_FALSE(Enabled("aZapisz"));
+    EXPECT_FALSE(Enabled("aOpcje"));
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+    window.show();
+    EXPECT_TRUE(Enabled("aGeneruj"));
+    EXPECT_FALSE(window.IsBusy());
+}
+
 TEST_F(GenerateWindowTest, AFailedWriteIsShownAndKeepsTheOutputUnsaved) {
     TForm_GenerujRTF& window = Open(WriteProject(kNotice, kNotice));
     window.Generate(kNotice);
