@@ -463,7 +463,13 @@ private:
     void FindTablesInBody() {
         const std::size_t end = std::min(m_layout.bodyEnd, m_tokens.size());
         for (std::size_t i = m_layout.bodyBegin; i < end; ++i) {
-            if (m_tokens[i].kind != RtfTokenKind::GroupOpen)
+            // Only before the first text or paragraph: a table group further on is a piece of
+            // the text, kept in its place.
+            const RtfToken& token = m_tokens[i];
+            if ((token.kind == RtfTokenKind::Text && !m_tokens.Bytes(token).trimmed().isEmpty()) ||
+                (token.kind == RtfTokenKind::ControlWord && m_tokens.Name(token) == "par"))
+                break;
+            if (token.kind != RtfTokenKind::GroupOpen)
                 continue;
             const std::size_t close = m_tokens.MatchingClose(i, end);
             std::size_t word = i + 1;
