@@ -645,7 +645,8 @@ private:
         default:
             break;
         }
-        if (m_stack.size() == 1 && HoldsRegeneratedTable(open, groupLast(), false)) {
+        if (IsTableGroup(open, end) ||
+            (m_stack.size() == 1 && HoldsRegeneratedTable(open, groupLast(), false))) {
             // A table of the header that a writer put after the body's first word: read
             // already, written anew.
             SkipCharsBefore(groupLast() + 1);
@@ -665,6 +666,19 @@ private:
             return keepInline();
         m_stack.push_back(m_stack.back());
         return open;
+    }
+
+    // A font, colour or list table anywhere in the body: written back, it would take the place
+    // of the tables the export writes (its numbers would name other fonts); it is dropped.
+    bool IsTableGroup(std::size_t open, std::size_t end) const {
+        std::size_t i = open + 1;
+        if (i < end && m_tokens[i].kind == RtfTokenKind::ControlSymbol && m_tokens[i].param == '*')
+            ++i;
+        if (i >= end || m_tokens[i].kind != RtfTokenKind::ControlWord)
+            return false;
+        const QByteArrayView name = m_tokens.Name(m_tokens[i]);
+        return name == "fonttbl" || name == "colortbl" || name == "listtable" ||
+               name == "listoverridetable";
     }
 
     bool IsDocumentTable(std::size_t open, std::size_t end) const {
