@@ -1,5 +1,6 @@
 #include "richtext/RichTextCharacterFormat.h"
 
+#include "richtext/RichTextProperty.h"
 #include "richtext/RichTextUnits.h"
 
 #include <QTextCursor>
@@ -64,4 +65,27 @@ void RichTextCharacterFormat::SetColor(QTextCursor& selection, const QColor& col
     QTextCharFormat modifier;
     modifier.setForeground(color.isValid() ? color : QColor(Qt::black));
     Merge(selection, modifier);
+}
+
+QTextCharFormat RichTextCharacterFormat::TypingFormat(const QTextCursor& caret) {
+    QTextCharFormat format = caret.charFormat();
+    format.clearProperty(QTextFormat::ObjectType);
+    format.clearProperty(RichTextProperty::KeptRtf);
+    format.clearProperty(RichTextProperty::PictureSize);
+    format.clearProperty(QTextFormat::ImageName);
+    format.clearProperty(QTextFormat::ImageWidth);
+    format.clearProperty(QTextFormat::ImageHeight);
+    if (format.hasProperty(RichTextProperty::FieldId)) {
+        QTextCursor next(caret);
+        next.clearSelection();
+        const bool inField = next.movePosition(QTextCursor::NextCharacter) &&
+                             next.charFormat().hasProperty(RichTextProperty::FieldId) &&
+                             next.charFormat().intProperty(RichTextProperty::FieldId) ==
+                                 format.intProperty(RichTextProperty::FieldId);
+        if (!inField) {
+            format.clearProperty(RichTextProperty::FieldInstruction);
+            format.clearProperty(RichTextProperty::FieldId);
+        }
+    }
+    return format;
 }

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QTextCharFormat>
 
 class QTextCursor;
 
@@ -26,4 +27,10 @@ public:
     static void SetSize(QTextCursor& selection, int points);
     static void SetStyle(QTextCursor& selection, int style);
     static void SetColor(QTextCursor& selection, const QColor& color);
+    // The format that text typed at the caret should get: the format before the caret without
+    // what belongs to a kept piece or a picture there, and outside a field when the caret stands
+    // at the end of the field's result (text typed there is the user's, not the field's, which
+    // a reader would replace when it updates the field). The editor sets it as its current
+    // character format whenever the caret moves.
+    static QTextCharFormat TypingFormat(const QTextCursor& caret);
 };

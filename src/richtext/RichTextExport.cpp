@@ -555,6 +555,11 @@ private:
                 if (unit >= 0xF020 && unit <= 0xF0FF)
                     out.append("\\'" +
                                QByteArray::number(unit - 0xF000, 16).rightJustified(2, '0'));
+                else if (unit >= 0x20 && !ch.isSurrogate())
+                    // Any other character in a symbol font by its number: as a byte, a reader
+                    // would take it for one of the font's symbols.
+                    out.append("\\u" + Num(unit > 0x7FFF ? int(unit) - 0x10000 : int(unit)) +
+                               QByteArray(m_uc, '?'));
                 else
                     out.append(RtfValueEncoder::Encode(QString(ch), m_uc, &m_cp1250));
             }

@@ -116,8 +116,9 @@ bool RichTextFonts::IsSymbolFont(const QString& name) {
 }
 
 const RichTextFonts::Font* RichTextFonts::Find(int number) const {
-    for (const Font& font : m_fonts)
-        if (font.number == number)
-            return &font;
+    // A number given twice names the later font, as readers (and the engine) take it.
+    for (auto font = m_fonts.rbegin(); font != m_fonts.rend(); ++font)
+        if (font->number == number)
+            return &*font;
     return m_fonts.empty() ? nullptr : &m_fonts.front();
 }

@@ -395,6 +395,21 @@ private:
         return out;
     }
 
+    // A group taken whole; a group the file leaves open (its end cut off) is closed, so that
+    // writing it back cannot swallow what the export writes after it.
+    QByteArray GroupBytes(std::size_t open, std::size_t last) const {
+        QByteArray out = Bytes(open, last + 1);
+        int depth = 0;
+        for (std::size_t i = open; i <= last && i < m_tokens.size(); ++i) {
+            if (m_tokens[i].kind == RtfTokenKind::GroupOpen)
+                ++depth;
+            else if (m_tokens[i].kind == RtfTokenKind::GroupClose && depth > 0)
+                --depth;
+        }
+        out.append(QByteArray(depth, '}'));
+        return out;
+    }
+
     void ReadHeader() {
         const auto& span = [&](RtfTable table) { return m_layout.tables[std::size_t(table)]; };
         m_fonts = RichTextFonts::Read(m_tokens, span(RtfTable::Fonts), m_layout.codePage);
@@ -448,7 +463,13 @@ private:
     void FindTablesInBody() {
         const std::size_t end = std::min(m_layout.bodyEnd, m_tokens.size());
         for (std::size_t i = m_layout.bodyBegin; i < end; ++i) {
-            if (m_tokens[i].kind != RtfTokenKind::GroupOpen)
+            // Only before the first text or paragraph: a table group further on is a piece of
+            // the text, kept in its place.
+            const RtfToken& token = m_tokens[i];
+            if ((token.kind == RtfTokenKind::Text && !m_tokens.Bytes(token).trimmed().isEmpty()) ||
+                (token.kind == RtfTokenKind::ControlWord && m_tokens.Name(token) == "par"))
+                break;
+            if (token.kind != RtfTokenKind::GroupOpen)
                 continue;
             const std::size_t close = m_tokens.MatchingClose(i, end);
             std::size_t word = i + 1;
@@ -475,14 +496,16 @@ private:
     }
 
     // The group holds a table the export writes anew (also inside an \upr pair).
-    bool HoldsRegeneratedTable(std::size_t open, std::size_t close) const {
+    // In the header any table group counts (an \upr pair holds one); in the body only the
+    // tables found, so that a kept piece that happens to be a table group stays.
+    bool HoldsRegeneratedTable(std::size_t open, std::size_t close, bool byName = true) const {
         for (RtfTable table :
              {RtfTable::Fonts, RtfTable::Colors, RtfTable::Lists, RtfTable::ListOverrides}) {
             const std::size_t at = m_layout.tables[std::size_t(table)].open;
             if (at != RtfDocumentLayout::kNone && at >= open && at <= close)
                 return true;
         }
-        for (std::size_t i = open + 1; i < close && i < open + 4; ++i)
+        for (std::size_t i = open + 1; byName && i < close && i < open + 4; ++i)
             if (m_tokens[i].kind == RtfTokenKind::ControlWord) {
                 const QByteArrayView name = m_tokens.Name(m_tokens[i]);
                 return name == "fonttbl" || name == "colortbl" || name == "listtable" ||
@@ -563,7 +586,7 @@ private:
             return lastToken;
         };
         auto keepInline = [&] {
-            KeepInline(Bytes(open, groupLast() + 1));
+            KeepInline(GroupBytes(open, groupLast()));
             SkipCharsBefore(groupLast() + 1);
             return groupLast();
         };
@@ -576,7 +599,7 @@ private:
         case Cw::footerl:
         case Cw::footerr:
         case Cw::footerf:
-            m_section.append(Bytes(open, groupLast() + 1));
+            m_section.append(GroupBytes(open, groupLast()));
             SkipCharsBefore(groupLast() + 1);
             return groupLast();
         case Cw::pntext:
@@ -622,7 +645,8 @@ private:
         default:
             break;
         }
-        if (m_stack.size() == 1 && HoldsRegeneratedTable(open, groupLast())) {
+        if (IsTableGroup(open, end) ||
+            (m_stack.size() == 1 && HoldsRegeneratedTable(open, groupLast(), false))) {
             // A table of the header that a writer put after the body's first word: read
             // already, written anew.
             SkipCharsBefore(groupLast() + 1);
@@ -631,7 +655,7 @@ private:
         if (m_stack.size() == 1 && IsDocumentTable(open, end)) {
             // Tables of the whole document that writers put into the body (theme, style
             // information, data store): kept with the section, not in a paragraph.
-            m_section.append(Bytes(open, groupLast() + 1));
+            m_section.append(GroupBytes(open, groupLast()));
             SkipCharsBefore(groupLast() + 1);
             return groupLast();
         }
@@ -644,39 +668,37 @@ private:
         return open;
     }
 
+    // A font, colour or list table anywhere in the body: written back, it would take the place
+    // of the tables the export writes (its numbers would name other fonts); it is dropped.
+    bool IsTableGroup(std::size_t open, std::size_t end) const {
+        std::size_t i = open + 1;
+        if (i < end && m_tokens[i].kind == RtfTokenKind::ControlSymbol && m_tokens[i].param == '*')
+            ++i;
+        if (i >= end || m_tokens[i].kind != RtfTokenKind::ControlWord)
+            return false;
+        const QByteArrayView name = m_tokens.Name(m_tokens[i]);
+        return name == "fonttbl" || name == "colortbl" || name == "listtable" ||
+               name == "listoverridetable";
+    }
+
     bool IsDocumentTable(std::size_t open, std::size_t end) const {
         std::size_t i = open + 1;
         if (i < end && m_tokens[i].kind == RtfTokenKind::ControlSymbol && m_tokens[i].param == '*')
             ++i;
         if (i >= end || m_tokens[i].kind != RtfTokenKind::ControlWord)
             return false;
-        static const QByteArrayView names[] = {"themedata",
-                                               "colorschememapping",
-                                               "latentstyles",
-                                               "datastore",
-                                               "xmlnstbl",
-                                               "pgdsctbl",
-                                               "rsidtbl",
-                                               "generator",
-                                               "info",
-                                               "mmathPr",
-                                               "defchp",
-                                               "defpap",
-                                               "stylesheet",
-                                               "revtbl",
-                                               "filetbl",
-                                               "userprops",
-                                               "docvar",
-                                               "ftnsep",
-                                               "ftnsepc",
-                                               "aftnsep",
-                                               "aftnsepc",
-                                               "pnseclvl",
-                                               "wgrffmtfilter",
-                                               "fonttbl",
-                                               "colortbl",
-                                               "listtable",
-                                               "listoverridetable"};
+        static const QByteArrayView names[] = {"themedata",    "colorschememapping",
+                                               "latentstyles", "datastore",
+                                               "xmlnstbl",     "pgdsctbl",
+                                               "rsidtbl",      "generator",
+                                               "info",         "mmathPr",
+                                               "defchp",       "defpap",
+                                               "stylesheet",   "revtbl",
+                                               "filetbl",      "userprops",
+                                               "docvar",       "ftnsep",
+                                               "ftnsepc",      "aftnsep",
+                                               "aftnsepc",     "pnseclvl",
+                                               "wgrffmtfilter"};
         const QByteArrayView name = m_tokens.Name(m_tokens[i]);
         for (QByteArrayView known : names)
             if (name == known)
@@ -1080,8 +1102,11 @@ private:
                 EndParagraph(false);
             }
         }
-        chars.replace(QChar(RtfTextView::kCellEnd), QChar(u'\t'));
-        chars.replace(QChar(RtfTextView::kPageBreak), QChar(u'\u2028'));
+        // Characters no RTF writer can spell (control characters, DEL) are not text; an object
+        // character of the file's own would pass for a kept piece.
+        chars.removeIf(
+            [](QChar ch) { return (ch.unicode() < 0x20 && ch != u'\t') || ch.unicode() == 0x7F; });
+        chars.replace(QChar::ObjectReplacementCharacter, QChar::ReplacementCharacter);
         AppendText(chars, m_stack.back().chars);
     }
 
@@ -1182,7 +1207,7 @@ private:
 
     void Picture(std::size_t open, std::size_t last, std::size_t pict) {
         if (pict == RtfDocumentLayout::kNone || !ShowPicture(open, last, pict))
-            KeepInline(Bytes(open, last + 1));
+            KeepInline(GroupBytes(open, last));
         SkipCharsBefore(last + 1);
     }
 
@@ -1207,7 +1232,7 @@ private:
         format.setWidth(size.width());
         format.setHeight(size.height());
         format.setProperty(RichTextProperty::PictureSize, size);
-        format.setProperty(RichTextProperty::KeptRtf, Bytes(open, last + 1));
+        format.setProperty(RichTextProperty::KeptRtf, GroupBytes(open, last));
         m_paragraph.pieces.push_back({QString(QChar::ObjectReplacementCharacter), format});
         SkipCharsBefore(last + 1);
         return true;
@@ -1237,12 +1262,12 @@ private:
         }
         if (instOpen == RtfDocumentLayout::kNone || !resultHasText ||
             !m_fieldInstruction.isEmpty()) {
-            KeepInline(Bytes(open, last + 1));
+            KeepInline(GroupBytes(open, last));
             SkipCharsBefore(last + 1);
             return;
         }
         const std::size_t instClose = m_tokens.MatchingClose(instOpen, last);
-        m_fieldInstruction = Bytes(instOpen, instClose + 1);
+        m_fieldInstruction = GroupBytes(instOpen, instClose);
         ++m_fieldId;
         // The field's own group state, then the result's: the result is read as body text.
         m_stack.push_back(m_stack.back());

@@ -241,6 +241,16 @@ TEST(RichTextImportTest, ShowsFieldResultsAndKeepsWhatItCannotShow) {
               QByteArray("{\\*\\fldinst { PAGE }}"));
 }
 
+TEST(RichTextImportTest, LeavesOutCharactersNoWriterCanSpell) {
+    // DEL as a byte and as \'7f, NUL, bell and form feed as \uN, and the object character,
+    // which would pass for a kept piece (found by fuzzing: the saved file lost what was shown).
+    const auto document =
+        RichTextImport::Read("{\\rtf1 a\x7f b\\'7fc\\u0 ?d\\u7 ?e\\u12 ?f\\u65532 ?g\\par}");
+    EXPECT_EQ(document->toPlainText(), QStringLiteral("a bcdef\uFFFDg"));
+    EXPECT_EQ(RichTextImport::Read(RichTextExport::Write(*document))->toPlainText(),
+              document->toPlainText());
+}
+
 TEST(RichTextImportTest, ReadsPlainTextTemplatesAndEmptyInput) {
     EXPECT_EQ(RichTextImport::Read("Pierwsza\r\nDruga")->toPlainText(),
               QStringLiteral("Pierwsza\nDruga"));

@@ -168,6 +168,31 @@ TEST(RichTextRoundTripTest, KeptPiecesSurviveEditsAroundThem) {
     EXPECT_TRUE(RichTextExport::Write(*document).contains(header));
 }
 
+TEST(RichTextRoundTripTest, TextTypedAfterAFieldIsNotTheFields) {
+    const auto document =
+        Read("\\pard\\plain Dnia {\\field{\\*\\fldinst DATE}{\\fldrslt 01.02.2024}}\\par");
+    QTextCursor caret(document.get());
+    caret.setPosition(document->toPlainText().indexOf(QStringLiteral("2024")) + 4);
+    caret.insertText(QStringLiteral(" r."), RichTextCharacterFormat::TypingFormat(caret));
+    // Inside the result, typing edits the result.
+    caret.setPosition(document->toPlainText().indexOf(QStringLiteral(".02")));
+    caret.insertText(QStringLiteral("1"), RichTextCharacterFormat::TypingFormat(caret));
+    const QByteArray rtf = RichTextExport::Write(*document);
+    EXPECT_TRUE(rtf.contains("011.02.2024}}}")) << rtf.constData();
+    EXPECT_EQ(RtfDocument::Parse(rtf).PlainText(), QStringLiteral("Dnia 011.02.2024 r.\n"));
+    EXPECT_GT(rtf.indexOf(" r."), rtf.indexOf("2024}}}"));
+}
+
+TEST(RichTextRoundTripTest, SymbolFontCharactersGoBackAsTheirBytes) {
+    const QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1\\ftech\\fcharset2 "
+                           "Wingdings;}}\\pard\\plain A{\\f1\\'fe\\'a8}B\\par}";
+    const auto document = RichTextImport::Read(rtf);
+    EXPECT_EQ(document->toPlainText(), QStringLiteral("A\uF0FE\uF0A8B"));
+    const QByteArray saved = RichTextExport::Write(*document);
+    EXPECT_TRUE(saved.contains("\\'fe\\'a8")) << saved.constData();
+    EXPECT_EQ(RichTextImport::Read(saved)->toPlainText(), document->toPlainText());
+}
+
 TEST(RichTextRoundTripTest, TablesAndPicturesComeBackAsTheyWere) {
     const QByteArray body =
         "\\trowd\\trgaph108\\trleft-"
