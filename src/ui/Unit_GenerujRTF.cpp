@@ -3,6 +3,7 @@
 #include "core/ProjectDocument.h"
 #include "letters/LetterAssembly.h"
 #include "letters/OutputFileName.h"
+#include "richtext/RichTextCharacterFormat.h"
 #include "richtext/RichTextExport.h"
 #include "services/FileIO.h"
 #include "services/IniFile.h"
@@ -78,6 +79,12 @@ TForm_GenerujRTF::TForm_GenerujRTF(QWidget* parent)
     RE1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RE1->setAcceptRichText(true);
     RE1->document()->setDocumentMargin(16);
+    // Text typed behind a field's result or a kept piece is the user's own, not part of it. Only
+    // for the bare caret: with a selection the format would be applied to the selected text.
+    connect(RE1, &QTextEdit::cursorPositionChanged, this, [this] {
+        if (!RE1->textCursor().hasSelection())
+            RE1->setCurrentCharFormat(RichTextCharacterFormat::TypingFormat(RE1->textCursor()));
+    });
     layout->addWidget(RE1, 1);
     CreateStatusBar();
     connect(m_preview, &OutputPreview::Ready, this, &TForm_GenerujRTF::ShowPreview);
