@@ -2,12 +2,12 @@
 # Builds the libFuzzer targets (clang, with address and undefined-behaviour sanitizers) in
 # build-fuzz/ and runs one target for a number of minutes. Seeds: the target's own corpus in
 # fuzz/corpus/<target> and, when present, the shared samples beside the repository (GML samples
-# for gml, the RTF corpus for rtf). New inputs go to build-fuzz/corpus-<target>, findings
+# for gml, the RTF corpus for rtf and richtext). New inputs go to build-fuzz/corpus-<target>, findings
 # (crash-*, leak-*, timeout-*) to build-fuzz/findings-<target>; the shared folders are only read.
-# Usage: scripts/fuzz.sh gml|rtf|ini|version [minutes]
+# Usage: scripts/fuzz.sh gml|rtf|richtext|ini|version [minutes]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-target="${1:?usage: scripts/fuzz.sh gml|rtf|ini|version [minutes]}"
+target="${1:?usage: scripts/fuzz.sh gml|rtf|richtext|ini|version [minutes]}"
 minutes="${2:-60}"
 shared="${KARTOLIST_SHARED:-$root/../shared}"
 "$root/scripts/deps.sh" libclang-rt-14-dev
@@ -19,7 +19,7 @@ cmake --build "$build" --target "fuzz_$target"
 seeds=("$root/fuzz/corpus/$target")
 case "$target" in
 gml) [ -d "$shared/gml-samples" ] && seeds+=("$shared/gml-samples") ;;
-rtf) [ -d "$shared/rtf-corpus" ] && seeds+=("$shared/rtf-corpus") ;;
+rtf | richtext) [ -d "$shared/rtf-corpus" ] && seeds+=("$shared/rtf-corpus") ;;
 esac
 work="$build/corpus-$target"
 findings="$build/findings-$target"
