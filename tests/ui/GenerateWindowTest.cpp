@@ -1,3 +1,4 @@
+#include "UrlRecorder.h"
 #include "services/IniFile.h"
 #include "support/LibreOffice.h"
 #include "support/ScriptedDialogs.h"
@@ -9,7 +10,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -52,23 +52,6 @@ QByteArray ReadAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// Receives the addresses the window hands to the desktop instead of opening them.
-class OpenedUrls : public QObject {
-    Q_OBJECT
-public:
-    OpenedUrls() {
-        for (const char* scheme : {"file", "http", "https"})
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "Open");
-    }
-    ~OpenedUrls() override {
-        for (const char* scheme : {"file", "http", "https"})
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    }
-    QList<QUrl> urls;
-public Q_SLOTS:
-    void Open(const QUrl& url) { urls.append(url); }
-};
 
 class GenerateWindowTest : public ::testing::Test {
 protected:
@@ -382,15 +365,15 @@ TEST_F(GenerateWindowTest, AFailedWriteIsShownAndKeepsTheOutputUnsaved) {
 }
 
 TEST_F(GenerateWindowTest, OtworzRtfOpensTheSavedFileAndIsRemembered) {
-    OpenedUrls opened;
+    UrlRecorder opened;
     TForm_GenerujRTF& window = Open(WriteProject(kNotice, kNotice));
     window.Generate(kNotice);
     Find<QCheckBox>("cbxOtworzRTF")->setChecked(true);
     const QString saved = m_home.filePath(QStringLiteral("open.rtf"));
     Dialogs().QueueFile(saved);
     ASSERT_TRUE(window.aZapiszExecute());
-    ASSERT_EQ(opened.urls.size(), 1);
-    EXPECT_EQ(opened.urls[0], QUrl::fromLocalFile(saved));
+    ASSERT_EQ(opened.opened.size(), 1);
+    EXPECT_EQ(opened.opened[0], QUrl::fromLocalFile(saved));
 
     window.hide();
     IniFile settings(Home() + "Kartolist.ini");
@@ -404,7 +387,7 @@ TEST_F(GenerateWindowTest, OtworzRtfOpensTheSavedFileAndIsRemembered) {
 }
 
 TEST_F(GenerateWindowTest, OpcjeOpensTheGenerationPageAndInstrukcjaThisWindowsHelp) {
-    OpenedUrls opened;
+    UrlRecorder opened;
     TForm_GenerujRTF& window = Open(WriteProject(kNotice, kNotice));
     QString page;
     QTimer::singleShot(0, &window, [&page, this] {
@@ -420,10 +403,8 @@ TEST_F(GenerateWindowTest, OpcjeOpensTheGenerationPageAndInstrukcjaThisWindowsHe
     EXPECT_TRUE(Enabled("aOpcje"));
 
     Find<QAction>("aInstrukcja")->trigger();
-    ASSERT_EQ(opened.urls.size(), 1);
-    EXPECT_TRUE(opened.urls[0].toString().endsWith(QStringLiteral("generujrtf.html")));
+    ASSERT_EQ(opened.opened.size(), 1);
+    EXPECT_TRUE(opened.opened[0].toString().endsWith(QStringLiteral("generujrtf.html")));
 }
 
 } // namespace
-
-#include "GenerateWindowTest.moc"

@@ -5,23 +5,26 @@
 #include <QObject>
 #include <QUrl>
 
-// Stands in for the web browser while it lives: every http and https address the program
-// opens is recorded instead.
+// Stands in for the web browser and the desktop's file opener while it lives: every http, https
+// and file address the program opens is recorded instead.
 class UrlRecorder : public QObject {
     Q_OBJECT
 
 public:
     UrlRecorder() {
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "Open");
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "Open");
+        for (const char* scheme : kSchemes)
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "Open");
     }
     ~UrlRecorder() override {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        for (const char* scheme : kSchemes)
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
     }
 
     QList<QUrl> opened;
 
 public Q_SLOTS:
     void Open(const QUrl& url) { opened.append(url); }
+
+private:
+    static constexpr const char* kSchemes[] = {"http", "https", "file"};
 };
