@@ -40,7 +40,7 @@ protected:
         m_cli = qEnvironmentVariable("KARTOLIST_CLI");
         if (m_cli.isEmpty() || !QFileInfo(m_cli).isExecutable())
             GTEST_SKIP() << "kartolist-cli not built (KARTOLIST_CLI not set)";
-        CopyFolder(TestPaths::Data() + "cli/Wzory", Home() + "Wzory");
+        ASSERT_TRUE(TestPaths::CopyFolder(TestPaths::Data() + "cli/Wzory", Home() + "Wzory"));
         IniFile settings(Home() + "Kartolist.ini");
         settings.WriteString("TForm_GenerujRTF", "Miejscowosc", "Zgierz");
         QDir().mkpath(Out());
@@ -48,16 +48,6 @@ protected:
 
     QString Home() const { return m_dir.filePath("home/"); }
     QString Out() const { return m_dir.filePath("wyniki/"); }
-
-    static void CopyFolder(const QString& from, const QString& to) {
-        QDirIterator files(from, QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            const QString source = files.next();
-            const QString target = to + source.mid(from.size());
-            QDir().mkpath(QFileInfo(target).absolutePath());
-            ASSERT_TRUE(QFile::copy(source, target)) << target.toStdString();
-        }
-    }
 
     // A project over male.gml: work GN.6640.1/2026 on 05.03.2026 at 09:30.
     QString WriteProject(const QList<Entry>& entries) const {

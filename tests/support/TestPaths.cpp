@@ -1,6 +1,8 @@
 #include "support/TestPaths.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 
 namespace TestPaths {
@@ -16,6 +18,18 @@ QString Shared() {
     if (!QFileInfo(folder).isDir())
         return {};
     return QDir(folder).absolutePath() + u'/';
+}
+
+bool CopyFolder(const QString& from, const QString& to) {
+    QDirIterator files(from, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString source = files.next();
+        const QString target = to + source.mid(from.size());
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        if (!QFile::copy(source, target))
+            return false;
+    }
+    return true;
 }
 
 } // namespace TestPaths

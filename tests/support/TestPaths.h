@@ -9,6 +9,9 @@ namespace TestPaths {
 QString Data();
 // The shared sample folder (GML samples, RTF corpus), ending with "/"; empty when missing.
 QString Shared();
+// Copies a folder's files with their sub-folders into another folder (made as needed); false
+// when a file could not be copied.
+bool CopyFolder(const QString& from, const QString& to);
 } // namespace TestPaths
 
 // Skips the running test with a plain reason when the shared samples are not there.

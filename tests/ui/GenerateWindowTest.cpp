@@ -36,18 +36,6 @@ QString DemoFolder() {
     return QDir::cleanPath(TestPaths::Data() + QStringLiteral("/../../examples/demo"));
 }
 
-bool CopyFolder(const QString& from, const QString& to) {
-    QDir().mkpath(to);
-    const QDir source(from);
-    for (const QFileInfo& entry : source.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-        const QString target = to + u'/' + entry.fileName();
-        if (entry.isDir() ? !CopyFolder(entry.filePath(), target)
-                          : !QFile::copy(entry.filePath(), target))
-            return false;
-    }
-    return true;
-}
-
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -58,7 +46,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(m_home.isValid());
         qputenv("KARTOLIST_HOME", m_home.path().toUtf8());
-        ASSERT_TRUE(CopyFolder(DemoFolder() + QStringLiteral("/Wzory"), Home() + "Wzory"));
+        ASSERT_TRUE(
+            TestPaths::CopyFolder(DemoFolder() + QStringLiteral("/Wzory"), Home() + "Wzory"));
         ASSERT_TRUE(
             QFile::copy(DemoFolder() + QStringLiteral("/Kartolist.ini"), Home() + "Kartolist.ini"));
         Dialogs().AcceptErrors(false);
