@@ -5,6 +5,8 @@
 # for gml, the RTF corpus for rtf and richtext). New inputs go to build-fuzz/corpus-<target>, findings
 # (crash-*, leak-*, timeout-*) to build-fuzz/findings-<target>; the shared folders are only read.
 # Usage: scripts/fuzz.sh gml|rtf|richtext|ini|version [minutes]
+# FUZZ_TIMEOUT (seconds, default 30) is libFuzzer's limit for one input; raise it when the machine
+# is busy with other work, or a starved process is reported as a slow input.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 target="${1:?usage: scripts/fuzz.sh gml|rtf|richtext|ini|version [minutes]}"
@@ -27,5 +29,5 @@ mkdir -p "$work" "$findings"
 echo "fuzz_$target for $minutes min; seeds: ${seeds[*]}"
 # libFuzzer reads every folder given and writes new inputs into the first one only.
 "$build/fuzz/fuzz_$target" "$work" "${seeds[@]}" \
-    -max_total_time=$((minutes * 60)) -max_len=1048576 -rss_limit_mb=4096 -timeout=30 \
+    -max_total_time=$((minutes * 60)) -max_len=1048576 -rss_limit_mb=4096 -timeout="${FUZZ_TIMEOUT:-30}" \
     -artifact_prefix="$findings/" -print_final_stats=1

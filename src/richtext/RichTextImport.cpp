@@ -357,7 +357,6 @@ public:
     void Run() {
         m_layout = RtfDocumentLayout::Of(m_tokens);
         FindTablesInBody();
-        m_decoded = RtfTextDecoder::Decode(m_tokens);
         ReadHeader();
         m_document.setUndoRedoEnabled(false);
         m_cursor.beginEditBlock();
@@ -541,9 +540,8 @@ private:
     }
 
     void SkipCharsBefore(std::size_t token) {
-        const auto& sources = m_decoded.sources;
-        while (m_char < sources.size() && sources[m_char].token < token)
-            ++m_char;
+        while (token > 0 && m_text.Next(token - 1))
+            m_text.Take();
     }
 
     void Walk(std::size_t begin, std::size_t end) {
@@ -1078,20 +1076,18 @@ private:
     // --- characters -----------------------------------------------------------------------------
 
     void TakeChars(std::size_t token) {
-        const auto& sources = m_decoded.sources;
-        const QString& text = m_decoded.view.text;
-        const std::size_t first = m_char;
-        while (m_char < sources.size() && sources[m_char].token <= token) {
-            const RtfCharSource& source = sources[m_char];
+        QString chars;
+        while (m_text.Next(token)) {
+            const RtfCharSource& source = m_text.Source();
             if (source.endToken > source.token) {
                 m_fallbackStart = source.token;
                 m_fallbackEnd = source.endToken;
             }
-            ++m_char;
+            chars.append(m_text.Char());
+            m_text.Take();
         }
-        if (m_char == first)
+        if (chars.isEmpty())
             return;
-        QString chars = text.mid(qsizetype(first), qsizetype(m_char - first));
         // Breaks the structure words make are handled by the words themselves.
         for (qsizetype k = 0; k < chars.size(); ++k) {
             const QChar ch = chars[k];
@@ -1257,8 +1253,7 @@ private:
         if (resultOpen != RtfDocumentLayout::kNone) {
             const std::size_t close = m_tokens.MatchingClose(resultOpen, last);
             SkipCharsBefore(resultOpen);
-            const auto& sources = m_decoded.sources;
-            resultHasText = m_char < sources.size() && sources[m_char].token < close;
+            resultHasText = close > 0 && m_text.Next(close - 1);
         }
         if (instOpen == RtfDocumentLayout::kNone || !resultHasText ||
             !m_fieldInstruction.isEmpty()) {
@@ -1754,8 +1749,7 @@ private:
     const RtfTokenList& m_tokens;
     RichTextImport::Options m_options;
     RtfDocumentLayout m_layout;
-    RtfDecodedText m_decoded;
-    std::size_t m_char = 0;
+    RtfTextStream m_text{m_tokens};
     std::size_t m_fallbackStart = 0;
     std::size_t m_fallbackEnd = 0;
 

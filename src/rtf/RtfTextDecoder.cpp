@@ -48,21 +48,64 @@ public:
     }
 
     RtfDecodedText Run() {
-        const std::size_t count = m_tokens.size();
-        qsizetype offset = 0;
-        for (std::size_t i = 0; i < count && !m_ended; ++i) {
-            m_tokenOffset = offset;
-            m_index = std::uint32_t(i);
-            const RtfToken& token = m_tokens[i];
-            Step(token);
-            offset += token.length;
+        while (StepNext()) {
         }
-        FlushBytes();
-        EndSurrogate();
         return std::move(m_out);
     }
 
+    // Reads the next token; false once everything is read. After the last token the bytes
+    // still waiting are decoded.
+    bool StepNext() {
+        if (m_finished)
+            return false;
+        if (m_next >= m_tokens.size() || m_ended) {
+            FlushBytes();
+            EndSurrogate();
+            m_finished = true;
+            return false;
+        }
+        m_tokenOffset = m_nextOffset;
+        m_index = std::uint32_t(m_next);
+        const RtfToken& token = m_tokens[m_next];
+        Step(token);
+        m_nextOffset += token.length;
+        ++m_next;
+        return true;
+    }
+
+    // True when no token still to be read can add to or change a character made by a token up
+    // to `lastToken`: bytes of a multi-byte code page wait for the bytes after them, a \uN
+    // takes its fallback from the tokens after it, a high surrogate waits for its low one.
+    bool Settled(std::size_t lastToken) const {
+        if (m_finished)
+            return true;
+        if (m_next <= lastToken)
+            return false;
+        if (!m_pending.empty() && m_pending.front().token <= lastToken)
+            return false;
+        if (m_skip > 0 && m_skipOwner >= 0 && Source(m_skipOwner).token <= lastToken)
+            return false;
+        return m_highAt < 0 || Source(m_highAt).token > lastToken;
+    }
+
+    const RtfDecodedText& Out() const { return m_out; }
+
+    // Forgets the first `count` characters read; none of them may be waiting for more tokens.
+    void DropFront(std::size_t count) {
+        const auto n = std::ptrdiff_t(count);
+        m_out.view.text.remove(0, qsizetype(count));
+        m_out.view.sourceOffsets.erase(m_out.view.sourceOffsets.begin(),
+                                       m_out.view.sourceOffsets.begin() + n);
+        m_out.sources.erase(m_out.sources.begin(), m_out.sources.begin() + n);
+        if (m_skipOwner >= 0)
+            m_skipOwner = std::max<qsizetype>(-1, m_skipOwner - qsizetype(count));
+        if (m_highAt >= 0)
+            m_highAt -= qsizetype(count);
+    }
+
 private:
+    const RtfCharSource& Source(qsizetype index) const { return m_out.sources[std::size_t(index)]; }
+
     GroupState& Top() { return m_stack.back(); }
 
     void Step(const RtfToken& token) {
@@ -471,6 +514,9 @@ private:
     RtfDecodedText m_out;
     std::vector<GroupState> m_stack;
     bool m_ended = false;
+    bool m_finished = false;
+    std::size_t m_next = 0;
+    qsizetype m_nextOffset = 0;
     std::uint32_t m_index = 0;
     qsizetype m_tokenOffset = 0;
     qsizetype m_lastOffset = 0;
@@ -495,4 +541,39 @@ private:
 
 RtfDecodedText RtfTextDecoder::Decode(const RtfTokenList& tokens) {
     return Decoder(tokens).Run();
+}
+
+class RtfTextStream::Reader : public Decoder {
+public:
+    using Decoder::Decoder;
+};
+
+RtfTextStream::RtfTextStream(const RtfTokenList& tokens)
+    : m_reader(std::make_unique<Reader>(tokens)) {}
+
+RtfTextStream::~RtfTextStream() = default;
+
+bool RtfTextStream::Next(std::size_t lastToken) {
+    while (!m_reader->Settled(lastToken))
+        m_reader->StepNext();
+    const RtfDecodedText& out = m_reader->Out();
+    return m_position < out.sources.size() && out.sources[m_position].token <= lastToken;
+}
+
+QChar RtfTextStream::Char() const {
+    return m_reader->Out().view.text[qsizetype(m_position)];
+}
+
+const RtfCharSource& RtfTextStream::Source() const {
+    return m_reader->Out().sources[m_position];
+}
+
+void RtfTextStream::Take() {
+    ++m_position;
+    // What was taken is dropped in batches, so the characters held stay few and the moves
+    // stay cheap.
+    if (m_position >= kDropBatch && m_position * 2 >= m_reader->Out().sources.size()) {
+        m_reader->DropFront(m_position);
+        m_position = 0;
+    }
 }

@@ -1,5 +1,10 @@
 // The decoded text: what a reader of the document sees, character by character.
 #include "rtf/RtfDocument.h"
+#include "rtf/RtfTextDecoder.h"
+#include "support/TestPaths.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -68,7 +73,65 @@ TEST_P(TextViewTable, DecodesAsAReaderSeesIt) {
     EXPECT_EQ(Text(GetParam().rtf), QString::fromUtf16(GetParam().text)) << GetParam().name;
 }
 
+// Walks the tokens as a reader of the stream does and compares every character and its
+// source with the whole decoding.
+void ExpectStreamAsWholeDecoding(const QByteArray& rtf) {
+    const RtfDocument document = RtfDocument::Parse(rtf);
+    const RtfTokenList& tokens = document.Tokens();
+    const RtfDecodedText whole = RtfTextDecoder::Decode(tokens);
+    RtfTextStream stream(tokens);
+    std::size_t taken = 0;
+    for (std::size_t token = 0; token < tokens.size(); ++token) {
+        while (stream.Next(token)) {
+            ASSERT_LT(taken, whole.sources.size()) << "token " << token;
+            const RtfCharSource& expected = whole.sources[taken];
+            const RtfCharSource& actual = stream.Source();
+            ASSERT_EQ(stream.Char(), whole.view.text[qsizetype(taken)]) << "character " << taken;
+            ASSERT_EQ(actual.token, expected.token) << "character " << taken;
+            ASSERT_EQ(actual.byte, expected.byte) << "character " << taken;
+            ASSERT_EQ(actual.endToken, expected.endToken) << "character " << taken;
+            ASSERT_EQ(actual.endByte, expected.endByte) << "character " << taken;
+            ASSERT_EQ(actual.token, token) << "character " << taken << " came late";
+            stream.Take();
+            ++taken;
+        }
+    }
+    EXPECT_EQ(taken, whole.sources.size());
+}
+
+TEST_P(TextViewTable, StreamReadsWhatTheWholeDecodingReads) {
+    ExpectStreamAsWholeDecoding(GetParam().rtf);
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, TextViewTable, testing::ValuesIn(kTextCases));
+
+// Long enough that taken characters are dropped many times, with the pieces that make a
+// character wait for later tokens: double-byte pairs, fallbacks, surrogate pairs.
+TEST(TextStream, LongDocumentReadsAsTheWholeDecoding) {
+    QByteArray rtf = "{\\rtf1\\ansi\\ansicpg932\\uc2 ";
+    for (int i = 0; i < 3000; ++i) {
+        rtf += "ab\\'82\\'a0\\'82";
+        rtf += (i % 7 == 0) ? "{\\b\\'a0}" : "\\'a0";
+        rtf += "\\u261\\'b9\\'b9\\u-10187 ??\\u-9157 ??\\par\n";
+        if (i % 11 == 0)
+            rtf += "{\\uc1\\u261 x\\u-10187 ?}y";
+    }
+    rtf += "}";
+    ExpectStreamAsWholeDecoding(rtf);
+}
+
+TEST(TextStream, CorpusReadsAsTheWholeDecoding) {
+    KL_REQUIRE_SHARED("rtf-corpus");
+    const QDir folder(TestPaths::Shared() + QStringLiteral("rtf-corpus"));
+    const QStringList names = folder.entryList({QStringLiteral("*.rtf")}, QDir::Files);
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        ExpectStreamAsWholeDecoding(file.readAll());
+    }
+}
 
 TEST(TextView, EveryCharacterKnowsWhereItIsSpelt) {
     const QByteArray rtf = "{\\rtf1\\ansicpg1250\\uc1 a\\u261\\'b9{\\b\\'e6}}";
