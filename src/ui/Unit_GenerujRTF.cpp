@@ -293,14 +293,20 @@ void TForm_GenerujRTF::StartProgress(int count) {
     m_progressBar->setRange(0, std::max(count, 1));
     m_progressBar->setValue(count == 0 ? 1 : 0);
     m_progressBar->setFormat(QStringLiteral("%v / ") + QString::number(count));
+    m_runCount = count;
     m_runClock.start();
     m_lastRepaint = 0;
 }
 
+// The bar repaints itself at once whenever its text changes, so it is moved only when the
+// window repaints anyway, and at the last letter.
 void TForm_GenerujRTF::StepProgress(int position) {
-    m_progressBar->setValue(position);
     Q_EMIT RunPosition(position);
-    if (m_runClock.elapsed() - m_lastRepaint >= kRepaintIntervalMs) {
+    const bool last = position >= m_runCount;
+    if (last || m_runClock.elapsed() - m_lastRepaint >= kRepaintIntervalMs) {
+        m_progressBar->setValue(position);
+        if (last)
+            return;
         m_lastRepaint = m_runClock.elapsed();
         QCoreApplication::processEvents();
     }

@@ -107,6 +107,7 @@ private:
     bool m_changed = false;
     QElapsedTimer m_runClock;
     qint64 m_lastRepaint = 0;
+    int m_runCount = 0;
 
     QAction* aGeneruj = nullptr;
     QAction* aZapisz = nullptr;
