@@ -315,7 +315,7 @@ struct CellDef {
 
 struct RowDef {
     int left = 0;
-    int gap = 108;
+    int gap = 0; // a row without \trgaph has no space between its cells (Word writes 108)
     int align = 0;
     int height = 0;
     int padLeft = -1; // twips; -1 when the row does not say

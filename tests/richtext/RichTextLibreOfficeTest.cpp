@@ -69,10 +69,6 @@ const Known kKnownDifferences[] = {
      true},
     {"striprtf_nested_table", "nested tables are flattened into their outer cell"},
     {"striprtf_calcium_score", "nested tables are flattened into their outer cell"},
-    {"rtfpipe_Issue33",
-     "two long words in narrow table cells break at another letter and a label moves by a "
-     "line; the cause is not known yet",
-     true},
 };
 
 const Known* KnownDifference(const QString& name) {

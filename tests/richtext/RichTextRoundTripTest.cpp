@@ -224,6 +224,29 @@ TEST(RichTextRoundTripTest, TablesAndPicturesComeBackAsTheyWere) {
     EXPECT_EQ(RichTextExport::Write(*RichTextImport::Read(rtf)), rtf);
 }
 
+// The space between cells narrows every cell's text; a row that does not give it has none.
+TEST(RichTextRoundTripTest, TheSpaceBetweenCellsIsKept) {
+    const struct {
+        const char* row;
+        int gap;
+    } cases[] = {
+        {"\\trowd\\trgaph108\\trleft-108\\cellx3000", 108},
+        {"\\trowd\\trgaph40\\cellx3000", 40},
+        {"\\trowd\\cellx3000", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        const auto document = Read(QByteArray(c.row) + "\\pard\\intbl A\\cell\\row\\pard B\\par");
+        QTextTable* table = nullptr;
+        for (QTextFrame* frame : document->rootFrame()->childFrames())
+            table = table ? table : qobject_cast<QTextTable*>(frame);
+        ASSERT_TRUE(table);
+        EXPECT_EQ(RichTextUnits::PixelsToWholeTwips(table->format().cellPadding()), c.gap);
+        const QByteArray rtf = RichTextExport::Write(*document);
+        EXPECT_TRUE(rtf.contains("\\trgaph" + QByteArray::number(c.gap) + "\\")) << rtf.constData();
+    }
+}
+
 TEST(RichTextRoundTripTest, ImportRunsInAWorkerThreadAndMovesToTheGuiThread) {
     QByteArray body;
     for (int i = 0; i < 200; ++i)
