@@ -8,13 +8,16 @@
 #include <QTextDocument>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
 
-void Require(bool condition) {
-    if (!condition)
-        std::abort();
+void Require(bool condition, const char* what) {
+    if (condition)
+        return;
+    std::fprintf(stderr, "fuzz_richtext: %s\n", what);
+    std::abort();
 }
 
 QString VisibleText(const QTextDocument& document) {
@@ -36,12 +39,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const std::unique_ptr<QTextDocument> shown = RichTextImport::Read(bytes);
     const QByteArray saved = RichTextExport::Write(*shown);
-    Require(!BreaksStructure(RtfDocument::Parse(saved)));
+    Require(!BreaksStructure(RtfDocument::Parse(saved)), "the saved file is not well formed");
     const std::unique_ptr<QTextDocument> reread = RichTextImport::Read(saved);
     // Kept pieces (U+FFFC) standing before the first text may be read into the document's header
     // the second time (their bytes are kept either way); the text itself must be the same.
-    Require(VisibleText(*reread) == VisibleText(*shown));
+    Require(VisibleText(*reread) == VisibleText(*shown), "the saved file reads another text");
     Require(RichTextExport::Write(*reread) ==
-            RichTextExport::Write(*RichTextImport::Read(RichTextExport::Write(*reread))));
+                RichTextExport::Write(*RichTextImport::Read(RichTextExport::Write(*reread))),
+            "a resaved file resaves to other bytes");
     return 0;
 }

@@ -550,18 +550,24 @@ private:
             // Symbol fonts: the private-use characters the import made of their bytes go back
             // as those bytes.
             QByteArray out;
-            for (const QChar ch : text) {
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                const QChar ch = text[i];
                 const char16_t unit = ch.unicode();
-                if (unit >= 0xF020 && unit <= 0xF0FF)
+                if (unit >= 0xF020 && unit <= 0xF0FF) {
                     out.append("\\'" +
                                QByteArray::number(unit - 0xF000, 16).rightJustified(2, '0'));
-                else if (unit >= 0x20 && !ch.isSurrogate())
+                } else if (unit >= 0x20 && !ch.isSurrogate()) {
                     // Any other character in a symbol font by its number: as a byte, a reader
                     // would take it for one of the font's symbols.
                     out.append("\\u" + Num(unit > 0x7FFF ? int(unit) - 0x10000 : int(unit)) +
                                QByteArray(m_uc, '?'));
-                else
-                    out.append(RtfValueEncoder::Encode(QString(ch), m_uc, &m_cp1250));
+                } else {
+                    // A surrogate pair is one character and is written as one.
+                    const bool pair =
+                        ch.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+                    out.append(RtfValueEncoder::Encode(text.mid(i, pair ? 2 : 1), m_uc, &m_cp1250));
+                    i += pair ? 1 : 0;
+                }
             }
             return out;
         }

@@ -396,15 +396,20 @@ private:
 
     // A group taken whole; a group the file leaves open (its end cut off) is closed, so that
     // writing it back cannot swallow what the export writes after it.
+    // A backslash the file ends with is dropped: before the added brace it would escape it.
     QByteArray GroupBytes(std::size_t open, std::size_t last) const {
-        QByteArray out = Bytes(open, last + 1);
+        const std::size_t end = std::min(last + 1, m_tokens.size());
+        QByteArray out = Bytes(open, end);
         int depth = 0;
-        for (std::size_t i = open; i <= last && i < m_tokens.size(); ++i) {
+        for (std::size_t i = open; i < end; ++i) {
             if (m_tokens[i].kind == RtfTokenKind::GroupOpen)
                 ++depth;
             else if (m_tokens[i].kind == RtfTokenKind::GroupClose && depth > 0)
                 --depth;
         }
+        const RtfToken* final = end > open ? &m_tokens[end - 1] : nullptr;
+        if (depth > 0 && final && final->kind == RtfTokenKind::ControlSymbol && final->param < 0)
+            out.chop(final->length);
         out.append(QByteArray(depth, '}'));
         return out;
     }

@@ -185,9 +185,10 @@ TEST(RichTextRoundTripTest, TextTypedAfterAFieldIsNotTheFields) {
 
 TEST(RichTextRoundTripTest, SymbolFontCharactersGoBackAsTheirBytes) {
     const QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1\\ftech\\fcharset2 "
-                           "Wingdings;}}\\pard\\plain A{\\f1\\'fe\\'a8}B\\par}";
+                           "Wingdings;}}\\pard\\plain A{\\f1\\'fe\\'a8\\u-10187?\\u-9110?}B\\par}";
     const auto document = RichTextImport::Read(rtf);
-    EXPECT_EQ(document->toPlainText(), QStringLiteral("A\uF0FE\uF0A8B"));
+    // A character outside the first plane in a symbol font stays one character.
+    EXPECT_EQ(document->toPlainText(), QString::fromUtf16(u"A\uF0FE\uF0A8\U0001D46AB"));
     const QByteArray saved = RichTextExport::Write(*document);
     EXPECT_TRUE(saved.contains("\\'fe\\'a8")) << saved.constData();
     EXPECT_EQ(RichTextImport::Read(saved)->toPlainText(), document->toPlainText());
