@@ -348,6 +348,8 @@ int BorderSide(Cw word) {
     }
 }
 
+enum class ParagraphEnd { Paragraph, Cell, Section };
+
 class Importer {
 public:
     Importer(QTextDocument& document, const RtfDocument& rtf,
@@ -367,7 +369,7 @@ public:
         ResetChars(m_stack.back().chars);
         Walk(m_layout.bodyBegin, std::min(m_layout.bodyEnd, m_tokens.size()));
         m_atDocumentEnd = true;
-        EndParagraph(false);
+        EndParagraph(ParagraphEnd::Paragraph);
         FlushTable();
         EndSection();
         if (m_freshBlock && m_emittedBlocks > 0) {
@@ -901,26 +903,25 @@ private:
             return;
         case Cw::par:
             SkipCharsBefore(i + 1);
-            EndParagraph(false);
+            EndParagraph(ParagraphEnd::Paragraph);
             return;
         case Cw::sect:
             SkipCharsBefore(i + 1);
-            EndParagraph(false);
-            FlushTable();
+            EndParagraph(ParagraphEnd::Section);
             EndSection();
             return;
         case Cw::page:
         case Cw::column:
             SkipCharsBefore(i + 1);
             if (HasContent())
-                EndParagraph(false);
+                EndParagraph(ParagraphEnd::Paragraph);
             m_breakBeforeNext = true;
             return;
         case Cw::cell:
             SkipCharsBefore(i + 1);
             if (p.nestLevel > 1)
                 return;
-            EndParagraph(true);
+            EndParagraph(ParagraphEnd::Cell);
             EndCell();
             return;
         case Cw::nestcell:
@@ -1100,7 +1101,7 @@ private:
                 AppendText(chars.left(k), m_stack.back().chars);
                 chars = chars.mid(k + 1);
                 k = -1;
-                EndParagraph(false);
+                EndParagraph(ParagraphEnd::Paragraph);
             }
         }
         // Characters no RTF writer can spell (control characters, DEL) are not text; an object
@@ -1417,7 +1418,10 @@ private:
         return block;
     }
 
-    void EndParagraph(bool cellEnd) {
+    // A section break ends a paragraph outside any table: a cell cannot hold one, and written
+    // back after a table it needs a paragraph of its own to stand on.
+    void EndParagraph(ParagraphEnd end) {
+        const bool cellEnd = end == ParagraphEnd::Cell;
         m_inRowDefinition = false;
         const GroupState& group = m_stack.back();
         const ParaState& p = group.para;
@@ -1436,7 +1440,7 @@ private:
         paragraph.listLevel = p.listLevel;
         paragraph.hasPn = p.hasPn;
         paragraph.pn = p.pn;
-        paragraph.inTable = p.inTable || cellEnd;
+        paragraph.inTable = end != ParagraphEnd::Section && (p.inTable || cellEnd);
         if (paragraph.inTable) {
             m_cell.paragraphs.push_back(std::move(paragraph));
             return;

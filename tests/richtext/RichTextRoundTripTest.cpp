@@ -248,6 +248,26 @@ TEST(RichTextRoundTripTest, TheSpaceBetweenCellsIsKept) {
     }
 }
 
+// No cell holds a section break: the paragraph it ends stands after the table, so the break
+// is written back where a reader finds it.
+TEST(RichTextRoundTripTest, ASectionBreakInATableRowEndsTheTable) {
+    const char* bodies[] = {
+        "\\itap1\\sect\n3",
+        "\\trowd\\cellx2000\\pard\\intbl A\\sect B\\cell\\row\\pard C\\par",
+    };
+    for (const char* body : bodies) {
+        SCOPED_TRACE(body);
+        const auto document = Read(body);
+        const QByteArray saved = RichTextExport::Write(*document);
+        EXPECT_EQ(RichTextImport::Read(saved)->toPlainText(), document->toPlainText())
+            << saved.constData();
+        EXPECT_EQ(RichTextExport::Write(*RichTextImport::Read(saved)), saved);
+    }
+    const auto document = Read(bodies[1]);
+    EXPECT_FALSE(QTextCursor(BlockOf(*document, "A")).currentTable());
+    EXPECT_TRUE(QTextCursor(BlockOf(*document, "B")).currentTable());
+}
+
 TEST(RichTextRoundTripTest, ImportRunsInAWorkerThreadAndMovesToTheGuiThread) {
     QByteArray body;
     for (int i = 0; i < 200; ++i)
