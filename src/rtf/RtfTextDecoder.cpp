@@ -179,7 +179,9 @@ private:
             return;
         case RtfWordRole::HiddenDestination:
             group.hidden = true;
-            group.fontTable = word == RtfWord::w_fonttbl;
+            // A font table inside another destination (a style sheet, say) names no fonts of
+            // the document; readers skip it with the group around it.
+            group.fontTable = word == RtfWord::w_fonttbl && !parent.hidden;
             if (group.fontTable)
                 m_fontEntry = -1;
             return;

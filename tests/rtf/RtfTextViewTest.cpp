@@ -63,6 +63,10 @@ const TextCase kTextCases[] = {
     {"upr reads the unicode twin", "{\\rtf1{\\upr{ansi}{\\*\\ud{uni}}}}", u"uni"},
     {"text after the document is not read", "{\\rtf1 a}b", u"a"},
     {"symbol font", "{\\rtf1{\\fonttbl{\\f2\\fcharset2 Symbol;}}\\f2 \\'b7}", u"\uF0B7"},
+    {"font table inside another destination names no font",
+     "{\\rtf1{\\fonttbl{\\f2\\fcharset2 Symbol;}}{\\stylesheet{\\fonttbl{\\f2\\fcharset0 "
+     "Arial;}}}\\f2 \\'b7}",
+     u"\uF0B7"},
     {"shift_jis pair", "{\\rtf1\\ansi\\ansicpg932 \\'82\\'a0x}", u"\u3042x"},
     {"mac roman", "{\\rtf1\\mac \\'8a}", u"ä"},
 };
