@@ -1240,46 +1240,49 @@ private:
         return true;
     }
 
+    // `last` is the field's closing brace, or its last token when the file cuts it off; then
+    // the result (or instruction) runs through `last` as well.
     void Field(std::size_t open, std::size_t last) {
+        const std::size_t limit = last + 1;
         std::size_t instOpen = RtfDocumentLayout::kNone;
         std::size_t resultOpen = RtfDocumentLayout::kNone;
-        for (std::size_t i = open + 1; i < last; ++i) {
+        for (std::size_t i = open + 1; i < limit; ++i) {
             if (m_tokens[i].kind != RtfTokenKind::GroupOpen)
                 continue;
             bool starred = false;
-            const Cw destination = Destination(i, last, starred);
-            const std::size_t close = m_tokens.MatchingClose(i, last);
+            const Cw destination = Destination(i, limit, starred);
+            const std::size_t close = m_tokens.MatchingClose(i, limit);
             if (destination == Cw::fldinst && instOpen == RtfDocumentLayout::kNone)
                 instOpen = i;
             else if (destination == Cw::fldrslt && resultOpen == RtfDocumentLayout::kNone)
                 resultOpen = i;
             i = close;
         }
+        std::size_t resultClose = limit;
         bool resultHasText = false;
         if (resultOpen != RtfDocumentLayout::kNone) {
-            const std::size_t close = m_tokens.MatchingClose(resultOpen, last);
+            resultClose = m_tokens.MatchingClose(resultOpen, limit);
             SkipCharsBefore(resultOpen);
-            resultHasText = close > 0 && m_text.Next(close - 1);
+            resultHasText = m_text.Next(resultClose - 1);
         }
         if (instOpen == RtfDocumentLayout::kNone || !resultHasText ||
             !m_fieldInstruction.isEmpty()) {
             KeepInline(GroupBytes(open, last));
-            SkipCharsBefore(last + 1);
+            SkipCharsBefore(limit);
             return;
         }
-        const std::size_t instClose = m_tokens.MatchingClose(instOpen, last);
+        const std::size_t instClose = std::min(m_tokens.MatchingClose(instOpen, limit), last);
         m_fieldInstruction = GroupBytes(instOpen, instClose);
         ++m_fieldId;
         // The field's own group state, then the result's: the result is read as body text.
         m_stack.push_back(m_stack.back());
         const std::size_t depth = m_stack.size();
-        const std::size_t resultClose = m_tokens.MatchingClose(resultOpen, last);
         m_stack.push_back(m_stack.back());
         SkipCharsBefore(resultOpen);
-        Walk(resultOpen + 1, std::min(resultClose, last));
+        Walk(resultOpen + 1, resultClose);
         m_stack.resize(depth - 1);
         m_fieldInstruction.clear();
-        SkipCharsBefore(last + 1);
+        SkipCharsBefore(limit);
     }
 
     void ReadPn(std::size_t open, std::size_t last) {

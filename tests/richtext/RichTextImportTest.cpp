@@ -239,6 +239,12 @@ TEST(RichTextImportTest, ShowsFieldResultsAndKeepsWhatItCannotShow) {
     const QTextCharFormat field = CharFormatOf(*document, "7");
     EXPECT_EQ(field.property(RichTextProperty::FieldInstruction).toByteArray(),
               QByteArray("{\\*\\fldinst { PAGE }}"));
+
+    // A file cut off inside the result still shows the result's text, as the file written
+    // back (with its braces closed) does.
+    const auto cut = RichTextImport::Read("{\\rtf1 a{\\field{\\*\\fldinst PAGE}{\\fldrslt 7");
+    EXPECT_EQ(cut->toPlainText(), QStringLiteral("a7"));
+    EXPECT_EQ(RichTextImport::Read(RichTextExport::Write(*cut))->toPlainText(), u"a7");
 }
 
 TEST(RichTextImportTest, LeavesOutCharactersNoWriterCanSpell) {
