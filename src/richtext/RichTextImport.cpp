@@ -171,6 +171,7 @@ namespace {
     X(footnote)                                                                                    \
     X(sectd)                                                                                       \
     X(ud)                                                                                          \
+    X(upr)                                                                                         \
     X(trrh)                                                                                        \
     X(trpaddl)                                                                                     \
     X(trpaddr)                                                                                     \
@@ -276,6 +277,7 @@ struct GroupState {
     CharState chars;
     ParaState para;
     int uc = 1;
+    bool upr = false; // an \upr group: of its two twins only the \ud one is read
 };
 
 struct Piece {
@@ -590,6 +592,12 @@ private:
             }
             return lastToken;
         };
+        if (m_stack.back().upr && destination != Cw::ud) {
+            // The 8-bit twin of an \upr pair: readers show its \ud twin instead, so nothing
+            // in it (a field, a picture) is shown or kept.
+            SkipCharsBefore(groupLast() + 1);
+            return groupLast();
+        }
         auto keepInline = [&] {
             KeepInline(GroupBytes(open, groupLast()));
             SkipCharsBefore(groupLast() + 1);
@@ -645,7 +653,11 @@ private:
         }
         case Cw::ud:
             // The Unicode twin of an \upr pair: read as text (its 8-bit twin shows nothing).
-            m_stack.push_back(m_stack.back());
+            PushGroupState();
+            return open;
+        case Cw::upr:
+            PushGroupState();
+            m_stack.back().upr = true;
             return open;
         default:
             break;
@@ -669,8 +681,14 @@ private:
             return keepInline();
         if (m_stack.size() >= std::size_t(m_options.maxGroupDepth))
             return keepInline();
-        m_stack.push_back(m_stack.back());
+        PushGroupState();
         return open;
+    }
+
+    // A group starts with the state of the group around it.
+    void PushGroupState() {
+        m_stack.push_back(m_stack.back());
+        m_stack.back().upr = false;
     }
 
     // A font, colour or list table anywhere in the body: written back, it would take the place

@@ -245,6 +245,12 @@ TEST(RichTextImportTest, ShowsFieldResultsAndKeepsWhatItCannotShow) {
     const auto cut = RichTextImport::Read("{\\rtf1 a{\\field{\\*\\fldinst PAGE}{\\fldrslt 7");
     EXPECT_EQ(cut->toPlainText(), QStringLiteral("a7"));
     EXPECT_EQ(RichTextImport::Read(RichTextExport::Write(*cut))->toPlainText(), u"a7");
+
+    // Of an \upr pair only the \ud twin is shown; nothing of the 8-bit twin is kept either.
+    const auto pair = Read("\\pard b{\\upr{\\field{\\*\\fldinst PAGE}{\\fldrslt 8}}"
+                           "{\\*\\ud{\\field{\\*\\fldinst PAGE}{\\fldrslt 9}}}}\\par");
+    EXPECT_EQ(pair->toPlainText(), QStringLiteral("b9"));
+    EXPECT_EQ(RichTextImport::Read(RichTextExport::Write(*pair))->toPlainText(), u"b9");
 }
 
 TEST(RichTextImportTest, LeavesOutCharactersNoWriterCanSpell) {
