@@ -369,7 +369,7 @@ public:
         start.uc = m_layout.uc;
         m_stack.push_back(start);
         ResetChars(m_stack.back().chars);
-        Walk(m_layout.bodyBegin, std::min(m_layout.bodyEnd, m_tokens.size()));
+        Walk(m_layout.bodyBegin, std::min(m_layout.bodyEnd, TextEnd()));
         m_atDocumentEnd = true;
         EndParagraph(ParagraphEnd::Paragraph);
         FlushTable();
@@ -390,6 +390,20 @@ public:
     }
 
 private:
+    // Where the text ends for the decoder: at the close of the first group at the outermost
+    // level, which is the document's group (in bytes without "{\rtf", whatever group comes
+    // first). Nothing after it is shown, so nothing after it is kept either.
+    std::size_t TextEnd() const {
+        int depth = 0;
+        for (std::size_t i = 0; i < m_tokens.size(); ++i) {
+            if (m_tokens[i].kind == RtfTokenKind::GroupOpen)
+                ++depth;
+            else if (m_tokens[i].kind == RtfTokenKind::GroupClose && depth > 0 && --depth == 0)
+                return i;
+        }
+        return m_tokens.size();
+    }
+
     // --- the header --------------------------------------------------------------------------
 
     QByteArray Bytes(std::size_t first, std::size_t end) const {

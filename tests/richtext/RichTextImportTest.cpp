@@ -271,6 +271,11 @@ TEST(RichTextImportTest, ReadsPlainTextTemplatesAndEmptyInput) {
     const auto cut = RichTextImport::Read("{\\rtf1\\ansi {\\b Urwany", &problems);
     EXPECT_EQ(cut->toPlainText(), QStringLiteral("Urwany"));
     EXPECT_FALSE(problems.isEmpty());
+
+    // Nothing after the first outermost group is read, so nothing there is kept either.
+    const auto after = RichTextImport::Read("{\\rtfx a}{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}");
+    EXPECT_EQ(after->toPlainText(), QStringLiteral("a"));
+    EXPECT_EQ(RichTextImport::Read(RichTextExport::Write(*after))->toPlainText(), u"a");
 }
 
 } // namespace
