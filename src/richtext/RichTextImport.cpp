@@ -545,21 +545,31 @@ private:
 
     Cw WordAt(std::size_t i) const { return WordOf(m_tokens, m_tokens[i]); }
 
-    // The destination of the group opened at open: its first word, after a "\*" when starred.
-    Cw Destination(std::size_t open, std::size_t end, bool& starred) const {
+    // The index of the first word of the group opened at open, after blanks and line ends and
+    // a "\*" (then starred), as readers find a destination; `end` when the group starts with
+    // anything else.
+    std::size_t FirstWord(std::size_t open, std::size_t end, bool& starred) const {
         starred = false;
-        std::size_t i = open + 1;
-        while (i < end && m_tokens[i].kind == RtfTokenKind::Text &&
-               m_tokens.Bytes(i).trimmed().isEmpty())
-            ++i;
+        std::size_t i = SkipBlanks(open + 1, end);
         if (i < end && m_tokens[i].kind == RtfTokenKind::ControlSymbol &&
             m_tokens[i].param == '*') {
             starred = true;
-            ++i;
+            i = SkipBlanks(i + 1, end);
         }
-        if (i < end && m_tokens[i].kind == RtfTokenKind::ControlWord)
-            return WordAt(i);
-        return Cw::None;
+        return i < end && m_tokens[i].kind == RtfTokenKind::ControlWord ? i : end;
+    }
+
+    std::size_t SkipBlanks(std::size_t i, std::size_t end) const {
+        while (i < end && m_tokens[i].kind == RtfTokenKind::Text &&
+               m_tokens.Bytes(i).trimmed().isEmpty())
+            ++i;
+        return i;
+    }
+
+    // The destination of the group opened at open: its first word.
+    Cw Destination(std::size_t open, std::size_t end, bool& starred) const {
+        const std::size_t word = FirstWord(open, end, starred);
+        return word < end ? WordAt(word) : Cw::None;
     }
 
     void SkipCharsBefore(std::size_t token) {
@@ -708,10 +718,9 @@ private:
     // A font, colour or list table anywhere in the body: written back, it would take the place
     // of the tables the export writes (its numbers would name other fonts); it is dropped.
     bool IsTableGroup(std::size_t open, std::size_t end) const {
-        std::size_t i = open + 1;
-        if (i < end && m_tokens[i].kind == RtfTokenKind::ControlSymbol && m_tokens[i].param == '*')
-            ++i;
-        if (i >= end || m_tokens[i].kind != RtfTokenKind::ControlWord)
+        bool starred = false;
+        const std::size_t i = FirstWord(open, end, starred);
+        if (i >= end)
             return false;
         const QByteArrayView name = m_tokens.Name(m_tokens[i]);
         return name == "fonttbl" || name == "colortbl" || name == "listtable" ||
@@ -719,10 +728,9 @@ private:
     }
 
     bool IsDocumentTable(std::size_t open, std::size_t end) const {
-        std::size_t i = open + 1;
-        if (i < end && m_tokens[i].kind == RtfTokenKind::ControlSymbol && m_tokens[i].param == '*')
-            ++i;
-        if (i >= end || m_tokens[i].kind != RtfTokenKind::ControlWord)
+        bool starred = false;
+        const std::size_t i = FirstWord(open, end, starred);
+        if (i >= end)
             return false;
         static const QByteArrayView names[] = {"themedata",    "colorschememapping",
                                                "latentstyles", "datastore",
@@ -744,12 +752,10 @@ private:
     }
 
     bool IsHiddenDestination(std::size_t open, std::size_t end) const {
-        std::size_t i = open + 1;
-        if (i < end && m_tokens[i].kind == RtfTokenKind::ControlWord) {
-            const RtfWordRole role = RtfWords::Role(RtfWord(m_tokens[i].word));
-            return role == RtfWordRole::HiddenDestination;
-        }
-        return false;
+        bool starred = false;
+        const std::size_t i = FirstWord(open, end, starred);
+        return i < end &&
+               RtfWords::Role(RtfWord(m_tokens[i].word)) == RtfWordRole::HiddenDestination;
     }
 
     std::size_t FindPict(std::size_t open, std::size_t last) const {

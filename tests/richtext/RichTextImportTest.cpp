@@ -253,6 +253,24 @@ TEST(RichTextImportTest, ShowsFieldResultsAndKeepsWhatItCannotShow) {
     EXPECT_EQ(RichTextImport::Read(RichTextExport::Write(*pair))->toPlainText(), u"b9");
 }
 
+// Readers find a group's destination past blanks and line ends (and past a "\*"): what such a
+// group holds is neither shown nor kept, before or after a resave.
+TEST(RichTextImportTest, FindsDestinationsPastBlanksAndLineEnds) {
+    const char* rtfs[] = {
+        "{\\rtf1{\n\\fonttbl{\\f0 Arial;}{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}}a}",
+        "{\\rtf1 a{\\* \\unknown{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}}\\par}",
+    };
+    for (const char* rtf : rtfs) {
+        SCOPED_TRACE(rtf);
+        const auto document = RichTextImport::Read(rtf);
+        EXPECT_EQ(document->toPlainText().remove(QChar::ObjectReplacementCharacter), u"a");
+        EXPECT_EQ(RichTextImport::Read(RichTextExport::Write(*document))
+                      ->toPlainText()
+                      .remove(QChar::ObjectReplacementCharacter),
+                  u"a");
+    }
+}
+
 TEST(RichTextImportTest, LeavesOutCharactersNoWriterCanSpell) {
     // DEL as a byte and as \'7f, NUL, bell and form feed as \uN, and the object character,
     // which would pass for a kept piece (found by fuzzing: the saved file lost what was shown).
