@@ -351,12 +351,17 @@ private:
         const bool symbol =
             RichTextFonts::IsSymbolFont(format.stringProperty(RichTextProperty::ListBulletFont));
         QByteArray out;
-        for (const QChar ch : bullet) {
-            const char16_t unit = ch.unicode();
-            if (symbol && ((unit >= 0xF020 && unit <= 0xF0FF) || (unit >= 0x80 && unit <= 0xFF)))
+        for (qsizetype i = 0; i < bullet.size(); ++i) {
+            const char16_t unit = bullet[i].unicode();
+            if (symbol && ((unit >= 0xF020 && unit <= 0xF0FF) || (unit >= 0x80 && unit <= 0xFF))) {
                 out.append("\\'" + QByteArray::number(unit & 0xFF, 16).rightJustified(2, '0'));
-            else
-                out.append(RtfValueEncoder::Encode(QString(ch), 1, &m_cp1250));
+                continue;
+            }
+            // A surrogate pair is one character: its halves go together.
+            const bool pair = bullet[i].isHighSurrogate() && i + 1 < bullet.size() &&
+                              bullet[i + 1].isLowSurrogate();
+            out.append(RtfValueEncoder::Encode(bullet.mid(i, pair ? 2 : 1), 1, &m_cp1250));
+            i += pair ? 1 : 0;
         }
         return out;
     }

@@ -97,17 +97,26 @@ RichTextListTable::Level ReadLevel(const RtfTokenList& tokens, std::size_t open,
     return level;
 }
 
+// The first `count` characters of a label, a surrogate pair kept whole.
+QString LabelPart(const QString& text, qsizetype count) {
+    if (text.size() <= count)
+        return text;
+    return text.left(count > 0 && text[count - 1].isHighSurrogate() ? count - 1 : count);
+}
+
 } // namespace
 
+// A list table gives a level's text one byte for its length, so a label of up to 255
+// characters (the number's place counted) is what can be written back; the rest is cut.
 QTextListFormat RichTextListTable::Level::Format() const {
     QTextListFormat format;
     format.setStyle(style);
     format.setIndent(0);
     if (!IsBullet(style)) {
-        format.setNumberPrefix(prefix);
-        format.setNumberSuffix(suffix);
+        format.setNumberPrefix(LabelPart(prefix, 127));
+        format.setNumberSuffix(LabelPart(suffix, 127));
     } else if (!bullet.isEmpty()) {
-        format.setProperty(RichTextProperty::ListBullet, bullet);
+        format.setProperty(RichTextProperty::ListBullet, LabelPart(bullet, 255));
         format.setProperty(RichTextProperty::ListBulletFont, bulletFont);
     }
     format.setProperty(RichTextProperty::ListStart, start);

@@ -150,6 +150,26 @@ TEST(RichTextImportTest, ReadsListTableListsWithTheirStartAndText) {
     EXPECT_FALSE(BlockOf(*document, "Zwykly").textList());
 }
 
+// A list table has one byte for the length of a level's text: a longer label from the file is
+// cut so that it can be written back, and the resave resaves to itself.
+TEST(RichTextImportTest, ListLabelsFitTheListTable) {
+    const QByteArray text(300, 'x');
+    const QByteArray bodies[] = {
+        "\\pard{\\*\\pn\\pnlvlblt{\\pntxtb " + text + "}}A\\par",
+        "\\pard{\\*\\pn\\pnlvlbody\\pndec{\\pntxtb " + text + "}{\\pntxta " + text + "}}A\\par",
+    };
+    for (const QByteArray& body : bodies) {
+        const auto document = Read(body);
+        const QTextList* list = BlockOf(*document, "A").textList();
+        ASSERT_TRUE(list);
+        const QTextListFormat format = list->format();
+        EXPECT_LE(format.stringProperty(RichTextProperty::ListBullet).size(), 255);
+        EXPECT_LE(format.numberPrefix().size() + format.numberSuffix().size() + 1, 255);
+        const QByteArray saved = RichTextExport::Write(*document);
+        EXPECT_EQ(RichTextExport::Write(*RichTextImport::Read(saved)), saved);
+    }
+}
+
 TEST(RichTextImportTest, ReadsLegacyNumbering) {
     const auto document =
         Read("\\pard{\\pntext\\f0 A)\\tab}{\\*\\pn\\pnlvlbody\\pnucltr\\pnstart1\\pnindent360"
