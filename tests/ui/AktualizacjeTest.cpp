@@ -1,3 +1,4 @@
+#include "FindChild.h"
 #include "LocalHttpsServer.h"
 #include "UrlRecorder.h"
 #include "core/UpdateCheck.h"
@@ -40,9 +41,7 @@ protected:
     ScriptedDialogs& Dialogs() { return m_dialogs.Scripted(); }
     template <typename T>
     T* Find(const char* name) {
-        T* child = form.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(child, nullptr) << name;
-        return child;
+        return FindChild<T>(form, name);
     }
     QString Text() { return Find<QLabel>("LinkLabel01")->accessibleName(); }
     QString Button() { return Find<QPushButton>("AGButton1")->text(); }

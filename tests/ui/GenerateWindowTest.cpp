@@ -1,3 +1,4 @@
+#include "FindChild.h"
 #include "UrlRecorder.h"
 #include "services/IniFile.h"
 #include "support/LibreOffice.h"
@@ -100,9 +101,7 @@ protected:
 
     template <typename T>
     T* Find(const char* name) {
-        T* child = m_generate->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(child, nullptr) << name;
-        return child;
+        return FindChild<T>(*m_generate, name);
     }
     bool Enabled(const char* action) { return Find<QAction>(action)->isEnabled(); }
 

@@ -1,3 +1,4 @@
+#include "FindChild.h"
 #include "services/IniFile.h"
 #include "services/Unit_DM.h"
 #include "support/ScriptedDialogs.h"
@@ -103,9 +104,7 @@ protected:
 
     template <typename T>
     T* Find(const char* name) {
-        T* child = m_window->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(child, nullptr) << name;
-        return child;
+        return FindChild<T>(*m_window, name);
     }
     bool Enabled(const char* action) { return Find<QAction>(action)->isEnabled(); }
 

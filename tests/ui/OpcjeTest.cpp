@@ -1,3 +1,4 @@
+#include "FindChild.h"
 #include "UrlRecorder.h"
 #include "core/GeneralSettings.h"
 #include "core/GenerateSettings.h"
@@ -60,9 +61,7 @@ protected:
     ScriptedDialogs& Dialogs() { return m_dialogs.Scripted(); }
     template <typename T>
     T* Find(const char* name) {
-        T* child = form.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(child, nullptr) << name;
-        return child;
+        return FindChild<T>(form, name);
     }
     void Open(const QString& page = {}) {
         form.OpenAtPage(page);

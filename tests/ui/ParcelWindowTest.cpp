@@ -1,3 +1,4 @@
+#include "FindChild.h"
 #include "core/ProjectDocument.h"
 #include "services/IniFile.h"
 #include "services/Unit_DM.h"
@@ -127,9 +128,7 @@ protected:
 
     template <typename T>
     T* Find(const char* name) {
-        T* child = m_form->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(child, nullptr) << name;
-        return child;
+        return FindChild<T>(*m_form, name);
     }
     QTableView* Grid() { return Find<QTableView>("SG1"); }
 
