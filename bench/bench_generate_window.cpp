@@ -10,8 +10,8 @@
 #include "BenchProject.h"
 #include "ChildProcess.h"
 #include "ui/AppWindows.h"
-#include "ui/Unit_1KTL.h"
-#include "ui/Unit_GenerujRTF.h"
+#include "ui/generate/Unit_GenerujRTF.h"
+#include "ui/main/Unit_1KTL.h"
 
 #include <QApplication>
 #include <QDir>

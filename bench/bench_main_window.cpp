@@ -15,7 +15,7 @@
 #include "core/RecentFiles.h"
 #include "gml/Unit_FunGML.h"
 #include "ui/AppWindows.h"
-#include "ui/Unit_1KTL.h"
+#include "ui/main/Unit_1KTL.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>

@@ -15,10 +15,10 @@
 #include "gml/Unit_FunGML.h"
 #include "services/Dialogs.h"
 #include "services/Unit_DM.h"
-#include "ui/CheckBoxDelegate.h"
-#include "ui/ParcelGridModel.h"
-#include "ui/ParcelSelectionModel.h"
-#include "ui/Unit_Dzialki.h"
+#include "ui/main/ParcelGridModel.h"
+#include "ui/parcels/ParcelSelectionModel.h"
+#include "ui/parcels/Unit_Dzialki.h"
+#include "widgets/CheckBoxDelegate.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,9 +2,9 @@
 #include "services/KError.h"
 #include "services/Unit_DM.h"
 #include "ui/AppWindows.h"
-#include "ui/PolishTranslations.h"
-#include "ui/QtDialogs.h"
-#include "ui/Unit_1KTL.h"
+#include "ui/dialogs/QtDialogs.h"
+#include "ui/main/Unit_1KTL.h"
+#include "widgets/PolishTranslations.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -120,6 +120,10 @@ bool IsParentStep(const QString& part) {
 }
 } // namespace
 
+QString ShownReference(const QString& reference) {
+    return QString(reference).replace(u'\\', QStringLiteral(" » "));
+}
+
 bool IsSafeReference(const QString& reference) {
     if (reference.trimmed().isEmpty() || reference.contains(u':'))
         return false;

@@ -49,6 +49,9 @@ const TemplateNode* NodeOfReference(const TemplateTree& tree, const QString& ref
 // Copies node and everything under it as the last child of newParent (top level when null).
 TemplateNode* CopyBranch(TemplateTree& target, const TemplateNode& node, TemplateNode* newParent);
 
+// The reference as the pickers and grids show it: folders joined by " » ".
+QString ShownReference(const QString& reference);
+
 // Whether the reference can name a file inside the library: not empty, not absolute, without
 // a drive letter or any other colon, without a ".." component.
 bool IsSafeReference(const QString& reference);

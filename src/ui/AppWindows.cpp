@@ -1,13 +1,13 @@
 #include "ui/AppWindows.h"
 
 #include "services/Unit_DM.h"
-#include "ui/Unit_1KTL.h"
-#include "ui/Unit_Aktualizacje.h"
-#include "ui/Unit_Dzialki.h"
-#include "ui/Unit_GenerujRTF.h"
-#include "ui/Unit_OProgramie.h"
-#include "ui/Unit_Opcje.h"
-#include "ui/Unit_Parametry.h"
+#include "ui/about/Unit_OProgramie.h"
+#include "ui/generate/Unit_GenerujRTF.h"
+#include "ui/main/Unit_1KTL.h"
+#include "ui/options/Unit_Opcje.h"
+#include "ui/parameters/Unit_Parametry.h"
+#include "ui/parcels/Unit_Dzialki.h"
+#include "ui/updates/Unit_Aktualizacje.h"
 
 AppWindows::AppWindows(const QStringList& arguments)
     : m_form1KTL(std::make_unique<TForm_1KTL>(arguments)) {

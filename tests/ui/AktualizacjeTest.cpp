@@ -3,9 +3,9 @@
 #include "UrlRecorder.h"
 #include "core/UpdateCheck.h"
 #include "support/ScriptedDialogs.h"
-#include "ui/ActivityIndicator.h"
-#include "ui/HttpsTextClient.h"
-#include "ui/Unit_Aktualizacje.h"
+#include "ui/updates/HttpsTextClient.h"
+#include "ui/updates/Unit_Aktualizacje.h"
+#include "widgets/ActivityIndicator.h"
 
 #include <QLabel>
 #include <QPushButton>

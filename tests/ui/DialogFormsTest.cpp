@@ -1,8 +1,8 @@
 #include "core/ParcelSource.h"
 #include "core/ProjectDocument.h"
-#include "ui/CaptionPanel.h"
-#include "ui/Unit_OProgramie.h"
-#include "ui/Unit_Parametry.h"
+#include "ui/about/Unit_OProgramie.h"
+#include "ui/parameters/Unit_Parametry.h"
+#include "widgets/CaptionPanel.h"
 
 #include <QApplication>
 #include <QDateEdit>

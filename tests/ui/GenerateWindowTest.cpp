@@ -5,9 +5,9 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TestPaths.h"
 #include "ui/AppWindows.h"
-#include "ui/Unit_1KTL.h"
-#include "ui/Unit_GenerujRTF.h"
-#include "ui/Unit_Opcje.h"
+#include "ui/generate/Unit_GenerujRTF.h"
+#include "ui/main/Unit_1KTL.h"
+#include "ui/options/Unit_Opcje.h"
 
 #include <QAction>
 #include <QCheckBox>

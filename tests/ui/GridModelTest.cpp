@@ -1,7 +1,7 @@
 #include "core/ParcelList.h"
 #include "core/ParcelSource.h"
-#include "ui/AddresseeGridModel.h"
-#include "ui/ParcelGridModel.h"
+#include "ui/main/AddresseeGridModel.h"
+#include "ui/main/ParcelGridModel.h"
 
 #include <QColor>
 #include <QFile>

@@ -5,14 +5,14 @@
 #include "services/IniFile.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestPaths.h"
-#include "ui/AddresseeGridModel.h"
 #include "ui/AppWindows.h"
-#include "ui/HttpsTextClient.h"
-#include "ui/LinkLabel.h"
-#include "ui/Unit_1KTL.h"
-#include "ui/Unit_Aktualizacje.h"
-#include "ui/Unit_OProgramie.h"
-#include "ui/Unit_Opcje.h"
+#include "ui/about/Unit_OProgramie.h"
+#include "ui/main/AddresseeGridModel.h"
+#include "ui/main/Unit_1KTL.h"
+#include "ui/options/Unit_Opcje.h"
+#include "ui/updates/HttpsTextClient.h"
+#include "ui/updates/Unit_Aktualizacje.h"
+#include "widgets/LinkLabel.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,15 +3,15 @@
 #include "services/Unit_DM.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestPaths.h"
-#include "ui/AddresseeGridModel.h"
 #include "ui/AppWindows.h"
-#include "ui/CaptionPanel.h"
-#include "ui/ParcelGridModel.h"
-#include "ui/QtDialogs.h"
-#include "ui/TemplateCellDelegate.h"
-#include "ui/TemplatePicker.h"
-#include "ui/Unit_1KTL.h"
-#include "ui/Unit_Aktualizacje.h"
+#include "ui/dialogs/QtDialogs.h"
+#include "ui/main/AddresseeGridModel.h"
+#include "ui/main/ParcelGridModel.h"
+#include "ui/main/Unit_1KTL.h"
+#include "ui/updates/Unit_Aktualizacje.h"
+#include "widgets/CaptionPanel.h"
+#include "widgets/TemplateCellDelegate.h"
+#include "widgets/TemplatePicker.h"
 
 #include <QAction>
 #include <QApplication>

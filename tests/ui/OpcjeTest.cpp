@@ -6,10 +6,10 @@
 #include "core/WebAddresses.h"
 #include "gml/Unit_FunGML.h"
 #include "support/ScriptedDialogs.h"
-#include "ui/PageTreeDelegate.h"
-#include "ui/TemplateComboBox.h"
-#include "ui/TemplatePicker.h"
-#include "ui/Unit_Opcje.h"
+#include "ui/options/PageTreeDelegate.h"
+#include "ui/options/Unit_Opcje.h"
+#include "widgets/TemplateComboBox.h"
+#include "widgets/TemplatePicker.h"
 
 #include <QAction>
 #include <QApplication>

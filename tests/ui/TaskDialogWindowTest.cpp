@@ -1,6 +1,6 @@
-#include "ui/TaskDialogWindow.h"
-#include "ui/HtmlMessageWindow.h"
-#include "ui/QtDialogs.h"
+#include "ui/dialogs/TaskDialogWindow.h"
+#include "ui/dialogs/HtmlMessageWindow.h"
+#include "ui/dialogs/QtDialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "ui/PolishTranslations.h"
+#include "widgets/PolishTranslations.h"
 
 #include <QApplication>
 

@@ -6,12 +6,12 @@
 // with QT_QPA_PLATFORM=offscreen for the same pictures on every machine.
 #include "core/AppInfo.h"
 #include "ui/AppWindows.h"
-#include "ui/PolishTranslations.h"
-#include "ui/Unit_1KTL.h"
-#include "ui/Unit_Aktualizacje.h"
-#include "ui/Unit_Dzialki.h"
-#include "ui/Unit_GenerujRTF.h"
-#include "ui/Unit_Opcje.h"
+#include "ui/generate/Unit_GenerujRTF.h"
+#include "ui/main/Unit_1KTL.h"
+#include "ui/options/Unit_Opcje.h"
+#include "ui/parcels/Unit_Dzialki.h"
+#include "ui/updates/Unit_Aktualizacje.h"
+#include "widgets/PolishTranslations.h"
 
 #include <QApplication>
 #include <QDir>

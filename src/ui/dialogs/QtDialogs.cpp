@@ -1,0 +1,42 @@
+#include "ui/dialogs/QtDialogs.h"
+
+#include "ui/dialogs/HtmlMessageWindow.h"
+#include "ui/dialogs/TaskDialogWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+
+TaskDialogAnswer QtDialogs::TaskDialog(const TaskDialogRequest& request) {
+    TaskDialogWindow window(request, QApplication::activeWindow());
+    window.exec();
+    return window.Answer();
+}
+
+void QtDialogs::HtmlMessage(const QString& html, int width, int height) {
+    HtmlMessageWindow window(html, width, height, QApplication::activeWindow());
+    window.exec();
+}
+
+QString QtDialogs::ChooseFile(const FileDialogRequest& request) {
+    const QString start = request.fileName.isEmpty()
+                              ? request.folder
+                              : QDir(request.folder).filePath(request.fileName);
+    QWidget* parent = QApplication::activeWindow();
+    const QString filter = QtFilter(request.filter);
+    return request.save ? QFileDialog::getSaveFileName(parent, request.caption, start, filter)
+                        : QFileDialog::getOpenFileName(parent, request.caption, start, filter);
+}
+
+void QtDialogs::Beep() {
+    QApplication::beep();
+}
+
+QString QtDialogs::QtFilter(const QString& pipeFilter) {
+    const QStringList parts = pipeFilter.split(u'|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        filters.append(parts[i] + QStringLiteral(" (") + QString(parts[i + 1]).replace(u';', u' ') +
+                       u')');
+    return filters.join(QStringLiteral(";;"));
+}

@@ -1,0 +1,416 @@
+#include "ui/generate/Unit_GenerujRTF.h"
+
+#include "core/ProjectDocument.h"
+#include "letters/LetterAssembly.h"
+#include "letters/OutputFileName.h"
+#include "richtext/RichTextCharacterFormat.h"
+#include "richtext/RichTextExport.h"
+#include "services/FileIO.h"
+#include "services/IniFile.h"
+#include "services/KError.h"
+#include "services/Unit_DM.h"
+#include "ui/generate/OutputPreview.h"
+#include "widgets/AppIcons.h"
+#include "widgets/BusyCursor.h"
+#include "widgets/WebBrowser.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStatusBar>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kSection = QStringLiteral("TForm_GenerujRTF");
+const QSize kDesignedClientSize(761, 547);
+// Between letters the window is repainted at most this often: often enough to watch the run,
+// seldom enough that a run of small letters is not spent painting.
+constexpr qint64 kRepaintIntervalMs = 40;
+
+QFont OutputFont() {
+    QFont font(QStringLiteral("Calibri"));
+    font.setPointSize(12);
+    return font;
+}
+
+QString MenuCaption(const QString& reference) {
+    return QString(reference).replace(u'\\', QStringLiteral(" » "));
+}
+
+QToolButton* AddButton(QToolBar* bar, QAction* action, const char* name) {
+    auto* button = new QToolButton(bar);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setDefaultAction(action);
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setAccessibleName(action->text());
+    bar->addWidget(button);
+    return button;
+}
+
+} // namespace
+
+TForm_GenerujRTF::TForm_GenerujRTF(QWidget* parent)
+    : QDialog(parent), m_preview(new OutputPreview(this)) {
+    setObjectName(QStringLiteral("TForm_GenerujRTF"));
+    setWindowTitle(QStringLiteral("Generuj plik RTF"));
+    setSizeGripEnabled(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    CreateToolBar();
+
+    RE1 = new QTextEdit(this);
+    RE1->setObjectName(QStringLiteral("RE1"));
+    RE1->setAccessibleName(QStringLiteral("Pisma"));
+    RE1->setFont(OutputFont());
+    RE1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RE1->setAcceptRichText(true);
+    RE1->document()->setDocumentMargin(16);
+    // Text typed behind a field's result or a kept piece is the user's own, not part of it. Only
+    // for the bare caret: with a selection the format would be applied to the selected text.
+    connect(RE1, &QTextEdit::cursorPositionChanged, this, [this] {
+        if (!RE1->textCursor().hasSelection())
+            RE1->setCurrentCharFormat(RichTextCharacterFormat::TypingFormat(RE1->textCursor()));
+    });
+    layout->addWidget(RE1, 1);
+    CreateStatusBar();
+    connect(m_preview, &OutputPreview::Ready, this, &TForm_GenerujRTF::ShowPreview);
+    resize(kDesignedClientSize);
+}
+
+TForm_GenerujRTF::~TForm_GenerujRTF() = default;
+
+void TForm_GenerujRTF::SetProject(ProjectDocument& document, AddresseeLoader loadAddressees,
+                                  QString templatesFolder, const GenerateSettings& settings) {
+    m_document = &document;
+    m_loadAddressees = std::move(loadAddressees);
+    m_templatesFolder = std::move(templatesFolder);
+    m_settings = &settings;
+}
+
+// --- Building the window -----------------------------------------------------------------
+
+void TForm_GenerujRTF::CreateToolBar() {
+    auto* bar = new QToolBar(this);
+    bar->setObjectName(QStringLiteral("ToolBar1"));
+    bar->setIconSize(QSize(24, 24));
+    bar->setAutoFillBackground(true);
+    QPalette white = bar->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    bar->setPalette(white);
+
+    const auto makeAction = [this](const char* name, const QString& caption, const QString& hint,
+                                   const char* icon) {
+        auto* action = new QAction(AppIcons::Icon(QString::fromLatin1(icon)), caption, this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setToolTip(hint);
+        return action;
+    };
+    aGeneruj = makeAction("aGeneruj", QStringLiteral("Generuj"), QStringLiteral("Generuj plik RTF"),
+                          "document");
+    aZapisz = makeAction("aZapisz", QStringLiteral("Zapisz"), QStringLiteral("Zapisz plik RTF"),
+                         "download");
+    aOpcje = makeAction("aOpcje", QStringLiteral("Opcje"), QStringLiteral("Opcje"), "settings");
+    aInstrukcja = makeAction("aInstrukcja", QStringLiteral("Instrukcja"),
+                             QStringLiteral("Instrukcja"), "questions");
+
+    popmenuGeneruj = new QMenu(this);
+    popmenuGeneruj->setObjectName(QStringLiteral("popmenuGeneruj"));
+    popmenuGeneruj->setToolTipsVisible(true);
+    AdvGlowButton1 = AddButton(bar, aGeneruj, "AdvGlowButton1");
+    // The button only drops the template menu down; the menu's items start the runs.
+    AdvGlowButton1->setMenu(popmenuGeneruj);
+    AdvGlowButton1->setPopupMode(QToolButton::InstantPopup);
+    AddButton(bar, aZapisz, "AdvGlowButton2");
+    cbxOtworzRTF = new QCheckBox(QStringLiteral("Otwórz RTF"), bar);
+    cbxOtworzRTF->setObjectName(QStringLiteral("cbxOtworzRTF"));
+    cbxOtworzRTF->setToolTip(QStringLiteral("Otwórz RTF w domyślnej aplikacji"));
+    cbxOtworzRTF->setAccessibleName(cbxOtworzRTF->text());
+    bar->addWidget(cbxOtworzRTF);
+    bar->addSeparator();
+    AddButton(bar, aOpcje, "AdvGlowButton3");
+    auto* spring = new QWidget(bar);
+    spring->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    bar->addWidget(spring);
+    QToolButton* help = AddButton(bar, aInstrukcja, "btnInstrukcja");
+    help->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    layout()->addWidget(bar);
+
+    connect(aZapisz, &QAction::triggered, this, [this] { aZapiszExecute(); });
+    connect(aOpcje, &QAction::triggered, this, &TForm_GenerujRTF::aOpcjeExecute);
+    connect(aInstrukcja, &QAction::triggered, this, &TForm_GenerujRTF::aInstrukcjaExecute);
+}
+
+void TForm_GenerujRTF::CreateStatusBar() {
+    auto* bar = new QStatusBar(this);
+    bar->setObjectName(QStringLiteral("HTMLStatusBar1"));
+    bar->setSizeGripEnabled(false);
+    m_progressBar = new QProgressBar(bar);
+    m_progressBar->setObjectName(QStringLiteral("ProgressBar1"));
+    m_progressBar->setFixedWidth(200);
+    m_progressBar->setFormat(QStringLiteral("%v / %m"));
+    m_progressBar->setAccessibleName(QStringLiteral("Postęp"));
+    m_progressText = new QLabel(bar);
+    m_progressText->setObjectName(QStringLiteral("StatusPanel0"));
+    m_progressText->setFixedWidth(200);
+    m_templateLabel = new QLabel(bar);
+    m_templateLabel->setObjectName(QStringLiteral("StatusPanel1"));
+    m_templateLabel->setMinimumWidth(50);
+    m_templateLabel->setAccessibleName(QStringLiteral("Wzór pisma"));
+    bar->addWidget(m_progressBar);
+    bar->addWidget(m_progressText);
+    bar->addWidget(m_templateLabel, 1);
+    layout()->addWidget(bar);
+}
+
+// --- Showing and closing -------------------------------------------------------------------
+
+void TForm_GenerujRTF::ShowModal() {
+    exec();
+}
+
+void TForm_GenerujRTF::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    m_templateLabel->clear();
+    FillTemplateMenu();
+    ShowProgressText();
+    EmptyOutput();
+    RE1->setEnabled(false);
+    m_generated = m_busy = m_running = m_changed = false;
+    RefreshCommands();
+}
+
+void TForm_GenerujRTF::done(int result) {
+    // A run processes the window's events between letters; the window stays until it ends.
+    if (m_running || !CanClose())
+        return;
+    EmptyOutput();
+    ShowProgressText();
+    QDialog::done(result);
+}
+
+bool TForm_GenerujRTF::CanClose() {
+    return DM().AskToSaveChanges(m_changed, {}, [this] { aZapiszExecute(); });
+}
+
+void TForm_GenerujRTF::EmptyOutput() {
+    m_preview->Cancel();
+    m_output.clear();
+    ReplaceDocument(new QTextDocument);
+    RE1->setReadOnly(false);
+}
+
+// --- The template menu and the run -----------------------------------------------------------
+
+void TForm_GenerujRTF::FillTemplateMenu() {
+    popmenuGeneruj->clear();
+    if (!m_document)
+        return;
+    QStringList templates;
+    m_document->Parcels().TemplatesInUse(templates);
+    for (const QString& reference : std::as_const(templates)) {
+        QAction* item = popmenuGeneruj->addAction(AppIcons::Icon(QStringLiteral("document")),
+                                                  MenuCaption(reference));
+        item->setToolTip(reference);
+        connect(item, &QAction::triggered, this, [this, reference] { Generate(reference); });
+    }
+}
+
+void TForm_GenerujRTF::Generate(const QString& reference) {
+    if (m_busy || !m_document)
+        return;
+    BusyCursor busy;
+    m_generated = false;
+    m_busy = m_running = true;
+    RE1->setEnabled(true);
+    EmptyOutput();
+    RefreshCommands();
+    QCoreApplication::processEvents();
+    m_templateLabel->setText(MenuCaption(reference));
+    m_currentTemplate = reference;
+
+    QStringList warnings;
+    try {
+        LetterAssembly assembly(m_templatesFolder, m_settings ? *m_settings : GenerateSettings(),
+                                m_loadAddressees);
+        if (m_today.isValid())
+            assembly.SetToday(m_today);
+        TDzialki parcels;
+        m_document->Parcels().ParcelsOfTemplate(reference, parcels);
+        const WorkParameters work{m_document->IdRoboty, m_document->Data, m_document->Godz};
+        m_output = assembly.GenerateForTemplate(
+            reference, parcels, work,
+            {[this](int count) { StartProgress(count); },
+             [this](int position) { StepProgress(position); },
+             [&warnings](const QString& warning) { warnings.append(warning); }});
+    } catch (const std::exception& error) {
+        // The run stops where it was; its commands stay off until the window is shown again.
+        m_running = false;
+        DM().TaskDialog(ErrorMessage(error), TaskIcon::Error, tbOK, QStringLiteral("Błąd"));
+        return;
+    }
+    m_running = false;
+    m_generated = true;
+    m_busy = false;
+    m_changed = true;
+    RefreshCommands();
+    RE1->setReadOnly(true);
+    RE1->setPlainText(QStringLiteral("Wczytywanie podglądu..."));
+    m_preview->Request(m_output);
+    if (!warnings.isEmpty())
+        DM().TaskDialog(warnings.join(u'\n'), TaskIcon::Warning, tbOK);
+}
+
+bool TForm_GenerujRTF::IsPreviewPending() const {
+    return m_preview->IsPending();
+}
+
+void TForm_GenerujRTF::ShowProgressText() {
+    m_progressBar->hide();
+    m_progressText->clear();
+    m_progressText->show();
+}
+
+void TForm_GenerujRTF::StartProgress(int count) {
+    m_progressText->hide();
+    m_progressBar->show();
+    // A bar of no letters stands full rather than running as a busy indicator.
+    m_progressBar->setRange(0, std::max(count, 1));
+    m_progressBar->setValue(count == 0 ? 1 : 0);
+    m_progressBar->setFormat(QStringLiteral("%v / ") + QString::number(count));
+    m_runCount = count;
+    m_runClock.start();
+    m_lastRepaint = 0;
+}
+
+// The bar repaints itself at once whenever its text changes, so it is moved only when the
+// window repaints anyway, and at the last letter.
+void TForm_GenerujRTF::StepProgress(int position) {
+    Q_EMIT RunPosition(position);
+    const bool last = position >= m_runCount;
+    if (last || m_runClock.elapsed() - m_lastRepaint >= kRepaintIntervalMs) {
+        m_progressBar->setValue(position);
+        if (last)
+            return;
+        m_lastRepaint = m_runClock.elapsed();
+        QCoreApplication::processEvents();
+    }
+}
+
+// RE1 shows the document; the window owns it (not RE1: the editor's control must be gone
+// before the document it shows, and the window's children go in the order they were made) and
+// frees the one shown before.
+void TForm_GenerujRTF::ReplaceDocument(QTextDocument* document) {
+    // The editor's own first document belongs to the editor, which frees it when it is
+    // replaced; the window frees only its own.
+    QTextDocument* previous = RE1->document();
+    const bool previousIsOwn = previous && previous != document && previous->parent() == this;
+    document->setParent(this);
+    document->setDocumentMargin(16);
+    document->setDefaultFont(OutputFont());
+    RE1->setDocument(document);
+    if (previousIsOwn)
+        delete previous;
+}
+
+void TForm_GenerujRTF::ShowPreview(QTextDocument* document) {
+    ReplaceDocument(document);
+    document->setModified(false);
+    RE1->setReadOnly(false);
+    RE1->moveCursor(QTextCursor::Start);
+    Q_EMIT PreviewShown();
+}
+
+void TForm_GenerujRTF::RefreshCommands() {
+    aGeneruj->setEnabled(!m_busy);
+    aOpcje->setEnabled(!m_busy);
+    aZapisz->setEnabled(!m_busy && m_generated);
+    cbxOtworzRTF->setEnabled(aZapisz->isEnabled());
+}
+
+// --- Saving ---------------------------------------------------------------------------------
+
+QString TForm_GenerujRTF::ProposedFileName() const {
+    return ProposedOutputFileName(m_currentTemplate, m_document ? m_document->IdRoboty : QString());
+}
+
+// The run's own bytes, unless the user edited the preview: then the preview written as RTF.
+QByteArray TForm_GenerujRTF::BytesToSave() const {
+    const QTextDocument* shown = RE1->document();
+    if (!m_preview->IsPending() && shown && shown->isModified())
+        return RichTextExport::Write(*shown);
+    return m_output;
+}
+
+bool TForm_GenerujRTF::aZapiszExecute() {
+    const QString path =
+        DM().CurrentDialogs().ChooseFile({QStringLiteral("Zapisz plik RTF"),
+                                          {},
+                                          ProposedFileName() + QStringLiteral(".rtf"),
+                                          QStringLiteral("Pliki RTF|*.rtf|Wszystkie pliki|*.*"),
+                                          true});
+    if (path.isEmpty())
+        return false;
+    try {
+        BusyCursor busy;
+        FileIO::WriteAtomically(path, BytesToSave());
+    } catch (const std::exception& error) {
+        DM().TaskDialog(ErrorMessage(error), TaskIcon::Error, tbOK, QStringLiteral("Błąd"));
+        return false;
+    }
+    m_changed = false;
+    if (cbxOtworzRTF->isChecked())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    return true;
+}
+
+// --- Other commands ---------------------------------------------------------------------------
+
+void TForm_GenerujRTF::aOpcjeExecute() {
+    if (m_openOptions)
+        m_openOptions();
+    RefreshCommands();
+}
+
+void TForm_GenerujRTF::aInstrukcjaExecute() {
+    if (!m_helpPage)
+        return;
+    try {
+        WebBrowser::Open(m_helpPage());
+    } catch (const std::exception& error) {
+        DM().TaskDialog(ErrorMessage(error), TaskIcon::Error, tbOK, QStringLiteral("Błąd"));
+    }
+}
+
+// --- Settings ------------------------------------------------------------------------------
+
+void TForm_GenerujRTF::ReadSettings(const IniFile& settings) {
+    QSize size(settings.ReadInteger(kSection, QStringLiteral("Szer"), width()),
+               settings.ReadInteger(kSection, QStringLiteral("Wys"), height()));
+    // A size stored on a larger screen must not hide the window's edges on this one.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    resize(size.expandedTo(minimumSizeHint()));
+    cbxOtworzRTF->setChecked(settings.ReadBool(kSection, QStringLiteral("OtworzRTF"), false));
+}
+
+void TForm_GenerujRTF::WriteSettings(IniFile& settings) const {
+    settings.WriteInteger(kSection, QStringLiteral("Szer"), width());
+    settings.WriteInteger(kSection, QStringLiteral("Wys"), height());
+    settings.WriteBool(kSection, QStringLiteral("OtworzRTF"), cbxOtworzRTF->isChecked());
+}

@@ -1,0 +1,111 @@
+#include "ui/parameters/Unit_Parametry.h"
+
+#include "core/ProjectDocument.h"
+#include "services/KError.h"
+#include "services/Unit_DM.h"
+#include "widgets/AppIcons.h"
+#include "widgets/WebBrowser.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+namespace {
+QLabel* MakeLabel(const QString& text, QWidget* buddy, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    buddy->setAccessibleName(text);
+    return label;
+}
+} // namespace
+
+TForm_Parametry::TForm_Parametry(QWidget* parent)
+    : QDialog(parent), AdvEdit1(new QLineEdit(this)), DTPicker1(new QDateEdit(this)),
+      DTPicker2(new QTimeEdit(this)), btnInstrukcja(new QPushButton(this)),
+      btnOK(new QPushButton(QStringLiteral("OK"), this)),
+      btnAnuluj(new QPushButton(QStringLiteral("Anuluj"), this)) {
+    setObjectName(QStringLiteral("TForm_Parametry"));
+    setWindowTitle(QStringLiteral("Parametry"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    AdvEdit1->setObjectName(QStringLiteral("AdvEdit1"));
+    DTPicker1->setObjectName(QStringLiteral("DTPicker1"));
+    DTPicker1->setCalendarPopup(true);
+    DTPicker1->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    DTPicker2->setObjectName(QStringLiteral("DTPicker2"));
+    DTPicker2->setDisplayFormat(QStringLiteral("HH:mm"));
+    btnInstrukcja->setObjectName(QStringLiteral("btnInstrukcja"));
+    btnInstrukcja->setIcon(AppIcons::Icon(QStringLiteral("questions")));
+    btnInstrukcja->setToolTip(QStringLiteral("Instrukcja"));
+    btnInstrukcja->setAccessibleName(QStringLiteral("Instrukcja"));
+    connect(btnInstrukcja, &QPushButton::clicked, this, [this] {
+        try {
+            if (m_helpPage)
+                WebBrowser::Open(m_helpPage());
+        } catch (const std::exception& error) {
+            DM().TaskDialog(ErrorMessage(error), TaskIcon::Error, tbOK, QStringLiteral("Błąd"));
+        }
+    });
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setDefault(false);
+    btnOK->setAutoDefault(false);
+    btnAnuluj->setObjectName(QStringLiteral("btnAnuluj"));
+    btnAnuluj->setAutoDefault(false);
+
+    auto* fields = new QGridLayout;
+    fields->addWidget(MakeLabel(QStringLiteral("ID roboty:"), AdvEdit1, this), 0, 0);
+    fields->addWidget(AdvEdit1, 0, 1, 1, 2);
+    fields->addWidget(MakeLabel(QStringLiteral("Data:"), DTPicker1, this), 1, 0);
+    fields->addWidget(DTPicker1, 1, 1);
+    fields->addWidget(MakeLabel(QStringLiteral("Godz.:"), DTPicker2, this), 2, 0);
+    fields->addWidget(DTPicker2, 2, 1);
+    fields->setColumnStretch(2, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btnInstrukcja);
+    buttons->addStretch();
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnAnuluj);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addStretch();
+    layout->addLayout(buttons);
+    setFixedSize(388, 157);
+
+    // Enter in the text box moves on, as in the other fields of the program's dialogs.
+    connect(AdvEdit1, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+    connect(AdvEdit1, &QLineEdit::textEdited, this, &TForm_Parametry::MarkChanged);
+    connect(DTPicker1, &QDateEdit::dateChanged, this, &TForm_Parametry::MarkChanged);
+    connect(DTPicker2, &QTimeEdit::timeChanged, this, &TForm_Parametry::MarkChanged);
+    connect(btnOK, &QPushButton::clicked, this, &TForm_Parametry::btnOKClick);
+    connect(btnAnuluj, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool TForm_Parametry::ShowModal(ProjectDocument& document) {
+    Fill(document);
+    const bool ok = exec() == QDialog::Accepted;
+    m_document = nullptr;
+    return ok;
+}
+
+void TForm_Parametry::Fill(ProjectDocument& document) {
+    m_document = &document;
+    AdvEdit1->setText(document.IdRoboty);
+    DTPicker1->setDate(document.Data);
+    DTPicker2->setTime(document.Godz);
+    m_changed = false;
+    AdvEdit1->setFocus();
+}
+
+void TForm_Parametry::btnOKClick() {
+    if (m_document) {
+        m_document->IdRoboty = AdvEdit1->text();
+        m_document->Data = DTPicker1->date();
+        m_document->Godz = QTime(DTPicker2->time().hour(), DTPicker2->time().minute());
+    }
+    accept();
+}

@@ -1,0 +1,12 @@
+#include "widgets/AppIcons.h"
+
+#include <QFile>
+
+namespace AppIcons {
+
+QIcon Icon(const QString& name) {
+    const QString path = QStringLiteral(":/icons/%1.svg").arg(name);
+    return QFile::exists(path) ? QIcon(path) : QIcon();
+}
+
+} // namespace AppIcons

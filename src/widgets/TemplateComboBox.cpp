@@ -1,0 +1,41 @@
+#include "widgets/TemplateComboBox.h"
+
+#include "services/TemplateLibrary.h"
+#include "widgets/TemplatePicker.h"
+
+TemplateComboBox::TemplateComboBox(QWidget* parent)
+    : QComboBox(parent), m_picker(new TemplatePicker(this)) {
+    m_picker->SetFolderPicks(true);
+    m_picker->hide();
+    addItem(QString());
+    connect(m_picker, &TemplatePicker::Picked, this, [this](const QString& reference) {
+        Show(reference);
+        Q_EMIT Picked(reference);
+    });
+    connect(m_picker, &TemplatePicker::ClosedUp, this, &TemplateComboBox::ClosedUp);
+}
+
+void TemplateComboBox::Fill(const QString& templatesFolder) {
+    m_picker->Fill(templatesFolder);
+}
+
+void TemplateComboBox::SelectReference(const QString& reference) {
+    Show(m_picker->ItemOfReference(reference) ? reference : QString());
+}
+
+void TemplateComboBox::Show(const QString& reference) {
+    m_reference = reference;
+    setItemText(0, TemplateLibrary::ShownReference(reference));
+    setToolTip(itemText(0));
+}
+
+void TemplateComboBox::showPopup() {
+    const QRect box(mapToGlobal(QPoint(0, 0)), size());
+    m_picker->DropDown(
+        QRect(box.topLeft(), QSize(std::max(m_dropDownWidth, width()), box.height())), m_reference,
+        m_dropDownHeight);
+}
+
+void TemplateComboBox::hidePopup() {
+    m_picker->hide();
+}

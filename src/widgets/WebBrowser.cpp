@@ -1,0 +1,18 @@
+#include "widgets/WebBrowser.h"
+
+#include "core/WebAddresses.h"
+#include "services/KError.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace WebBrowser {
+
+void Open(const QString& address) {
+    if (!WebAddresses::IsWebAddress(address))
+        throw KError(QStringLiteral("„%1” nie jest adresem strony internetowej.").arg(address));
+    if (!QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode)))
+        throw KError(QStringLiteral("Nie można otworzyć strony %1 w przeglądarce.").arg(address));
+}
+
+} // namespace WebBrowser
