@@ -1,6 +1,7 @@
 #include "richtext/RichTextImport.h"
 
 #include "richtext/RichTextFonts.h"
+#include "richtext/RichTextImportWords.h"
 #include "richtext/RichTextListTable.h"
 #include "richtext/RichTextPicture.h"
 #include "richtext/RichTextProperty.h"
@@ -28,199 +29,7 @@
 
 namespace {
 
-// The control words the import acts on beyond those the engine names.
-#define KL_RICH_WORDS(X)                                                                           \
-    X(plain)                                                                                       \
-    X(f)                                                                                           \
-    X(fs)                                                                                          \
-    X(b)                                                                                           \
-    X(i)                                                                                           \
-    X(ul)                                                                                          \
-    X(ulnone)                                                                                      \
-    X(uld)                                                                                         \
-    X(uldb)                                                                                        \
-    X(ulw)                                                                                         \
-    X(ulth)                                                                                        \
-    X(uldash)                                                                                      \
-    X(ulwave)                                                                                      \
-    X(strike)                                                                                      \
-    X(striked)                                                                                     \
-    X(cf)                                                                                          \
-    X(cb)                                                                                          \
-    X(highlight)                                                                                   \
-    X(chcbpat)                                                                                     \
-    X(super)                                                                                       \
-    X(sub)                                                                                         \
-    X(nosupersub)                                                                                  \
-    X(up)                                                                                          \
-    X(dn)                                                                                          \
-    X(caps)                                                                                        \
-    X(scaps)                                                                                       \
-    X(v)                                                                                           \
-    X(pard)                                                                                        \
-    X(ql)                                                                                          \
-    X(qc)                                                                                          \
-    X(qr)                                                                                          \
-    X(qj)                                                                                          \
-    X(qd)                                                                                          \
-    X(li)                                                                                          \
-    X(ri)                                                                                          \
-    X(fi)                                                                                          \
-    X(lin)                                                                                         \
-    X(rin)                                                                                         \
-    X(sb)                                                                                          \
-    X(sa)                                                                                          \
-    X(sl)                                                                                          \
-    X(slmult)                                                                                      \
-    X(pagebb)                                                                                      \
-    X(keep)                                                                                        \
-    X(keepn)                                                                                       \
-    X(tx)                                                                                          \
-    X(tb)                                                                                          \
-    X(tqr)                                                                                         \
-    X(tqc)                                                                                         \
-    X(tqdec)                                                                                       \
-    X(tldot)                                                                                       \
-    X(tlhyph)                                                                                      \
-    X(tlul)                                                                                        \
-    X(tlth)                                                                                        \
-    X(tleq)                                                                                        \
-    X(intbl)                                                                                       \
-    X(itap)                                                                                        \
-    X(ls)                                                                                          \
-    X(ilvl)                                                                                        \
-    X(par)                                                                                         \
-    X(sect)                                                                                        \
-    X(row)                                                                                         \
-    X(cell)                                                                                        \
-    X(nestcell)                                                                                    \
-    X(nestrow)                                                                                     \
-    X(page)                                                                                        \
-    X(column)                                                                                      \
-    X(line)                                                                                        \
-    X(lbr)                                                                                         \
-    X(tab)                                                                                         \
-    X(trowd)                                                                                       \
-    X(cellx)                                                                                       \
-    X(trleft)                                                                                      \
-    X(trgaph)                                                                                      \
-    X(trqc)                                                                                        \
-    X(trqr)                                                                                        \
-    X(clmgf)                                                                                       \
-    X(clmrg)                                                                                       \
-    X(clvmgf)                                                                                      \
-    X(clvmrg)                                                                                      \
-    X(clbrdrt)                                                                                     \
-    X(clbrdrl)                                                                                     \
-    X(clbrdrb)                                                                                     \
-    X(clbrdrr)                                                                                     \
-    X(trbrdrt)                                                                                     \
-    X(trbrdrl)                                                                                     \
-    X(trbrdrb)                                                                                     \
-    X(trbrdrr)                                                                                     \
-    X(trbrdrh)                                                                                     \
-    X(trbrdrv)                                                                                     \
-    X(brdrs)                                                                                       \
-    X(brdrth)                                                                                      \
-    X(brdrdb)                                                                                      \
-    X(brdrdot)                                                                                     \
-    X(brdrdash)                                                                                    \
-    X(brdrnone)                                                                                    \
-    X(brdrw)                                                                                       \
-    X(brdrcf)                                                                                      \
-    X(clcbpat)                                                                                     \
-    X(clshdng)                                                                                     \
-    X(clcfpat)                                                                                     \
-    X(brdrtbl)                                                                                     \
-    X(clbrdrtbl)                                                                                   \
-    X(pnlvlblt)                                                                                    \
-    X(pnlvlbody)                                                                                   \
-    X(pnlvlcont)                                                                                   \
-    X(pnlvl)                                                                                       \
-    X(pndec)                                                                                       \
-    X(pnlcltr)                                                                                     \
-    X(pnucltr)                                                                                     \
-    X(pnlcrm)                                                                                      \
-    X(pnucrm)                                                                                      \
-    X(pnstart)                                                                                     \
-    X(pnindent)                                                                                    \
-    X(pnf)                                                                                         \
-    X(pntxta)                                                                                      \
-    X(pntxtb)                                                                                      \
-    X(field)                                                                                       \
-    X(fldinst)                                                                                     \
-    X(fldrslt)                                                                                     \
-    X(pict)                                                                                        \
-    X(shppict)                                                                                     \
-    X(nonshppict)                                                                                  \
-    X(object)                                                                                      \
-    X(shp)                                                                                         \
-    X(header)                                                                                      \
-    X(headerl)                                                                                     \
-    X(headerr)                                                                                     \
-    X(headerf)                                                                                     \
-    X(footer)                                                                                      \
-    X(footerl)                                                                                     \
-    X(footerr)                                                                                     \
-    X(footerf)                                                                                     \
-    X(pntext)                                                                                      \
-    X(listtext)                                                                                    \
-    X(pn)                                                                                          \
-    X(nesttableprops)                                                                              \
-    X(nonesttables)                                                                                \
-    X(footnote)                                                                                    \
-    X(sectd)                                                                                       \
-    X(ud)                                                                                          \
-    X(upr)                                                                                         \
-    X(trrh)                                                                                        \
-    X(trpaddl)                                                                                     \
-    X(trpaddr)                                                                                     \
-    X(clvertalt)                                                                                   \
-    X(clvertalc)                                                                                   \
-    X(clvertalb)
-
-enum class Cw {
-    None,
-#define KL_RICH_WORD_ENUM(name) name,
-    KL_RICH_WORDS(KL_RICH_WORD_ENUM)
-#undef KL_RICH_WORD_ENUM
-};
-
-const QHash<QByteArray, Cw>& Words() {
-    static const QHash<QByteArray, Cw> words = [] {
-        QHash<QByteArray, Cw> map;
-#define KL_RICH_WORD_ENTRY(name) map.insert(QByteArrayLiteral(#name), Cw::name);
-        KL_RICH_WORDS(KL_RICH_WORD_ENTRY)
-#undef KL_RICH_WORD_ENTRY
-        return map;
-    }();
-    return words;
-}
-
-// Words a document's body may hold between paragraphs that belong to its page setup, kept and
-// written back; the import shows nothing of them. Revision marks (rsid) are dropped.
-bool IsDroppedWord(QByteArrayView name) {
-    // Words of table rows and borders outside a row definition say nothing.
-    if (name.startsWith("tr") || name.startsWith("cl") || name.startsWith("brdr") ||
-        name.startsWith("brsp") || name.startsWith("tbl"))
-        return true;
-    return name.endsWith("rsid") || name == "lang" || name == "langfe" || name == "langnp" ||
-           name == "langfenp" || name == "noproof" || name == "ltrch" || name == "rtlch" ||
-           name == "loch" || name == "hich" || name == "dbch" || name == "af" || name == "afs" ||
-           name == "ab" || name == "ai" || name == "alang" || name == "cgrid" ||
-           name == "kerning" || name == "expnd" || name == "expndtw" || name == "charscalex" ||
-           name == "insrsid" || name == "wrapdefault" || name == "faauto" ||
-           name == "adjustright" || name == "rin" || name == "lin" || name == "itap" ||
-           name == "aspalpha" || name == "aspnum" || name == "nowidctlpar" || name == "widctlpar" ||
-           name == "ltrpar" || name == "rtlpar" || name == "s" || name == "cs" || name == "ds" ||
-           name == "ts" || name == "uc" || name == "u" || name == "hyphpar" ||
-           name == "outlinelevel" || name == "contextualspace" || name == "pararsid" ||
-           name == "yts" || name == "tscellwidthfts" || name == "sbauto" || name == "saauto" ||
-           name == "nooverflow" || name == "fafixed" || name == "fahang" || name == "facenter" ||
-           name == "faroman" || name == "favar" || name == "spriority" || name == "ssemihidden" ||
-           name == "sunhideused" || name == "sqformat" || name == "fet" || name == "ulc" ||
-           name == "shading" || name == "cfpat" || name == "cbpat" || name == "chshdng";
-}
+using namespace RichTextImportInternal;
 
 // Character properties as RTF states them.
 struct CharState {
@@ -537,11 +346,6 @@ private:
     }
 
     // --- walking the body ----------------------------------------------------------------------
-
-    static Cw WordOf(const RtfTokenList& tokens, const RtfToken& token) {
-        const auto found = Words().constFind(tokens.Name(token).toByteArray());
-        return found == Words().constEnd() ? Cw::None : *found;
-    }
 
     Cw WordAt(std::size_t i) const { return WordOf(m_tokens, m_tokens[i]); }
 
