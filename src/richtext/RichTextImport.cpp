@@ -1,6 +1,7 @@
 #include "richtext/RichTextImport.h"
 
 #include "richtext/RichTextFonts.h"
+#include "richtext/RichTextImportGroups.h"
 #include "richtext/RichTextImportState.h"
 #include "richtext/RichTextImportWords.h"
 #include "richtext/RichTextListTable.h"
@@ -64,7 +65,7 @@ public:
         start.uc = m_layout.uc;
         m_stack.push_back(start);
         ResetChars(m_stack.back().chars);
-        Walk(m_layout.bodyBegin, std::min(m_layout.bodyEnd, TextEnd()));
+        Walk(m_layout.bodyBegin, std::min(m_layout.bodyEnd, m_groups.TextEnd()));
         m_atDocumentEnd = true;
         EndParagraph(ParagraphEnd::Paragraph);
         FlushTable();
@@ -85,47 +86,7 @@ public:
     }
 
 private:
-    // Where the text ends for the decoder: at the close of the first group at the outermost
-    // level, which is the document's group (in bytes without "{\rtf", whatever group comes
-    // first). Nothing after it is shown, so nothing after it is kept either.
-    std::size_t TextEnd() const {
-        int depth = 0;
-        for (std::size_t i = 0; i < m_tokens.size(); ++i) {
-            if (m_tokens[i].kind == RtfTokenKind::GroupOpen)
-                ++depth;
-            else if (m_tokens[i].kind == RtfTokenKind::GroupClose && depth > 0 && --depth == 0)
-                return i;
-        }
-        return m_tokens.size();
-    }
-
     // --- the header --------------------------------------------------------------------------
-
-    QByteArray Bytes(std::size_t first, std::size_t end) const {
-        QByteArray out;
-        m_tokens.AppendBytesTo(out, first, std::min(end, m_tokens.size()));
-        return out;
-    }
-
-    // A group taken whole; a group the file leaves open (its end cut off) is closed, so that
-    // writing it back cannot swallow what the export writes after it.
-    // A backslash the file ends with is dropped: before the added brace it would escape it.
-    QByteArray GroupBytes(std::size_t open, std::size_t last) const {
-        const std::size_t end = std::min(last + 1, m_tokens.size());
-        QByteArray out = Bytes(open, end);
-        int depth = 0;
-        for (std::size_t i = open; i < end; ++i) {
-            if (m_tokens[i].kind == RtfTokenKind::GroupOpen)
-                ++depth;
-            else if (m_tokens[i].kind == RtfTokenKind::GroupClose && depth > 0)
-                --depth;
-        }
-        const RtfToken* final = end > open ? &m_tokens[end - 1] : nullptr;
-        if (depth > 0 && final && final->kind == RtfTokenKind::ControlSymbol && final->param < 0)
-            out.chop(final->length);
-        out.append(QByteArray(depth, '}'));
-        return out;
-    }
 
     void ReadHeader() {
         const auto& span = [&](RtfTable table) { return m_layout.tables[std::size_t(table)]; };
@@ -138,11 +99,11 @@ private:
         const RtfDocumentLayout::Span fonts = span(RtfTable::Fonts);
         if (fonts.open != RtfDocumentLayout::kNone && fonts.close != RtfDocumentLayout::kNone)
             root.setProperty(RichTextProperty::OriginalFontTable,
-                             Bytes(fonts.open, fonts.close + 1));
+                             m_groups.Bytes(fonts.open, fonts.close + 1));
         const RtfDocumentLayout::Span colors = span(RtfTable::Colors);
         if (colors.open != RtfDocumentLayout::kNone && colors.close != RtfDocumentLayout::kNone)
             root.setProperty(RichTextProperty::OriginalColorTable,
-                             Bytes(colors.open, colors.close + 1));
+                             m_groups.Bytes(colors.open, colors.close + 1));
         root.setProperty(RichTextProperty::DefaultFont, m_layout.defaultFont);
         root.setProperty(RichTextProperty::UnicodeSkip, m_layout.uc);
         root.setProperty(RichTextProperty::OriginalCodePage, m_layout.codePage);
@@ -155,7 +116,7 @@ private:
             const RtfToken& token = m_tokens[i];
             if (token.kind == RtfTokenKind::GroupOpen) {
                 const std::size_t close = m_tokens.MatchingClose(i, end);
-                if (!HoldsRegeneratedTable(i, close))
+                if (!m_groups.HoldsRegeneratedTable(i, close))
                     m_tokens.AppendBytesTo(kept, i, std::min(close + 1, end));
                 i = close;
                 continue;
@@ -212,55 +173,7 @@ private:
         }
     }
 
-    // The group holds a table the export writes anew (also inside an \upr pair).
-    // In the header any table group counts (an \upr pair holds one); in the body only the
-    // tables found, so that a kept piece that happens to be a table group stays.
-    bool HoldsRegeneratedTable(std::size_t open, std::size_t close, bool byName = true) const {
-        for (RtfTable table :
-             {RtfTable::Fonts, RtfTable::Colors, RtfTable::Lists, RtfTable::ListOverrides}) {
-            const std::size_t at = m_layout.tables[std::size_t(table)].open;
-            if (at != RtfDocumentLayout::kNone && at >= open && at <= close)
-                return true;
-        }
-        for (std::size_t i = open + 1; byName && i < close && i < open + 4; ++i)
-            if (m_tokens[i].kind == RtfTokenKind::ControlWord) {
-                const QByteArrayView name = m_tokens.Name(m_tokens[i]);
-                return name == "fonttbl" || name == "colortbl" || name == "listtable" ||
-                       name == "listoverridetable" || name == "upr";
-            }
-        return false;
-    }
-
     // --- walking the body ----------------------------------------------------------------------
-
-    Cw WordAt(std::size_t i) const { return WordOf(m_tokens, m_tokens[i]); }
-
-    // The index of the first word of the group opened at open, after blanks and line ends and
-    // a "\*" (then starred), as readers find a destination; `end` when the group starts with
-    // anything else.
-    std::size_t FirstWord(std::size_t open, std::size_t end, bool& starred) const {
-        starred = false;
-        std::size_t i = SkipBlanks(open + 1, end);
-        if (i < end && m_tokens[i].kind == RtfTokenKind::ControlSymbol &&
-            m_tokens[i].param == '*') {
-            starred = true;
-            i = SkipBlanks(i + 1, end);
-        }
-        return i < end && m_tokens[i].kind == RtfTokenKind::ControlWord ? i : end;
-    }
-
-    std::size_t SkipBlanks(std::size_t i, std::size_t end) const {
-        while (i < end && m_tokens[i].kind == RtfTokenKind::Text &&
-               m_tokens.Bytes(i).trimmed().isEmpty())
-            ++i;
-        return i;
-    }
-
-    // The destination of the group opened at open: its first word.
-    Cw Destination(std::size_t open, std::size_t end, bool& starred) const {
-        const std::size_t word = FirstWord(open, end, starred);
-        return word < end ? WordAt(word) : Cw::None;
-    }
 
     void SkipCharsBefore(std::size_t token) {
         while (token > 0 && m_text.Next(token - 1))
@@ -294,7 +207,7 @@ private:
     // Returns the last token handled.
     std::size_t OpenGroup(std::size_t open, std::size_t end) {
         bool starred = false;
-        const Cw destination = Destination(open, end, starred);
+        const Cw destination = m_groups.Destination(open, end, starred);
         // The group's end is looked for only when the group is taken whole: a formatting
         // group is walked, and looking ahead for each of deeply nested groups would cost the
         // depth times the length.
@@ -313,7 +226,7 @@ private:
             return groupLast();
         }
         auto keepInline = [&] {
-            KeepInline(GroupBytes(open, groupLast()));
+            KeepInline(m_groups.GroupBytes(open, groupLast()));
             SkipCharsBefore(groupLast() + 1);
             return groupLast();
         };
@@ -326,7 +239,7 @@ private:
         case Cw::footerl:
         case Cw::footerr:
         case Cw::footerf:
-            m_section.append(GroupBytes(open, groupLast()));
+            m_section.append(m_groups.GroupBytes(open, groupLast()));
             SkipCharsBefore(groupLast() + 1);
             return groupLast();
         case Cw::pntext:
@@ -355,12 +268,12 @@ private:
             Picture(open, groupLast(), open);
             return groupLast();
         case Cw::shppict:
-            Picture(open, groupLast(), FindPict(open, groupLast()));
+            Picture(open, groupLast(), m_groups.FindPict(open, groupLast()));
             m_lastWasShapePicture = true;
             return groupLast();
         case Cw::object:
         case Cw::shp: {
-            const std::size_t pict = FindPict(open, groupLast());
+            const std::size_t pict = m_groups.FindPict(open, groupLast());
             if (pict != RtfDocumentLayout::kNone && ShowPicture(open, groupLast(), pict))
                 return groupLast();
             return keepInline();
@@ -376,22 +289,22 @@ private:
         default:
             break;
         }
-        if (IsTableGroup(open, end) ||
-            (m_stack.size() == 1 && HoldsRegeneratedTable(open, groupLast(), false))) {
+        if (m_groups.IsTableGroup(open, end) ||
+            (m_stack.size() == 1 && m_groups.HoldsRegeneratedTable(open, groupLast(), false))) {
             // A table of the header that a writer put after the body's first word: read
             // already, written anew.
             SkipCharsBefore(groupLast() + 1);
             return groupLast();
         }
-        if (m_stack.size() == 1 && IsDocumentTable(open, end)) {
+        if (m_stack.size() == 1 && m_groups.IsDocumentTable(open, end)) {
             // Tables of the whole document that writers put into the body (theme, style
             // information, data store): kept with the section, not in a paragraph.
-            m_section.append(GroupBytes(open, groupLast()));
+            m_section.append(m_groups.GroupBytes(open, groupLast()));
             SkipCharsBefore(groupLast() + 1);
             return groupLast();
         }
         if (starred || destination == Cw::fldinst || destination == Cw::footnote ||
-            (destination == Cw::None && IsHiddenDestination(open, end)))
+            (destination == Cw::None && m_groups.IsHiddenDestination(open, end)))
             return keepInline();
         if (m_stack.size() >= std::size_t(m_options.maxGroupDepth))
             return keepInline();
@@ -403,59 +316,6 @@ private:
     void PushGroupState() {
         m_stack.push_back(m_stack.back());
         m_stack.back().upr = false;
-    }
-
-    // A font, colour or list table anywhere in the body: written back, it would take the place
-    // of the tables the export writes (its numbers would name other fonts); it is dropped.
-    bool IsTableGroup(std::size_t open, std::size_t end) const {
-        bool starred = false;
-        const std::size_t i = FirstWord(open, end, starred);
-        if (i >= end)
-            return false;
-        const QByteArrayView name = m_tokens.Name(m_tokens[i]);
-        return name == "fonttbl" || name == "colortbl" || name == "listtable" ||
-               name == "listoverridetable";
-    }
-
-    bool IsDocumentTable(std::size_t open, std::size_t end) const {
-        bool starred = false;
-        const std::size_t i = FirstWord(open, end, starred);
-        if (i >= end)
-            return false;
-        static const QByteArrayView names[] = {"themedata",    "colorschememapping",
-                                               "latentstyles", "datastore",
-                                               "xmlnstbl",     "pgdsctbl",
-                                               "rsidtbl",      "generator",
-                                               "info",         "mmathPr",
-                                               "defchp",       "defpap",
-                                               "stylesheet",   "revtbl",
-                                               "filetbl",      "userprops",
-                                               "docvar",       "ftnsep",
-                                               "ftnsepc",      "aftnsep",
-                                               "aftnsepc",     "pnseclvl",
-                                               "wgrffmtfilter"};
-        const QByteArrayView name = m_tokens.Name(m_tokens[i]);
-        for (QByteArrayView known : names)
-            if (name == known)
-                return true;
-        return false;
-    }
-
-    bool IsHiddenDestination(std::size_t open, std::size_t end) const {
-        bool starred = false;
-        const std::size_t i = FirstWord(open, end, starred);
-        return i < end &&
-               RtfWords::Role(RtfWord(m_tokens[i].word)) == RtfWordRole::HiddenDestination;
-    }
-
-    std::size_t FindPict(std::size_t open, std::size_t last) const {
-        for (std::size_t i = open + 1; i < last; ++i)
-            if (m_tokens[i].kind == RtfTokenKind::GroupOpen) {
-                bool starred = false;
-                if (Destination(i, last, starred) == Cw::pict)
-                    return i;
-            }
-        return RtfDocumentLayout::kNone;
     }
 
     // --- words ----------------------------------------------------------------------------------
@@ -778,7 +638,7 @@ private:
             TakeChars(i);
             return;
         case Cw::sectd:
-            m_section.append(Bytes(i, i + 1));
+            m_section.append(m_groups.Bytes(i, i + 1));
             return;
         default:
             break;
@@ -796,7 +656,7 @@ private:
             if (!IsDroppedWord(name) && role != RtfWordRole::BodyStart &&
                 role != RtfWordRole::FontRef && role != RtfWordRole::ColorRef &&
                 role != RtfWordRole::StyleRef && role != RtfWordRole::ListRef)
-                m_section.append(Bytes(i, i + 1));
+                m_section.append(m_groups.Bytes(i, i + 1));
         }
     }
 
@@ -937,7 +797,7 @@ private:
 
     void Picture(std::size_t open, std::size_t last, std::size_t pict) {
         if (pict == RtfDocumentLayout::kNone || !ShowPicture(open, last, pict))
-            KeepInline(GroupBytes(open, last));
+            KeepInline(m_groups.GroupBytes(open, last));
         SkipCharsBefore(last + 1);
     }
 
@@ -962,7 +822,7 @@ private:
         format.setWidth(size.width());
         format.setHeight(size.height());
         format.setProperty(RichTextProperty::PictureSize, size);
-        format.setProperty(RichTextProperty::KeptRtf, GroupBytes(open, last));
+        format.setProperty(RichTextProperty::KeptRtf, m_groups.GroupBytes(open, last));
         m_paragraph.pieces.push_back({QString(QChar::ObjectReplacementCharacter), format});
         SkipCharsBefore(last + 1);
         return true;
@@ -978,7 +838,7 @@ private:
             if (m_tokens[i].kind != RtfTokenKind::GroupOpen)
                 continue;
             bool starred = false;
-            const Cw destination = Destination(i, limit, starred);
+            const Cw destination = m_groups.Destination(i, limit, starred);
             const std::size_t close = m_tokens.MatchingClose(i, limit);
             if (destination == Cw::fldinst && instOpen == RtfDocumentLayout::kNone)
                 instOpen = i;
@@ -995,12 +855,12 @@ private:
         }
         if (instOpen == RtfDocumentLayout::kNone || !resultHasText ||
             !m_fieldInstruction.isEmpty()) {
-            KeepInline(GroupBytes(open, last));
+            KeepInline(m_groups.GroupBytes(open, last));
             SkipCharsBefore(limit);
             return;
         }
         const std::size_t instClose = std::min(m_tokens.MatchingClose(instOpen, limit), last);
-        m_fieldInstruction = GroupBytes(instOpen, instClose);
+        m_fieldInstruction = m_groups.GroupBytes(instOpen, instClose);
         ++m_fieldId;
         // The field's own group state, then the result's: the result is read as body text.
         m_stack.push_back(m_stack.back());
@@ -1040,7 +900,7 @@ private:
             }
             if (token.kind != RtfTokenKind::ControlWord)
                 continue;
-            switch (WordAt(i)) {
+            switch (m_groups.WordAt(i)) {
             case Cw::pnlvlblt:
                 level.style = QTextListFormat::ListDisc;
                 break;
@@ -1489,6 +1349,7 @@ private:
     const RtfTokenList& m_tokens;
     RichTextImport::Options m_options;
     RtfDocumentLayout m_layout;
+    Groups m_groups{m_tokens, m_layout};
     RtfTextStream m_text{m_tokens};
     std::size_t m_fallbackStart = 0;
     std::size_t m_fallbackEnd = 0;
