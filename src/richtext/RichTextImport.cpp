@@ -2,6 +2,7 @@
 
 #include "richtext/RichTextFonts.h"
 #include "richtext/RichTextImportGroups.h"
+#include "richtext/RichTextImportHeader.h"
 #include "richtext/RichTextImportState.h"
 #include "richtext/RichTextImportWords.h"
 #include "richtext/RichTextListTable.h"
@@ -56,8 +57,7 @@ public:
 
     void Run() {
         m_layout = RtfDocumentLayout::Of(m_tokens);
-        FindTablesInBody();
-        ReadHeader();
+        m_header.Read(m_layout, m_document);
         m_document.setUndoRedoEnabled(false);
         m_cursor.beginEditBlock();
         m_freshBlock = true;
@@ -87,91 +87,6 @@ public:
 
 private:
     // --- the header --------------------------------------------------------------------------
-
-    void ReadHeader() {
-        const auto& span = [&](RtfTable table) { return m_layout.tables[std::size_t(table)]; };
-        m_fonts = RichTextFonts::Read(m_tokens, span(RtfTable::Fonts), m_layout.codePage);
-        for (const QByteArray& color : RtfTableReader::Colors(m_tokens, span(RtfTable::Colors)))
-            m_colors.push_back(RichTextFonts::ParseColor(color));
-        m_lists.Read(m_tokens, span(RtfTable::Lists), span(RtfTable::ListOverrides), m_fonts);
-
-        QTextFrameFormat root = m_document.rootFrame()->frameFormat();
-        const RtfDocumentLayout::Span fonts = span(RtfTable::Fonts);
-        if (fonts.open != RtfDocumentLayout::kNone && fonts.close != RtfDocumentLayout::kNone)
-            root.setProperty(RichTextProperty::OriginalFontTable,
-                             m_groups.Bytes(fonts.open, fonts.close + 1));
-        const RtfDocumentLayout::Span colors = span(RtfTable::Colors);
-        if (colors.open != RtfDocumentLayout::kNone && colors.close != RtfDocumentLayout::kNone)
-            root.setProperty(RichTextProperty::OriginalColorTable,
-                             m_groups.Bytes(colors.open, colors.close + 1));
-        root.setProperty(RichTextProperty::DefaultFont, m_layout.defaultFont);
-        root.setProperty(RichTextProperty::UnicodeSkip, m_layout.uc);
-        root.setProperty(RichTextProperty::OriginalCodePage, m_layout.codePage);
-
-        // The header's own groups and words, less what the export writes itself.
-        QByteArray kept;
-        const std::size_t begin = m_layout.hasRoot ? 1 : 0;
-        const std::size_t end = std::min(m_layout.bodyBegin, m_tokens.size());
-        for (std::size_t i = begin; i < end; ++i) {
-            const RtfToken& token = m_tokens[i];
-            if (token.kind == RtfTokenKind::GroupOpen) {
-                const std::size_t close = m_tokens.MatchingClose(i, end);
-                if (!m_groups.HoldsRegeneratedTable(i, close))
-                    m_tokens.AppendBytesTo(kept, i, std::min(close + 1, end));
-                i = close;
-                continue;
-            }
-            if (token.kind == RtfTokenKind::ControlWord) {
-                const QByteArrayView name = m_tokens.Name(token);
-                if (name == "rtf" || name == "ansi" || name == "ansicpg" || name == "deff" ||
-                    name == "uc" || name == "mac" || name == "pc" || name == "pca")
-                    continue;
-                m_tokens.AppendBytesTo(kept, i, i + 1);
-                continue;
-            }
-            if (token.kind == RtfTokenKind::ControlSymbol || token.kind == RtfTokenKind::Binary)
-                m_tokens.AppendBytesTo(kept, i, i + 1);
-        }
-        root.setProperty(RichTextProperty::DocumentHeaderRtf, kept);
-        m_document.rootFrame()->setFrameFormat(root);
-    }
-
-    // Some writers start the body (with a \fs or \b) before their tables; their tables are
-    // looked for among the document's groups.
-    void FindTablesInBody() {
-        const std::size_t end = std::min(m_layout.bodyEnd, m_tokens.size());
-        for (std::size_t i = m_layout.bodyBegin; i < end; ++i) {
-            // Only before the first text or paragraph: a table group further on is a piece of
-            // the text, kept in its place.
-            const RtfToken& token = m_tokens[i];
-            if ((token.kind == RtfTokenKind::Text && !m_tokens.Bytes(token).trimmed().isEmpty()) ||
-                (token.kind == RtfTokenKind::ControlWord && m_tokens.Name(token) == "par"))
-                break;
-            if (token.kind != RtfTokenKind::GroupOpen)
-                continue;
-            const std::size_t close = m_tokens.MatchingClose(i, end);
-            std::size_t word = i + 1;
-            if (word < close && m_tokens[word].kind == RtfTokenKind::ControlSymbol &&
-                m_tokens[word].param == '*')
-                ++word;
-            if (word < close && m_tokens[word].kind == RtfTokenKind::ControlWord) {
-                const QByteArrayView name = m_tokens.Name(m_tokens[word]);
-                const struct {
-                    const char* name;
-                    RtfTable table;
-                } tables[] = {{"fonttbl", RtfTable::Fonts},
-                              {"colortbl", RtfTable::Colors},
-                              {"listtable", RtfTable::Lists},
-                              {"listoverridetable", RtfTable::ListOverrides}};
-                for (const auto& known : tables) {
-                    RtfDocumentLayout::Span& span = m_layout.tables[std::size_t(known.table)];
-                    if (name == known.name && span.open == RtfDocumentLayout::kNone && close < end)
-                        span = {i, close};
-                }
-            }
-            i = close;
-        }
-    }
 
     // --- walking the body ----------------------------------------------------------------------
 
@@ -705,7 +620,7 @@ private:
         if (found != m_charFormats.end())
             return found->second;
         QTextCharFormat format;
-        const RichTextFonts::Font* font = m_fonts.Find(c.font);
+        const RichTextFonts::Font* font = m_header.Fonts().Find(c.font);
         format.setFontFamilies(QStringList{font ? font->name : QStringLiteral("Times New Roman")});
         format.setFontPointSize(c.halfPoints / 2.0);
         if (c.bold)
@@ -716,12 +631,10 @@ private:
             format.setFontUnderline(true);
         if (c.strike)
             format.setFontStrikeOut(true);
-        if (c.foreground > 0 && std::size_t(c.foreground) < m_colors.size() &&
-            m_colors[std::size_t(c.foreground)].isValid())
-            format.setForeground(m_colors[std::size_t(c.foreground)]);
-        if (c.background > 0 && std::size_t(c.background) < m_colors.size() &&
-            m_colors[std::size_t(c.background)].isValid())
-            format.setBackground(m_colors[std::size_t(c.background)]);
+        if (const QColor foreground = m_header.Color(c.foreground); foreground.isValid())
+            format.setForeground(foreground);
+        if (const QColor background = m_header.Color(c.background); background.isValid())
+            format.setBackground(background);
         if (c.vertical > 0)
             format.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
         else if (c.vertical < 0)
@@ -923,7 +836,7 @@ private:
                 level.start = std::clamp(token.param, 0, 32767);
                 break;
             case Cw::pnf:
-                if (const RichTextFonts::Font* font = m_fonts.Find(token.param))
+                if (const RichTextFonts::Font* font = m_header.Fonts().Find(token.param))
                     level.bulletFont = font->name;
                 break;
             case Cw::pnindent:
@@ -1089,7 +1002,7 @@ private:
         QTextListFormat format;
         if (paragraph.listOverride > 0) {
             const RichTextListTable::Level* level =
-                m_lists.LevelOf(paragraph.listOverride, paragraph.listLevel);
+                m_header.Lists().LevelOf(paragraph.listOverride, paragraph.listLevel);
             if (!level || level->style == QTextListFormat::ListStyleUndefined)
                 return;
             key = QStringLiteral("ls%1.%2").arg(paragraph.listOverride).arg(paragraph.listLevel);
@@ -1271,9 +1184,8 @@ private:
                                                             ? styles[std::clamp(border.style, 0, 3)]
                                                             : QTextFrameFormat::BorderStyle_None;
             QColor color = Qt::black;
-            if (border.color > 0 && std::size_t(border.color) < m_colors.size() &&
-                m_colors[std::size_t(border.color)].isValid())
-                color = m_colors[std::size_t(border.color)];
+            if (const QColor given = m_header.Color(border.color); given.isValid())
+                color = given;
             switch (side) {
             case 0:
                 format.setTopBorder(width);
@@ -1301,9 +1213,8 @@ private:
             format.setVerticalAlignment(QTextCharFormat::AlignMiddle);
         else if (def.vertical == 2)
             format.setVerticalAlignment(QTextCharFormat::AlignBottom);
-        if (def.shading > 0 && std::size_t(def.shading) < m_colors.size() &&
-            m_colors[std::size_t(def.shading)].isValid()) {
-            format.setBackground(m_colors[std::size_t(def.shading)]);
+        if (const QColor shading = m_header.Color(def.shading); shading.isValid()) {
+            format.setBackground(shading);
         } else if (def.shadePercent > 0) {
             const int grey = 255 - def.shadePercent * 255 / 10000;
             format.setBackground(QColor(grey, grey, grey));
@@ -1354,9 +1265,7 @@ private:
     std::size_t m_fallbackStart = 0;
     std::size_t m_fallbackEnd = 0;
 
-    RichTextFonts m_fonts;
-    std::vector<QColor> m_colors;
-    RichTextListTable m_lists;
+    Header m_header{m_tokens, m_groups};
     std::map<CharState, QTextCharFormat> m_charFormats;
 
     std::vector<GroupState> m_stack;
