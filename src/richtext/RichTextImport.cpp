@@ -1,6 +1,7 @@
 #include "richtext/RichTextImport.h"
 
 #include "richtext/RichTextFonts.h"
+#include "richtext/RichTextImportCharacterFormats.h"
 #include "richtext/RichTextImportGroups.h"
 #include "richtext/RichTextImportHeader.h"
 #include "richtext/RichTextImportState.h"
@@ -64,7 +65,7 @@ public:
         GroupState start;
         start.uc = m_layout.uc;
         m_stack.push_back(start);
-        ResetChars(m_stack.back().chars);
+        m_characters.Reset(m_stack.back().chars);
         Walk(m_layout.bodyBegin, std::min(m_layout.bodyEnd, m_groups.TextEnd()));
         m_atDocumentEnd = true;
         EndParagraph(ParagraphEnd::Paragraph);
@@ -78,7 +79,7 @@ public:
         }
         if (m_emittedBlocks == 0) {
             // An empty document still has its first block; give it the default font.
-            m_cursor.setBlockCharFormat(CharFormat(m_stack.front().chars));
+            m_cursor.setBlockCharFormat(m_characters.Format(m_stack.front().chars));
         }
         m_cursor.endEditBlock();
         m_document.setUndoRedoEnabled(true);
@@ -251,66 +252,11 @@ private:
             group.uc = has ? std::clamp(param, 0, 1 << 16) : 1;
             return;
         }
+        if (ConcernOf(word) == WordConcern::Character) {
+            m_characters.ApplyWord(word, token, c);
+            return;
+        }
         switch (word) {
-        case Cw::plain:
-            ResetChars(c);
-            return;
-        case Cw::f:
-            c.font = param;
-            return;
-        case Cw::fs:
-            c.halfPoints = has && param > 0 ? std::min(param, 3276) : 24;
-            return;
-        case Cw::b:
-            c.bold = flag();
-            return;
-        case Cw::i:
-            c.italic = flag();
-            return;
-        case Cw::ul:
-        case Cw::uld:
-        case Cw::uldb:
-        case Cw::ulw:
-        case Cw::ulth:
-        case Cw::uldash:
-        case Cw::ulwave:
-            c.underline = flag();
-            return;
-        case Cw::ulnone:
-            c.underline = false;
-            return;
-        case Cw::strike:
-        case Cw::striked:
-            c.strike = flag();
-            return;
-        case Cw::cf:
-            c.foreground = param;
-            return;
-        case Cw::cb:
-        case Cw::highlight:
-        case Cw::chcbpat:
-            c.background = param;
-            return;
-        case Cw::super:
-        case Cw::up:
-            c.vertical = flag() ? 1 : 0;
-            return;
-        case Cw::sub:
-        case Cw::dn:
-            c.vertical = flag() ? -1 : 0;
-            return;
-        case Cw::nosupersub:
-            c.vertical = 0;
-            return;
-        case Cw::caps:
-            c.caps = flag();
-            return;
-        case Cw::scaps:
-            c.smallCaps = flag();
-            return;
-        case Cw::v:
-            c.hidden = flag();
-            return;
         case Cw::pard:
             p = ParaState();
             return;
@@ -577,11 +523,6 @@ private:
 
     static int Twips(int value) { return std::clamp(value, -31680, 31680); }
 
-    void ResetChars(CharState& c) const {
-        c = CharState();
-        c.font = m_layout.defaultFont;
-    }
-
     // --- characters -----------------------------------------------------------------------------
 
     void TakeChars(std::size_t token) {
@@ -615,40 +556,8 @@ private:
         AppendText(chars, m_stack.back().chars);
     }
 
-    QTextCharFormat CharFormat(const CharState& c) {
-        const auto found = m_charFormats.find(c);
-        if (found != m_charFormats.end())
-            return found->second;
-        QTextCharFormat format;
-        const RichTextFonts::Font* font = m_header.Fonts().Find(c.font);
-        format.setFontFamilies(QStringList{font ? font->name : QStringLiteral("Times New Roman")});
-        format.setFontPointSize(c.halfPoints / 2.0);
-        if (c.bold)
-            format.setFontWeight(QFont::Bold);
-        if (c.italic)
-            format.setFontItalic(true);
-        if (c.underline)
-            format.setFontUnderline(true);
-        if (c.strike)
-            format.setFontStrikeOut(true);
-        if (const QColor foreground = m_header.Color(c.foreground); foreground.isValid())
-            format.setForeground(foreground);
-        if (const QColor background = m_header.Color(c.background); background.isValid())
-            format.setBackground(background);
-        if (c.vertical > 0)
-            format.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
-        else if (c.vertical < 0)
-            format.setVerticalAlignment(QTextCharFormat::AlignSubScript);
-        if (c.caps)
-            format.setFontCapitalization(QFont::AllUppercase);
-        else if (c.smallCaps)
-            format.setFontCapitalization(QFont::SmallCaps);
-        m_charFormats.emplace(c, format);
-        return format;
-    }
-
     QTextCharFormat CurrentFormat(const CharState& c) {
-        QTextCharFormat format = CharFormat(c);
+        QTextCharFormat format = m_characters.Format(c);
         if (!m_fieldInstruction.isEmpty()) {
             format.setProperty(RichTextProperty::FieldInstruction, m_fieldInstruction);
             format.setProperty(RichTextProperty::FieldId, m_fieldId);
@@ -939,7 +848,7 @@ private:
             paragraph.block.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
             m_breakBeforeNext = false;
         }
-        paragraph.mark = CharFormat(group.chars);
+        paragraph.mark = m_characters.Format(group.chars);
         paragraph.listOverride = p.listOverride;
         paragraph.listLevel = p.listLevel;
         paragraph.hasPn = p.hasPn;
@@ -1266,7 +1175,7 @@ private:
     std::size_t m_fallbackEnd = 0;
 
     Header m_header{m_tokens, m_groups};
-    std::map<CharState, QTextCharFormat> m_charFormats;
+    CharacterFormats m_characters{m_header, m_layout};
 
     std::vector<GroupState> m_stack;
     Paragraph m_paragraph;
