@@ -4,6 +4,7 @@
 #include "richtext/RichTextImportCharacterFormats.h"
 #include "richtext/RichTextImportGroups.h"
 #include "richtext/RichTextImportHeader.h"
+#include "richtext/RichTextImportParagraphFormats.h"
 #include "richtext/RichTextImportState.h"
 #include "richtext/RichTextImportWords.h"
 #include "richtext/RichTextListTable.h"
@@ -243,7 +244,6 @@ private:
         GroupState& group = m_stack.back();
         CharState& c = group.chars;
         ParaState& p = group.para;
-        const auto flag = [&] { return !has || param != 0; };
         if (RtfWord(token.word) == RtfWord::w_u) {
             TakeChars(i);
             return;
@@ -252,104 +252,20 @@ private:
             group.uc = has ? std::clamp(param, 0, 1 << 16) : 1;
             return;
         }
-        if (ConcernOf(word) == WordConcern::Character) {
+        switch (ConcernOf(word)) {
+        case WordConcern::Character:
             m_characters.ApplyWord(word, token, c);
             return;
+        case WordConcern::Paragraph:
+            ParagraphFormats::ApplyWord(word, token, p);
+            return;
+        case WordConcern::TabStop:
+            ParagraphFormats::ApplyTabWord(word, token, p);
+            return;
+        default:
+            break;
         }
         switch (word) {
-        case Cw::pard:
-            p = ParaState();
-            return;
-        case Cw::ql:
-            p.align = 0;
-            return;
-        case Cw::qc:
-            p.align = 1;
-            return;
-        case Cw::qr:
-            p.align = 2;
-            return;
-        case Cw::qj:
-        case Cw::qd:
-            p.align = 3;
-            return;
-        case Cw::li:
-        case Cw::lin:
-            p.left = Twips(param);
-            return;
-        case Cw::ri:
-        case Cw::rin:
-            p.right = Twips(param);
-            return;
-        case Cw::fi:
-            p.first = Twips(param);
-            return;
-        case Cw::sb:
-            p.before = Twips(param);
-            return;
-        case Cw::sa:
-            p.after = Twips(param);
-            return;
-        case Cw::sl:
-            p.lineSpacing = Twips(param);
-            return;
-        case Cw::slmult:
-            p.lineMultiple = flag();
-            return;
-        case Cw::pagebb:
-            p.pageBreakBefore = flag();
-            return;
-        case Cw::keep:
-            p.keep = flag();
-            return;
-        case Cw::keepn:
-            p.keepNext = flag();
-            return;
-        case Cw::tqr:
-            p.pendingTab.kind = 1;
-            return;
-        case Cw::tqc:
-            p.pendingTab.kind = 2;
-            return;
-        case Cw::tqdec:
-            p.pendingTab.kind = 3;
-            return;
-        case Cw::tldot:
-            p.pendingTab.leader = 1;
-            return;
-        case Cw::tlhyph:
-            p.pendingTab.leader = 2;
-            return;
-        case Cw::tlul:
-            p.pendingTab.leader = 3;
-            return;
-        case Cw::tlth:
-            p.pendingTab.leader = 4;
-            return;
-        case Cw::tleq:
-            p.pendingTab.leader = 5;
-            return;
-        case Cw::tx:
-        case Cw::tb:
-            if (p.tabs.size() < 64) {
-                p.pendingTab.position = Twips(param);
-                p.tabs.push_back(p.pendingTab);
-            }
-            p.pendingTab = TabStop();
-            return;
-        case Cw::intbl:
-            p.inTable = flag();
-            return;
-        case Cw::itap:
-            p.nestLevel = param;
-            p.inTable = param > 0;
-            return;
-        case Cw::ls:
-            p.listOverride = param;
-            return;
-        case Cw::ilvl:
-            p.listLevel = std::clamp(param, 0, 8);
-            return;
         case Cw::par:
             SkipCharsBefore(i + 1);
             EndParagraph(ParagraphEnd::Paragraph);
@@ -775,62 +691,6 @@ private:
 
     // --- paragraphs --------------------------------------------------------------------------
 
-    QTextBlockFormat BlockFormat(const ParaState& p) {
-        QTextBlockFormat block;
-        static const Qt::Alignment aligns[] = {Qt::AlignLeft | Qt::AlignAbsolute, Qt::AlignHCenter,
-                                               Qt::AlignRight | Qt::AlignAbsolute,
-                                               Qt::AlignJustify};
-        block.setAlignment(aligns[std::clamp(p.align, 0, 3)]);
-        if (p.left)
-            block.setLeftMargin(RichTextUnits::TwipsToPixels(p.left));
-        if (p.right)
-            block.setRightMargin(RichTextUnits::TwipsToPixels(p.right));
-        if (p.first)
-            block.setTextIndent(RichTextUnits::TwipsToPixels(p.first));
-        if (p.before)
-            block.setTopMargin(RichTextUnits::TwipsToPixels(p.before));
-        if (p.after)
-            block.setBottomMargin(RichTextUnits::TwipsToPixels(p.after));
-        if (p.lineSpacing != 0) {
-            if (p.lineMultiple && p.lineSpacing > 0)
-                block.setLineHeight(p.lineSpacing * 100.0 / 240.0,
-                                    QTextBlockFormat::ProportionalHeight);
-            else if (p.lineSpacing < 0)
-                block.setLineHeight(RichTextUnits::TwipsToPixels(-p.lineSpacing),
-                                    QTextBlockFormat::FixedHeight);
-            else
-                block.setLineHeight(RichTextUnits::TwipsToPixels(p.lineSpacing),
-                                    QTextBlockFormat::MinimumHeight);
-        }
-        if (p.pageBreakBefore)
-            block.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        if (p.keep)
-            block.setNonBreakableLines(true);
-        if (p.keepNext)
-            block.setProperty(RichTextProperty::KeepWithNext, true);
-        if (!p.tabs.empty()) {
-            QList<QTextOption::Tab> tabs;
-            QList<int> leaders;
-            bool anyLeader = false;
-            for (const TabStop& stop : p.tabs) {
-                static const QTextOption::TabType kinds[] = {
-                    QTextOption::LeftTab, QTextOption::RightTab, QTextOption::CenterTab,
-                    QTextOption::DelimiterTab};
-                QTextOption::Tab tab(RichTextUnits::TwipsToPixels(stop.position),
-                                     kinds[std::clamp(stop.kind, 0, 3)]);
-                if (stop.kind == 3)
-                    tab.delimiter = QLatin1Char(',');
-                tabs.append(tab);
-                leaders.append(stop.leader);
-                anyLeader = anyLeader || stop.leader != 0;
-            }
-            block.setTabPositions(tabs);
-            if (anyLeader)
-                block.setProperty(RichTextProperty::TabLeaders, QVariant::fromValue(leaders));
-        }
-        return block;
-    }
-
     // A section break ends a paragraph outside any table: a cell cannot hold one, and written
     // back after a table it needs a paragraph of its own to stand on.
     void EndParagraph(ParagraphEnd end) {
@@ -843,7 +703,7 @@ private:
         const bool atEnd = !cellEnd && paragraph.pieces.empty() && m_atDocumentEnd;
         if (atEnd)
             return;
-        paragraph.block = BlockFormat(p);
+        paragraph.block = ParagraphFormats::Block(p);
         if (m_breakBeforeNext) {
             paragraph.block.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
             m_breakBeforeNext = false;
