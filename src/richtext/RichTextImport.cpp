@@ -4,6 +4,7 @@
 #include "richtext/RichTextImportCharacterFormats.h"
 #include "richtext/RichTextImportGroups.h"
 #include "richtext/RichTextImportHeader.h"
+#include "richtext/RichTextImportLists.h"
 #include "richtext/RichTextImportParagraphFormats.h"
 #include "richtext/RichTextImportState.h"
 #include "richtext/RichTextImportWords.h"
@@ -175,7 +176,8 @@ private:
             Picture(open, groupLast(), open);
             return groupLast();
         case Cw::pn:
-            ReadPn(open, groupLast());
+            m_stack.back().para.hasPn = true;
+            m_stack.back().para.pn = Lists::ReadPn(m_tokens, open, groupLast(), m_header.Fonts());
             SkipCharsBefore(groupLast() + 1);
             return groupLast();
         case Cw::field:
@@ -611,84 +613,6 @@ private:
         SkipCharsBefore(limit);
     }
 
-    void ReadPn(std::size_t open, std::size_t last) {
-        ParaState& p = m_stack.back().para;
-        RichTextListTable::Level level;
-        level.start = 1;
-        int depth = 0;
-        int textTarget = 0; // 1 before, 2 after
-        for (std::size_t i = open; i <= last; ++i) {
-            const RtfToken& token = m_tokens[i];
-            if (token.kind == RtfTokenKind::GroupOpen) {
-                ++depth;
-                continue;
-            }
-            if (token.kind == RtfTokenKind::GroupClose) {
-                --depth;
-                textTarget = 0;
-                continue;
-            }
-            if ((token.kind == RtfTokenKind::Text || token.kind == RtfTokenKind::HexByte) &&
-                textTarget != 0) {
-                const QString text = token.kind == RtfTokenKind::HexByte
-                                         ? QString(QChar(char16_t(std::max(0, token.param))))
-                                         : QString::fromLatin1(m_tokens.Bytes(i)).trimmed();
-                (textTarget == 1 ? level.prefix : level.suffix) += text;
-                continue;
-            }
-            if (token.kind != RtfTokenKind::ControlWord)
-                continue;
-            switch (m_groups.WordAt(i)) {
-            case Cw::pnlvlblt:
-                level.style = QTextListFormat::ListDisc;
-                break;
-            case Cw::pndec:
-                level.style = QTextListFormat::ListDecimal;
-                break;
-            case Cw::pnlcltr:
-                level.style = QTextListFormat::ListLowerAlpha;
-                break;
-            case Cw::pnucltr:
-                level.style = QTextListFormat::ListUpperAlpha;
-                break;
-            case Cw::pnlcrm:
-                level.style = QTextListFormat::ListLowerRoman;
-                break;
-            case Cw::pnucrm:
-                level.style = QTextListFormat::ListUpperRoman;
-                break;
-            case Cw::pnstart:
-                level.start = std::clamp(token.param, 0, 32767);
-                break;
-            case Cw::pnf:
-                if (const RichTextFonts::Font* font = m_header.Fonts().Find(token.param))
-                    level.bulletFont = font->name;
-                break;
-            case Cw::pnindent:
-                level.numberTab = std::clamp(token.param, 0, 31680);
-                break;
-            case Cw::pnlvl:
-                level.level = std::clamp(token.param - 1, 0, 8);
-                break;
-            case Cw::pntxta:
-                textTarget = 2;
-                break;
-            case Cw::pntxtb:
-                textTarget = 1;
-                break;
-            default:
-                break;
-            }
-        }
-        if (level.style == QTextListFormat::ListDisc) {
-            level.bullet = level.prefix + level.suffix;
-            level.prefix.clear();
-            level.suffix.clear();
-        }
-        p.hasPn = true;
-        p.pn = level;
-    }
-
     // --- paragraphs --------------------------------------------------------------------------
 
     // A section break ends a paragraph outside any table: a cell cannot hold one, and written
@@ -720,7 +644,7 @@ private:
         }
         FlushTable();
         if (!paragraph.hasPn)
-            m_lastPnKey.clear();
+            m_lists.EndPnRun();
         WriteParagraph(paragraph);
     }
 
@@ -763,45 +687,7 @@ private:
             else
                 m_cursor.insertText(piece.text, piece.format);
         }
-        AddToList(paragraph);
-    }
-
-    void AddToList(const Paragraph& paragraph) {
-        QString key;
-        QTextListFormat format;
-        if (paragraph.listOverride > 0) {
-            const RichTextListTable::Level* level =
-                m_header.Lists().LevelOf(paragraph.listOverride, paragraph.listLevel);
-            if (!level || level->style == QTextListFormat::ListStyleUndefined)
-                return;
-            key = QStringLiteral("ls%1.%2").arg(paragraph.listOverride).arg(paragraph.listLevel);
-            format = level->Format();
-        } else if (paragraph.hasPn && paragraph.pn.style != QTextListFormat::ListStyleUndefined) {
-            format = paragraph.pn.Format();
-            // Legacy numbering goes on while numbered paragraphs follow each other.
-            if (m_lastPnKey.isEmpty())
-                ++m_pnRun;
-            // A bullet of its own text ("a.", "b." ...) is a list of its own.
-            key = QStringLiteral("pn%1.%2.%3.%4.%5")
-                      .arg(int(paragraph.pn.style))
-                      .arg(paragraph.pn.level)
-                      .arg(m_pnRun)
-                      .arg(paragraph.pn.bullet, paragraph.pn.bulletFont);
-        } else {
-            return;
-        }
-        QTextList*& list = m_textLists[key];
-        if (list)
-            list->add(m_cursor.block());
-        else
-            list = m_cursor.createList(format);
-        if (paragraph.hasPn)
-            m_lastPnKey = key;
-        // Qt indents a list by its own measure; the paragraph's indents already say where it
-        // stands.
-        QTextBlockFormat block = m_cursor.blockFormat();
-        block.setIndent(0);
-        m_cursor.setBlockFormat(block);
+        m_lists.Add(m_cursor, paragraph);
     }
 
     void FlushTable() {
@@ -1057,9 +943,7 @@ private:
     QTextCursor m_cursor;
     bool m_freshBlock = true;
     int m_emittedBlocks = 0;
-    QHash<QString, QTextList*> m_textLists;
-    QString m_lastPnKey;
-    int m_pnRun = 0;
+    Lists m_lists{m_header.Lists()};
 
     QByteArray m_section;
     int m_sectionNumber = 0;
