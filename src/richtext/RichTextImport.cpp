@@ -7,6 +7,7 @@
 #include "richtext/RichTextImportLists.h"
 #include "richtext/RichTextImportParagraphFormats.h"
 #include "richtext/RichTextImportState.h"
+#include "richtext/RichTextImportTableRows.h"
 #include "richtext/RichTextImportWords.h"
 #include "richtext/RichTextListTable.h"
 #include "richtext/RichTextPicture.h"
@@ -36,21 +37,6 @@
 namespace {
 
 using namespace RichTextImportInternal;
-
-int BorderSide(Cw word) {
-    switch (word) {
-    case Cw::clbrdrt:
-        return 0;
-    case Cw::clbrdrl:
-        return 1;
-    case Cw::clbrdrb:
-        return 2;
-    case Cw::clbrdrr:
-        return 3;
-    default:
-        return -1;
-    }
-}
 
 class Importer {
 public:
@@ -264,6 +250,15 @@ private:
         case WordConcern::TabStop:
             ParagraphFormats::ApplyTabWord(word, token, p);
             return;
+        case WordConcern::TableRow:
+            m_table.RowWord(word, token);
+            return;
+        case WordConcern::TableCell:
+            m_table.CellWord(word, token);
+            return;
+        case WordConcern::TableBorder:
+            m_table.BorderWord(word, token);
+            return;
         default:
             break;
         }
@@ -289,7 +284,7 @@ private:
             if (p.nestLevel > 1)
                 return;
             EndParagraph(ParagraphEnd::Cell);
-            EndCell();
+            m_table.EndCell();
             return;
         case Cw::nestcell:
             SkipCharsBefore(i + 1);
@@ -302,114 +297,7 @@ private:
             SkipCharsBefore(i + 1);
             if (p.nestLevel > 1)
                 return;
-            EndRow();
-            return;
-        case Cw::trowd:
-            m_rowDef = RowDef();
-            m_inRowDefinition = true;
-            return;
-        case Cw::trleft:
-            m_rowDef.left = Twips(param);
-            return;
-        case Cw::trgaph:
-            m_rowDef.gap = std::clamp(param, 0, 1440);
-            return;
-        case Cw::trqc:
-            m_rowDef.align = 1;
-            return;
-        case Cw::trrh:
-            m_rowDef.height = Twips(param);
-            return;
-        case Cw::trpaddl:
-            m_rowDef.padLeft = std::clamp(param, 0, 1440);
-            return;
-        case Cw::trpaddr:
-            m_rowDef.padRight = std::clamp(param, 0, 1440);
-            return;
-        case Cw::clvertalt:
-            m_rowDef.pending.vertical = 0;
-            return;
-        case Cw::clvertalc:
-            m_rowDef.pending.vertical = 1;
-            return;
-        case Cw::clvertalb:
-            m_rowDef.pending.vertical = 2;
-            return;
-        case Cw::trqr:
-            m_rowDef.align = 2;
-            return;
-        case Cw::cellx:
-            if (m_rowDef.cells.size() < 63) {
-                m_rowDef.pending.right = Twips(param);
-                m_rowDef.cells.push_back(m_rowDef.pending);
-            }
-            m_rowDef.pending = CellDef();
-            m_border = nullptr;
-            return;
-        case Cw::clmgf:
-            m_rowDef.pending.mergeFirst = true;
-            return;
-        case Cw::clmrg:
-            m_rowDef.pending.merged = true;
-            return;
-        case Cw::clvmgf:
-            m_rowDef.pending.vMergeFirst = true;
-            return;
-        case Cw::clvmrg:
-            m_rowDef.pending.vMerged = true;
-            return;
-        case Cw::clbrdrt:
-        case Cw::clbrdrl:
-        case Cw::clbrdrb:
-        case Cw::clbrdrr:
-            m_border = &m_rowDef.pending.borders[BorderSide(word)];
-            m_border->set = true;
-            m_border->width = 15;
-            return;
-        case Cw::trbrdrt:
-        case Cw::trbrdrl:
-        case Cw::trbrdrb:
-        case Cw::trbrdrr:
-        case Cw::trbrdrh:
-        case Cw::trbrdrv:
-        case Cw::brdrtbl:
-        case Cw::clbrdrtbl:
-            m_border = nullptr;
-            return;
-        case Cw::brdrs:
-        case Cw::brdrth:
-            if (m_border)
-                m_border->style = 0;
-            return;
-        case Cw::brdrdb:
-            if (m_border)
-                m_border->style = 1;
-            return;
-        case Cw::brdrdot:
-            if (m_border)
-                m_border->style = 2;
-            return;
-        case Cw::brdrdash:
-            if (m_border)
-                m_border->style = 3;
-            return;
-        case Cw::brdrnone:
-            if (m_border)
-                m_border->width = 0;
-            return;
-        case Cw::brdrw:
-            if (m_border)
-                m_border->width = std::clamp(param, 0, 255);
-            return;
-        case Cw::brdrcf:
-            if (m_border)
-                m_border->color = param;
-            return;
-        case Cw::clcbpat:
-            m_rowDef.pending.shading = param;
-            return;
-        case Cw::clshdng:
-            m_rowDef.pending.shadePercent = std::clamp(param, 0, 10000);
+            m_table.EndRow();
             return;
         case Cw::line:
         case Cw::lbr:
@@ -430,7 +318,7 @@ private:
         // A word of the page setup between paragraphs, at the document's level: kept with the
         // section.
         // Words inside a row definition are the row's (readers ignore page setup there).
-        if (m_stack.size() == 1 && !HasContent() && !m_inRowDefinition) {
+        if (m_stack.size() == 1 && !HasContent() && !m_table.InRowDefinition()) {
             const QByteArrayView name = m_tokens.Name(token);
             if (!IsDroppedWord(name) && role != RtfWordRole::BodyStart &&
                 role != RtfWordRole::FontRef && role != RtfWordRole::ColorRef &&
@@ -486,7 +374,7 @@ private:
     void AppendText(const QString& text, const CharState& c) {
         if (text.isEmpty())
             return;
-        m_inRowDefinition = false;
+        m_table.LeaveRowDefinition();
         if (c.hidden) {
             // Hidden text has no place in Qt: kept unseen in its place.
             KeepInline(QByteArrayLiteral("{\\v ") + EncodeHidden(text) + '}');
@@ -619,7 +507,7 @@ private:
     // back after a table it needs a paragraph of its own to stand on.
     void EndParagraph(ParagraphEnd end) {
         const bool cellEnd = end == ParagraphEnd::Cell;
-        m_inRowDefinition = false;
+        m_table.LeaveRowDefinition();
         const GroupState& group = m_stack.back();
         const ParaState& p = group.para;
         Paragraph paragraph = std::move(m_paragraph);
@@ -639,29 +527,13 @@ private:
         paragraph.pn = p.pn;
         paragraph.inTable = end != ParagraphEnd::Section && (p.inTable || cellEnd);
         if (paragraph.inTable) {
-            m_cell.paragraphs.push_back(std::move(paragraph));
+            m_table.AddParagraph(std::move(paragraph));
             return;
         }
         FlushTable();
         if (!paragraph.hasPn)
             m_lists.EndPnRun();
         WriteParagraph(paragraph);
-    }
-
-    void EndCell() {
-        m_rowCells.push_back(std::move(m_cell));
-        m_cell = Cell();
-    }
-
-    void EndRow() {
-        if (!m_cell.paragraphs.empty())
-            EndCell();
-        Row row;
-        row.def = m_rowDef;
-        row.cells = std::move(m_rowCells);
-        m_rowCells.clear();
-        if (m_rows.size() < 4096)
-            m_rows.push_back(std::move(row));
     }
 
     // --- writing into the document ------------------------------------------------------------
@@ -691,12 +563,9 @@ private:
     }
 
     void FlushTable() {
-        if (!m_cell.paragraphs.empty() || !m_rowCells.empty())
-            EndRow();
-        if (m_rows.empty())
+        std::vector<Row> rows = m_table.TakeRows();
+        if (rows.empty())
             return;
-        std::vector<Row> rows = std::move(m_rows);
-        m_rows.clear();
         WriteTable(rows);
     }
 
@@ -933,12 +802,7 @@ private:
     int m_pictures = 0;
     QHash<QByteArray, QString> m_pictureNames;
 
-    RowDef m_rowDef;
-    bool m_inRowDefinition = false;
-    Border* m_border = nullptr;
-    Cell m_cell;
-    std::vector<Cell> m_rowCells;
-    std::vector<Row> m_rows;
+    TableRows m_table;
 
     QTextCursor m_cursor;
     bool m_freshBlock = true;
