@@ -2,11 +2,13 @@
 
 #include "richtext/RichTextFonts.h"
 #include "richtext/RichTextImportCharacterFormats.h"
+#include "richtext/RichTextImportDocumentWriter.h"
 #include "richtext/RichTextImportGroups.h"
 #include "richtext/RichTextImportHeader.h"
 #include "richtext/RichTextImportLists.h"
 #include "richtext/RichTextImportParagraphFormats.h"
 #include "richtext/RichTextImportState.h"
+#include "richtext/RichTextImportTableBuilder.h"
 #include "richtext/RichTextImportTableRows.h"
 #include "richtext/RichTextImportWords.h"
 #include "richtext/RichTextListTable.h"
@@ -42,14 +44,13 @@ class Importer {
 public:
     Importer(QTextDocument& document, const RtfDocument& rtf,
              const RichTextImport::Options& options)
-        : m_document(document), m_tokens(rtf.Tokens()), m_options(options), m_cursor(&document) {}
+        : m_document(document), m_tokens(rtf.Tokens()), m_options(options) {}
 
     void Run() {
         m_layout = RtfDocumentLayout::Of(m_tokens);
         m_header.Read(m_layout, m_document);
         m_document.setUndoRedoEnabled(false);
-        m_cursor.beginEditBlock();
-        m_freshBlock = true;
+        m_writer.Begin();
         GroupState start;
         start.uc = m_layout.uc;
         m_stack.push_back(start);
@@ -58,18 +59,8 @@ public:
         m_atDocumentEnd = true;
         EndParagraph(ParagraphEnd::Paragraph);
         FlushTable();
-        EndSection();
-        if (m_freshBlock && m_emittedBlocks > 0) {
-            // The block Qt keeps after a table that ends the document.
-            QTextBlockFormat spacer = m_cursor.blockFormat();
-            spacer.setProperty(RichTextProperty::TableSpacer, true);
-            m_cursor.setBlockFormat(spacer);
-        }
-        if (m_emittedBlocks == 0) {
-            // An empty document still has its first block; give it the default font.
-            m_cursor.setBlockCharFormat(m_characters.Format(m_stack.front().chars));
-        }
-        m_cursor.endEditBlock();
+        m_writer.EndSection();
+        m_writer.Finish(m_characters.Format(m_stack.front().chars));
         m_document.setUndoRedoEnabled(true);
         m_document.setModified(false);
     }
@@ -143,7 +134,7 @@ private:
         case Cw::footerl:
         case Cw::footerr:
         case Cw::footerf:
-            m_section.append(m_groups.GroupBytes(open, groupLast()));
+            m_writer.AppendToSection(m_groups.GroupBytes(open, groupLast()));
             SkipCharsBefore(groupLast() + 1);
             return groupLast();
         case Cw::pntext:
@@ -204,7 +195,7 @@ private:
         if (m_stack.size() == 1 && m_groups.IsDocumentTable(open, end)) {
             // Tables of the whole document that writers put into the body (theme, style
             // information, data store): kept with the section, not in a paragraph.
-            m_section.append(m_groups.GroupBytes(open, groupLast()));
+            m_writer.AppendToSection(m_groups.GroupBytes(open, groupLast()));
             SkipCharsBefore(groupLast() + 1);
             return groupLast();
         }
@@ -270,7 +261,7 @@ private:
         case Cw::sect:
             SkipCharsBefore(i + 1);
             EndParagraph(ParagraphEnd::Section);
-            EndSection();
+            m_writer.EndSection();
             return;
         case Cw::page:
         case Cw::column:
@@ -305,7 +296,7 @@ private:
             TakeChars(i);
             return;
         case Cw::sectd:
-            m_section.append(m_groups.Bytes(i, i + 1));
+            m_writer.AppendToSection(m_groups.Bytes(i, i + 1));
             return;
         default:
             break;
@@ -323,7 +314,7 @@ private:
             if (!IsDroppedWord(name) && role != RtfWordRole::BodyStart &&
                 role != RtfWordRole::FontRef && role != RtfWordRole::ColorRef &&
                 role != RtfWordRole::StyleRef && role != RtfWordRole::ListRef)
-                m_section.append(m_groups.Bytes(i, i + 1));
+                m_writer.AppendToSection(m_groups.Bytes(i, i + 1));
         }
     }
 
@@ -531,253 +522,16 @@ private:
             return;
         }
         FlushTable();
-        if (!paragraph.hasPn)
-            m_lists.EndPnRun();
-        WriteParagraph(paragraph);
+        m_writer.WriteBodyParagraph(paragraph);
     }
 
     // --- writing into the document ------------------------------------------------------------
-
-    void StartBlock(const Paragraph& paragraph) {
-        if (m_freshBlock) {
-            m_cursor.setBlockFormat(paragraph.block);
-            m_cursor.setBlockCharFormat(paragraph.mark);
-            m_freshBlock = false;
-        } else {
-            m_cursor.insertBlock(paragraph.block, paragraph.mark);
-        }
-        if (m_sectionStart < 0)
-            m_sectionStart = m_cursor.block().blockNumber();
-        ++m_emittedBlocks;
-    }
-
-    void WriteParagraph(const Paragraph& paragraph) {
-        StartBlock(paragraph);
-        for (const Piece& piece : paragraph.pieces) {
-            if (piece.format.isImageFormat())
-                m_cursor.insertImage(piece.format.toImageFormat());
-            else
-                m_cursor.insertText(piece.text, piece.format);
-        }
-        m_lists.Add(m_cursor, paragraph);
-    }
 
     void FlushTable() {
         std::vector<Row> rows = m_table.TakeRows();
         if (rows.empty())
             return;
-        WriteTable(rows);
-    }
-
-    void WriteTable(std::vector<Row>& rows) {
-        // The grid: every cell boundary of every row.
-        std::set<int> bounds;
-        int left = 0;
-        bool firstRow = true;
-        for (Row& row : rows) {
-            if (row.def.cells.empty()) {
-                // A row without its definition: one cell per content cell, of 1440 twips.
-                for (std::size_t c = 0; c < std::max<std::size_t>(1, row.cells.size()); ++c) {
-                    CellDef def;
-                    def.right = row.def.left + int(c + 1) * 1440;
-                    row.def.cells.push_back(def);
-                }
-            }
-            left = firstRow ? row.def.left : std::min(left, row.def.left);
-            firstRow = false;
-            int previous = row.def.left;
-            for (CellDef& def : row.def.cells) {
-                def.right = std::max(def.right, previous + 1);
-                previous = def.right;
-                bounds.insert(def.right);
-            }
-        }
-        bounds.insert(left);
-        const std::vector<int> grid(bounds.begin(), bounds.end());
-        const int columns = std::max(1, int(grid.size()) - 1);
-        const auto column = [&](int position) {
-            return int(std::lower_bound(grid.begin(), grid.end(), position) - grid.begin());
-        };
-
-        QTextTableFormat format;
-        format.setBorder(0);
-        format.setCellSpacing(0);
-        format.setBorderCollapse(true);
-        format.setCellPadding(RichTextUnits::TwipsToPixels(rows.front().def.gap));
-        format.setLeftMargin(
-            RichTextUnits::TwipsToPixels(std::max(0, left + rows.front().def.gap)));
-        static const Qt::Alignment aligns[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
-        format.setAlignment(aligns[std::clamp(rows.front().def.align, 0, 2)]);
-        QList<QTextLength> widths;
-        for (int c = 0; c < columns; ++c)
-            widths.append(QTextLength(
-                QTextLength::FixedLength,
-                RichTextUnits::TwipsToPixels(grid[std::size_t(c + 1)] - grid[std::size_t(c)])));
-        format.setColumnWidthConstraints(widths);
-
-        if (!m_freshBlock) {
-            // Qt splits the block the cursor is in; a block of our own keeps the paragraph
-            // before the table whole.
-            m_cursor.insertBlock(QTextBlockFormat(), m_cursor.blockCharFormat());
-            m_freshBlock = true;
-        }
-        if (m_freshBlock) {
-            QTextBlockFormat spacer;
-            spacer.setProperty(RichTextProperty::TableSpacer, true);
-            m_cursor.setBlockFormat(spacer);
-        }
-        if (m_sectionStart < 0)
-            m_sectionStart = m_cursor.block().blockNumber();
-        QTextTable* table = m_cursor.insertTable(int(rows.size()), columns, format);
-        m_freshBlock = false;
-
-        struct Span {
-            int row, col, rows, cols;
-        };
-        std::vector<Span> spans;
-        std::map<int, std::size_t> verticalOpen; // grid column -> span index
-        for (std::size_t r = 0; r < rows.size(); ++r) {
-            Row& row = rows[r];
-            int previous = row.def.left;
-            int lastCell = -1; // grid column of the last cell that takes content
-            std::size_t lastSpan = std::size_t(-1);
-            for (std::size_t c = 0; c < row.def.cells.size(); ++c) {
-                const CellDef& def = row.def.cells[c];
-                const int from = std::clamp(column(previous), 0, columns - 1);
-                const int to = std::clamp(column(def.right), from + 1, columns);
-                previous = def.right;
-                Cell* content = c < row.cells.size() ? &row.cells[c] : nullptr;
-                if (def.merged && lastSpan != std::size_t(-1)) {
-                    spans[lastSpan].cols = to - spans[lastSpan].col;
-                    if (content)
-                        AppendCell(table, int(r), lastCell, *content);
-                    continue;
-                }
-                if (def.vMerged) {
-                    const auto open = verticalOpen.find(from);
-                    if (open != verticalOpen.end()) {
-                        Span& span = spans[open->second];
-                        span.rows = int(r) - span.row + 1;
-                        continue;
-                    }
-                }
-                spans.push_back({int(r), from, 1, to - from});
-                lastSpan = spans.size() - 1;
-                lastCell = from;
-                if (def.vMergeFirst)
-                    verticalOpen[from] = lastSpan;
-                else
-                    verticalOpen.erase(from);
-                QTextTableCell cell = table->cellAt(int(r), from);
-                if (content)
-                    WriteCell(cell, *content);
-                // After the content: a cell keeps its format in its first block's mark, which
-                // writing the first paragraph sets.
-                cell = table->cellAt(int(r), from);
-                QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
-                ApplyCellFormat(cellFormat, def);
-                if (row.def.height != 0)
-                    cellFormat.setProperty(RichTextProperty::RowHeight, row.def.height);
-                if (row.def.padLeft >= 0)
-                    cellFormat.setLeftPadding(RichTextUnits::TwipsToPixels(row.def.padLeft));
-                if (row.def.padRight >= 0)
-                    cellFormat.setRightPadding(RichTextUnits::TwipsToPixels(row.def.padRight));
-                cell.setFormat(cellFormat);
-            }
-            // Content cells beyond the row's definition go into its last cell.
-            for (std::size_t c = row.def.cells.size(); c < row.cells.size(); ++c)
-                if (lastCell >= 0)
-                    AppendCell(table, int(r), lastCell, row.cells[c]);
-        }
-        for (const Span& span : spans)
-            if (span.rows > 1 || span.cols > 1)
-                table->mergeCells(span.row, span.col, span.rows, span.cols);
-        m_cursor = table->lastCursorPosition();
-        m_cursor.movePosition(QTextCursor::NextBlock);
-        m_freshBlock = true;
-    }
-
-    void ApplyCellFormat(QTextTableCellFormat& format, const CellDef& def) const {
-        for (int side = 0; side < 4; ++side) {
-            const Border& border = def.borders[side];
-            const double width = border.set ? RichTextUnits::TwipsToPixels(border.width) : 0.0;
-            static const QTextFrameFormat::BorderStyle styles[] = {
-                QTextFrameFormat::BorderStyle_Solid, QTextFrameFormat::BorderStyle_Double,
-                QTextFrameFormat::BorderStyle_Dotted, QTextFrameFormat::BorderStyle_Dashed};
-            const QTextFrameFormat::BorderStyle style = width > 0
-                                                            ? styles[std::clamp(border.style, 0, 3)]
-                                                            : QTextFrameFormat::BorderStyle_None;
-            QColor color = Qt::black;
-            if (const QColor given = m_header.Color(border.color); given.isValid())
-                color = given;
-            switch (side) {
-            case 0:
-                format.setTopBorder(width);
-                format.setTopBorderStyle(style);
-                format.setTopBorderBrush(color);
-                break;
-            case 1:
-                format.setLeftBorder(width);
-                format.setLeftBorderStyle(style);
-                format.setLeftBorderBrush(color);
-                break;
-            case 2:
-                format.setBottomBorder(width);
-                format.setBottomBorderStyle(style);
-                format.setBottomBorderBrush(color);
-                break;
-            default:
-                format.setRightBorder(width);
-                format.setRightBorderStyle(style);
-                format.setRightBorderBrush(color);
-                break;
-            }
-        }
-        if (def.vertical == 1)
-            format.setVerticalAlignment(QTextCharFormat::AlignMiddle);
-        else if (def.vertical == 2)
-            format.setVerticalAlignment(QTextCharFormat::AlignBottom);
-        if (const QColor shading = m_header.Color(def.shading); shading.isValid()) {
-            format.setBackground(shading);
-        } else if (def.shadePercent > 0) {
-            const int grey = 255 - def.shadePercent * 255 / 10000;
-            format.setBackground(QColor(grey, grey, grey));
-        }
-    }
-
-    void WriteCell(QTextTableCell& cell, const Cell& content) {
-        m_cursor = cell.firstCursorPosition();
-        m_freshBlock = true;
-        for (const Paragraph& paragraph : content.paragraphs)
-            WriteParagraph(paragraph);
-    }
-
-    void AppendCell(QTextTable* table, int row, int column, const Cell& content) {
-        if (content.paragraphs.empty() ||
-            (content.paragraphs.size() == 1 && content.paragraphs.front().pieces.empty()))
-            return;
-        QTextTableCell cell = table->cellAt(row, column);
-        m_cursor = cell.lastCursorPosition();
-        m_freshBlock = false;
-        for (const Paragraph& paragraph : content.paragraphs)
-            WriteParagraph(paragraph);
-    }
-
-    void EndSection() {
-        if (m_sectionNumber == 0) {
-            QTextFrameFormat root = m_document.rootFrame()->frameFormat();
-            root.setProperty(RichTextProperty::FirstSectionRtf, m_section);
-            m_document.rootFrame()->setFrameFormat(root);
-        } else if (m_sectionStart >= 0) {
-            QTextCursor cursor(m_document.findBlockByNumber(m_sectionStart));
-            QTextBlockFormat block = cursor.blockFormat();
-            block.setProperty(RichTextProperty::SectionRtf,
-                              m_section.isEmpty() ? QByteArrayLiteral("\\sectd ") : m_section);
-            cursor.setBlockFormat(block);
-        }
-        ++m_sectionNumber;
-        m_section.clear();
-        m_sectionStart = -1;
+        m_tableBuilder.Write(rows);
     }
 
     QTextDocument& m_document;
@@ -804,14 +558,8 @@ private:
 
     TableRows m_table;
 
-    QTextCursor m_cursor;
-    bool m_freshBlock = true;
-    int m_emittedBlocks = 0;
-    Lists m_lists{m_header.Lists()};
-
-    QByteArray m_section;
-    int m_sectionNumber = 0;
-    int m_sectionStart = -1;
+    DocumentWriter m_writer{m_document, m_header.Lists()};
+    TableBuilder m_tableBuilder{m_writer, m_header};
 };
 
 } // namespace
