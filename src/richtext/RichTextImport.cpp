@@ -3,10 +3,12 @@
 #include "richtext/RichTextFonts.h"
 #include "richtext/RichTextImportCharacterFormats.h"
 #include "richtext/RichTextImportDocumentWriter.h"
+#include "richtext/RichTextImportFields.h"
 #include "richtext/RichTextImportGroups.h"
 #include "richtext/RichTextImportHeader.h"
 #include "richtext/RichTextImportLists.h"
 #include "richtext/RichTextImportParagraphFormats.h"
+#include "richtext/RichTextImportPictures.h"
 #include "richtext/RichTextImportState.h"
 #include "richtext/RichTextImportTableBuilder.h"
 #include "richtext/RichTextImportTableRows.h"
@@ -355,10 +357,7 @@ private:
 
     QTextCharFormat CurrentFormat(const CharState& c) {
         QTextCharFormat format = m_characters.Format(c);
-        if (!m_fieldInstruction.isEmpty()) {
-            format.setProperty(RichTextProperty::FieldInstruction, m_fieldInstruction);
-            format.setProperty(RichTextProperty::FieldId, m_fieldId);
-        }
+        m_fields.Mark(format);
         return format;
     }
 
@@ -421,28 +420,11 @@ private:
     }
 
     bool ShowPicture(std::size_t open, std::size_t last, std::size_t pict) {
-        const std::size_t pictClose = m_tokens.MatchingClose(pict, last + 1);
-        RichTextPicture picture = RichTextPicture::Read(m_tokens, pict, pictClose);
-        if (picture.data.isEmpty())
+        const std::optional<QTextImageFormat> format =
+            m_pictures.Format(open, last, pict, CurrentFormat(m_stack.back().chars));
+        if (!format)
             return false;
-        // Letters of one template repeat its pictures: each distinct picture is decoded and
-        // held once.
-        QString& name = m_pictureNames[picture.data];
-        if (name.isEmpty()) {
-            name = QStringLiteral("kl-pict:%1").arg(++m_pictures);
-            m_document.addResource(QTextDocument::ImageResource, QUrl(name), picture.Image());
-        }
-        QTextImageFormat format;
-        const QTextCharFormat base = CurrentFormat(m_stack.back().chars);
-        format.merge(base);
-        format.setObjectType(QTextFormat::ImageObject);
-        format.setName(name);
-        const QSizeF size = picture.DisplaySize();
-        format.setWidth(size.width());
-        format.setHeight(size.height());
-        format.setProperty(RichTextProperty::PictureSize, size);
-        format.setProperty(RichTextProperty::KeptRtf, m_groups.GroupBytes(open, last));
-        m_paragraph.pieces.push_back({QString(QChar::ObjectReplacementCharacter), format});
+        m_paragraph.pieces.push_back({QString(QChar::ObjectReplacementCharacter), *format});
         SkipCharsBefore(last + 1);
         return true;
     }
@@ -451,20 +433,9 @@ private:
     // the result (or instruction) runs through `last` as well.
     void Field(std::size_t open, std::size_t last) {
         const std::size_t limit = last + 1;
-        std::size_t instOpen = RtfDocumentLayout::kNone;
-        std::size_t resultOpen = RtfDocumentLayout::kNone;
-        for (std::size_t i = open + 1; i < limit; ++i) {
-            if (m_tokens[i].kind != RtfTokenKind::GroupOpen)
-                continue;
-            bool starred = false;
-            const Cw destination = m_groups.Destination(i, limit, starred);
-            const std::size_t close = m_tokens.MatchingClose(i, limit);
-            if (destination == Cw::fldinst && instOpen == RtfDocumentLayout::kNone)
-                instOpen = i;
-            else if (destination == Cw::fldrslt && resultOpen == RtfDocumentLayout::kNone)
-                resultOpen = i;
-            i = close;
-        }
+        const Fields::Parts parts = Fields::Find(m_tokens, m_groups, open, limit);
+        const std::size_t instOpen = parts.instruction;
+        const std::size_t resultOpen = parts.result;
         std::size_t resultClose = limit;
         bool resultHasText = false;
         if (resultOpen != RtfDocumentLayout::kNone) {
@@ -472,15 +443,13 @@ private:
             SkipCharsBefore(resultOpen);
             resultHasText = m_text.Next(resultClose - 1);
         }
-        if (instOpen == RtfDocumentLayout::kNone || !resultHasText ||
-            !m_fieldInstruction.isEmpty()) {
+        if (instOpen == RtfDocumentLayout::kNone || !resultHasText || m_fields.IsOpen()) {
             KeepInline(m_groups.GroupBytes(open, last));
             SkipCharsBefore(limit);
             return;
         }
         const std::size_t instClose = std::min(m_tokens.MatchingClose(instOpen, limit), last);
-        m_fieldInstruction = m_groups.GroupBytes(instOpen, instClose);
-        ++m_fieldId;
+        m_fields.Open(m_groups.GroupBytes(instOpen, instClose));
         // The field's own group state, then the result's: the result is read as body text.
         m_stack.push_back(m_stack.back());
         const std::size_t depth = m_stack.size();
@@ -488,7 +457,7 @@ private:
         SkipCharsBefore(resultOpen);
         Walk(resultOpen + 1, resultClose);
         m_stack.resize(depth - 1);
-        m_fieldInstruction.clear();
+        m_fields.Close();
         SkipCharsBefore(limit);
     }
 
@@ -551,10 +520,8 @@ private:
     bool m_breakBeforeNext = false;
     bool m_atDocumentEnd = false;
     bool m_lastWasShapePicture = false;
-    QByteArray m_fieldInstruction;
-    int m_fieldId = 0;
-    int m_pictures = 0;
-    QHash<QByteArray, QString> m_pictureNames;
+    Fields m_fields;
+    Pictures m_pictures{m_document, m_tokens, m_groups};
 
     TableRows m_table;
 
