@@ -1,22 +1,13 @@
 #include "richtext/RichTextPicture.h"
 
 #include "richtext/RichTextUnits.h"
+#include "rtf/RtfHex.h"
 #include "rtf/RtfTokenList.h"
 
 #include <QBuffer>
 #include <QPainter>
 
 namespace {
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 // A device-independent bitmap as a BMP file, which Qt reads.
 QByteArray BmpOfDib(const QByteArray& dib) {
@@ -62,7 +53,7 @@ RichTextPicture RichTextPicture::Read(const RtfTokenList& tokens, std::size_t op
         }
         if (token.kind == RtfTokenKind::Text) {
             for (const char c : tokens.Bytes(token)) {
-                const int value = HexValue(c);
+                const int value = RtfHex::DigitValue(c);
                 if (value < 0)
                     continue;
                 if (pending < 0) {

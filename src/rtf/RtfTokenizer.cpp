@@ -1,5 +1,6 @@
 #include "rtf/RtfTokenizer.h"
 
+#include "rtf/RtfHex.h"
 #include "rtf/RtfWords.h"
 
 #include <algorithm>
@@ -13,16 +14,6 @@ bool IsLetter(char c) {
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 // Reads the optional signed parameter of a control word; keeps the value within int range
@@ -143,8 +134,8 @@ private:
 
     qsizetype Hex(qsizetype begin) {
         const qsizetype size = m_bytes.size();
-        const int high = begin + 2 < size ? HexValue(m_bytes[begin + 2]) : -1;
-        const int low = begin + 3 < size ? HexValue(m_bytes[begin + 3]) : -1;
+        const int high = begin + 2 < size ? RtfHex::DigitValue(m_bytes[begin + 2]) : -1;
+        const int low = begin + 3 < size ? RtfHex::DigitValue(m_bytes[begin + 3]) : -1;
         RtfToken token;
         if (high < 0 || low < 0) {
             AddProblem(m_problems, begin,

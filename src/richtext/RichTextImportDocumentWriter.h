@@ -1,0 +1,63 @@
+#pragma once
+
+#include "richtext/RichTextImportLists.h"
+#include "richtext/RichTextImportState.h"
+
+#include <QByteArray>
+#include <QTextCursor>
+
+class QTextDocument;
+class QTextTable;
+class QTextTableCell;
+class QTextTableFormat;
+class RichTextListTable;
+
+namespace RichTextImportInternal {
+
+// Writes what the import read into the document: paragraphs, their lists, the frame of each
+// table, and each section's own words on the section's first paragraph.
+class DocumentWriter {
+public:
+    DocumentWriter(QTextDocument& document, const RichTextListTable& lists)
+        : m_document(document), m_cursor(&document), m_lists(lists) {}
+    DocumentWriter(const DocumentWriter&) = delete;
+    DocumentWriter& operator=(const DocumentWriter&) = delete;
+
+    void Begin();
+    // Marks the block Qt keeps after a table that ends the document, gives an empty document
+    // the given format, and ends the edit Begin started.
+    void Finish(const QTextCharFormat& emptyDocumentFormat);
+
+    // A paragraph outside any table.
+    void WriteBodyParagraph(const Paragraph& paragraph);
+
+    // A table in a block of its own, the paragraph before it kept whole; its cells are then
+    // written with WriteCell and AppendCell, and LeaveTable goes on after it.
+    QTextTable* InsertTable(int rows, int columns, const QTextTableFormat& format);
+    void WriteCell(const QTextTableCell& cell, const Cell& content);
+    // Content that belongs to a cell already written (a merged cell, a cell the row's
+    // definition does not have): added after what the cell holds.
+    void AppendCell(QTextTable* table, int row, int column, const Cell& content);
+    void LeaveTable(QTextTable* table);
+
+    // The words and groups of the section being read, kept with it.
+    void AppendToSection(const QByteArray& rtf) { m_section.append(rtf); }
+    void EndSection();
+
+private:
+    void StartBlock(const Paragraph& paragraph);
+    void WriteParagraph(const Paragraph& paragraph);
+
+    QTextDocument& m_document;
+    QTextCursor m_cursor;
+    // The cursor's block is empty and takes the next paragraph's format instead of a new block.
+    bool m_freshBlock = true;
+    int m_emittedBlocks = 0;
+    Lists m_lists;
+
+    QByteArray m_section;
+    int m_sectionNumber = 0;
+    int m_sectionStart = -1;
+};
+
+} // namespace RichTextImportInternal
