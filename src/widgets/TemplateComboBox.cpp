@@ -1,6 +1,9 @@
 #include "widgets/TemplateComboBox.h"
 
+#include "core/TemplateLibraryModel.h"
+#include "services/KError.h"
 #include "services/TemplateLibrary.h"
+#include "services/Unit_DM.h"
 #include "widgets/TemplatePicker.h"
 
 TemplateComboBox::TemplateComboBox(QWidget* parent)
@@ -15,8 +18,8 @@ TemplateComboBox::TemplateComboBox(QWidget* parent)
     connect(m_picker, &TemplatePicker::ClosedUp, this, &TemplateComboBox::ClosedUp);
 }
 
-void TemplateComboBox::Fill(const QString& templatesFolder) {
-    m_picker->Fill(templatesFolder);
+void TemplateComboBox::SetLibrary(TemplateLibraryModel* library) {
+    m_picker->SetLibrary(library);
 }
 
 void TemplateComboBox::SelectReference(const QString& reference) {
@@ -29,7 +32,16 @@ void TemplateComboBox::Show(const QString& reference) {
     setToolTip(itemText(0));
 }
 
+// The library is read again first, so the tree offers what the folder holds now; a folder that
+// cannot be listed is said and the tree drops down empty.
 void TemplateComboBox::showPopup() {
+    if (TemplateLibraryModel* library = m_picker->Library()) {
+        try {
+            library->Refresh();
+        } catch (const std::exception& error) {
+            DM().TaskDialog(ErrorMessage(error), TaskIcon::Error, tbOK, QStringLiteral("Błąd"));
+        }
+    }
     const QRect box(mapToGlobal(QPoint(0, 0)), size());
     m_picker->DropDown(
         QRect(box.topLeft(), QSize(std::max(m_dropDownWidth, width()), box.height())), m_reference,

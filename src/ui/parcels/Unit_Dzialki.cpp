@@ -74,11 +74,9 @@ QToolButton* ActionButton(QAction* action, QWidget* parent) {
 
 } // namespace
 
-TForm_Dzialki::TForm_Dzialki(ProjectDocument& document, TFunGML& reader, QString templatesFolder,
-                             QWidget* parent)
-    : QDialog(parent), m_document(document), m_reader(reader),
-      m_templatesFolder(std::move(templatesFolder)), m_pickerWidth(kPickerWidth),
-      m_rightPanelWidth(kRightPanelWidth) {
+TForm_Dzialki::TForm_Dzialki(AppSession& session, QWidget* parent)
+    : QDialog(parent), m_session(session), m_document(session.Document()),
+      m_reader(session.Reader()), m_pickerWidth(kPickerWidth), m_rightPanelWidth(kRightPanelWidth) {
     setObjectName(QStringLiteral("TForm_Dzialki"));
     setWindowTitle(QStringLiteral("Działki"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -289,8 +287,7 @@ void TForm_Dzialki::Prepare() {
     LabelPlikGML->setText(QDir::toNativeSeparators(m_document.PlikGML));
     LabelPlikGML->setAccessibleName(LabelPlikGML->text());
     // The pickers report only the user's picks, so filling them changes nothing.
-    tcbWzorDomys->Fill(m_templatesFolder);
-    tcbWzorPisma->Fill(m_templatesFolder);
+    m_session.Templates().Refresh();
     tcbWzorDomys->SelectReference(m_document.Wzor);
     FillGrid();
     TimerWczytajWlascicieli->stop();
