@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/TemplateLibraryModel.h"
+
 #include <QPointer>
 #include <QTreeWidget>
-
-class TemplateLibraryModel;
 
 // The drop-down tree of the templates folder laid over a parcel's "Wzór pisma" cell: a pick
 // of a template file gives its reference ("Folder\Name.rtf") and closes the tree. It shows

@@ -1,5 +1,6 @@
 #include "ui/parcels/Unit_Dzialki.h"
 
+#include "core/AppSession.h"
 #include "core/MakerInfo.h"
 #include "core/ProjectDocument.h"
 #include "gml/Unit_FunGML.h"
