@@ -1,5 +1,6 @@
 #include "FindChild.h"
 #include "UrlRecorder.h"
+#include "core/AppSession.h"
 #include "services/IniFile.h"
 #include "support/LibreOffice.h"
 #include "support/ScriptedDialogs.h"

@@ -22,6 +22,7 @@ public:
     AppFixture& operator=(const AppFixture&) = delete;
 
     ProjectFixture& Project() { return m_project; }
+    const ProjectFixture& Project() const { return m_project; }
     ScriptedDialogsScope& DialogsScope() { return m_dialogs; }
     ScriptedDialogs& Dialogs() { return m_dialogs.Scripted(); }
 
