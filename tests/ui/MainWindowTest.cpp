@@ -230,7 +230,7 @@ TEST_F(MainWindowTest, TheRealQuestionOffersTakNieAnuluj) {
 }
 
 TEST_F(MainWindowTest, AddresseesAreListedWhenTheRowRests) {
-    TForm_1KTL& window = Start({WriteProject(QStringLiteral("a.ktl"))});
+    Start({WriteProject(QStringLiteral("a.ktl"))});
     auto* sg1 = Find<QTableView>("SG1");
     auto* sg2 = Find<QTableView>("SG2");
     const int firstRowOwners = sg2->model()->rowCount();
@@ -286,7 +286,7 @@ TEST_F(MainWindowTest, CancelledCloseKeepsTheWindowAndWritesNothing) {
 
 TEST_F(MainWindowTest, CloseEmptiesTheTemporaryFolder) {
     Start();
-    QFile left(m_window->Folders().temp + QStringLiteral("pozostalosc.rtf"));
+    QFile left(Session().Folders().temp + QStringLiteral("pozostalosc.rtf"));
     ASSERT_TRUE(left.open(QIODevice::WriteOnly));
     left.close();
     ASSERT_TRUE(m_window->close());
@@ -672,7 +672,7 @@ TEST_F(MainWindowTest, YesWithACancelledSaveDialogStillGoesOn) {
 }
 
 TEST_F(MainWindowTest, TheContextMenuListsPendingAddresseesAtOnce) {
-    TForm_1KTL& window = Start({WriteProject(QStringLiteral("a.ktl"))});
+    Start({WriteProject(QStringLiteral("a.ktl"))});
     auto* sg1 = Find<QTableView>("SG1");
     auto* sg2 = Find<QTableView>("SG2");
     ASSERT_EQ(sg1->currentIndex().row(), 0);
