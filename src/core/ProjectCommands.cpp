@@ -2,6 +2,7 @@
 
 #include "core/ProjectDocument.h"
 #include "core/ProjectFile.h"
+#include "services/Guarded.h"
 #include "services/KError.h"
 #include "services/Unit_DM.h"
 
@@ -25,14 +26,8 @@ bool ProjectCommands::AskToSaveChanges() {
 bool ProjectCommands::New(const QString& defPlikGML) {
     if (!AskToSaveChanges())
         return false;
-    try {
-        m_document.New(defPlikGML);
-        return true;
-    } catch (const std::exception& error) {
-        // The document is new and empty already; only the GML file could not be loaded.
-        DM().TaskDialog(ErrorMessage(error), TaskIcon::Error, tbOK, QStringLiteral("Błąd"));
-        return false;
-    }
+    // On a failure the document is new and empty already; only the GML file was not loaded.
+    return ShowingFailure([this, &defPlikGML] { m_document.New(defPlikGML); });
 }
 
 bool ProjectCommands::Open() {

@@ -31,3 +31,16 @@ void GuardedRun(const char* code, Work&& work) {
         DM().Report(code, ErrorMessage(error), {}, Loc::ShowsDialog(code));
     }
 }
+
+// The boundary of a user's command that has no location code: its failure is shown in the
+// error dialog and the command ends there. True when the work ran to its end.
+template <typename Work>
+bool ShowingFailure(Work&& work) {
+    try {
+        std::forward<Work>(work)();
+        return true;
+    } catch (const std::exception& error) {
+        DM().ShowError(ErrorMessage(error));
+        return false;
+    }
+}

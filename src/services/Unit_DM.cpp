@@ -29,6 +29,10 @@ void TDM::HtmlMessage(const QString& html, int width, int height) {
     m_dialogs->HtmlMessage(html, width, height);
 }
 
+void TDM::ShowError(const QString& message) {
+    TaskDialog(message, TaskIcon::Error, tbOK, QStringLiteral("Błąd"));
+}
+
 void TDM::Report(const QString& code, const QString& message, const QString& detail,
                  bool showDialog) {
     m_log.Append(code, message, detail);

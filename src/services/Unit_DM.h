@@ -24,6 +24,10 @@ public:
     void HtmlMessage(const QString& html, int width, int height);
     bool VerificationChecked() const { return m_verificationChecked; }
 
+    // The error dialog of a command that failed without a location code: the error's message
+    // under the instruction "Błąd".
+    void ShowError(const QString& message);
+
     // The log entry first, then (when asked) the error dialog "Błąd: " + code.
     void Report(const QString& code, const QString& message, const QString& detail = {},
                 bool showDialog = false);

@@ -1,9 +1,8 @@
 #include "widgets/TemplateComboBox.h"
 
 #include "core/TemplateLibraryModel.h"
-#include "services/KError.h"
+#include "services/Guarded.h"
 #include "services/TemplateLibrary.h"
-#include "services/Unit_DM.h"
 #include "widgets/TemplatePicker.h"
 
 TemplateComboBox::TemplateComboBox(QWidget* parent)
@@ -35,13 +34,8 @@ void TemplateComboBox::Show(const QString& reference) {
 // The library is read again first, so the tree offers what the folder holds now; a folder that
 // cannot be listed is said and the tree drops down empty.
 void TemplateComboBox::showPopup() {
-    if (TemplateLibraryModel* library = m_picker->Library()) {
-        try {
-            library->Refresh();
-        } catch (const std::exception& error) {
-            DM().TaskDialog(ErrorMessage(error), TaskIcon::Error, tbOK, QStringLiteral("Błąd"));
-        }
-    }
+    if (TemplateLibraryModel* library = m_picker->Library())
+        ShowingFailure([library] { library->Refresh(); });
     const QRect box(mapToGlobal(QPoint(0, 0)), size());
     m_picker->DropDown(
         QRect(box.topLeft(), QSize(std::max(m_dropDownWidth, width()), box.height())), m_reference,

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimeEdit>
 
@@ -104,6 +105,21 @@ TEST_F(ParametryTest, EnterInTheTextBoxMovesToTheDate) {
     EXPECT_TRUE(Find<QDateEdit>("DTPicker1")->hasFocus())
         << QApplication::focusWidget()->metaObject()->className() << " "
         << QApplication::focusWidget()->objectName().toStdString();
+}
+
+// The help button is no default button: Enter in any field never opens the help page.
+TEST_F(ParametryTest, EnterInNoFieldClicksTheHelpButton) {
+    form.show();
+    QApplication::setActiveWindow(&form);
+    auto* help = Find<QPushButton>("btnInstrukcja");
+    QSignalSpy clicks(help, &QPushButton::clicked);
+    for (const char* name : {"AdvEdit1", "DTPicker1", "DTPicker2"}) {
+        auto* field = Find<QWidget>(name);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_EQ(clicks.count(), 0) << name;
+        EXPECT_FALSE(help->isDefault()) << name;
+    }
 }
 
 TEST(CaptionPanelTest, AClickOnThePanelFocusesItsContent) {

@@ -6,6 +6,7 @@
 #include "richtext/RichTextCharacterFormat.h"
 #include "richtext/RichTextExport.h"
 #include "services/FileIO.h"
+#include "services/Guarded.h"
 #include "services/IniFile.h"
 #include "services/KError.h"
 #include "services/Unit_DM.h"
@@ -238,7 +239,7 @@ void TForm_GenerujRTF::Generate(const QString& reference) {
     m_currentTemplate = reference;
 
     QStringList warnings;
-    try {
+    const bool made = ShowingFailure([this, &reference, &warnings] {
         LetterRunInputs inputs = LetterRunInputs::OfSession(m_session);
         inputs.settings = m_settings;
         inputs.today = m_today;
@@ -247,13 +248,11 @@ void TForm_GenerujRTF::Generate(const QString& reference) {
                                {[this](int count) { StartProgress(count); },
                                 [this](int position) { StepProgress(position); },
                                 [&warnings](const QString& warning) { warnings.append(warning); }});
-    } catch (const std::exception& error) {
-        // The run stops where it was; its commands stay off until the window is shown again.
-        m_running = false;
-        DM().TaskDialog(ErrorMessage(error), TaskIcon::Error, tbOK, QStringLiteral("Błąd"));
-        return;
-    }
+    });
     m_running = false;
+    // A failed run stops where it was; its commands stay off until the window is shown again.
+    if (!made)
+        return;
     m_generated = true;
     m_busy = false;
     m_changed = true;
@@ -355,13 +354,12 @@ bool TForm_GenerujRTF::aZapiszExecute() {
                                           true});
     if (path.isEmpty())
         return false;
-    try {
+    const bool saved = ShowingFailure([this, &path] {
         BusyCursor busy;
         FileIO::WriteAtomically(path, BytesToSave());
-    } catch (const std::exception& error) {
-        DM().TaskDialog(ErrorMessage(error), TaskIcon::Error, tbOK, QStringLiteral("Błąd"));
+    });
+    if (!saved)
         return false;
-    }
     m_changed = false;
     if (cbxOtworzRTF->isChecked())
         QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
@@ -379,11 +377,7 @@ void TForm_GenerujRTF::aOpcjeExecute() {
 void TForm_GenerujRTF::aInstrukcjaExecute() {
     if (!m_helpPage)
         return;
-    try {
-        WebBrowser::Open(m_helpPage());
-    } catch (const std::exception& error) {
-        DM().TaskDialog(ErrorMessage(error), TaskIcon::Error, tbOK, QStringLiteral("Błąd"));
-    }
+    ShowingFailure([this] { WebBrowser::Open(m_helpPage()); });
 }
 
 // --- Settings ------------------------------------------------------------------------------

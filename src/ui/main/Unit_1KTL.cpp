@@ -3,6 +3,7 @@
 #include "core/AppInfo.h"
 #include "core/AppSession.h"
 #include "core/VersionInfo.h"
+#include "services/Guarded.h"
 #include "services/KError.h"
 #include "services/Unit_DM.h"
 #include "ui/about/Unit_OProgramie.h"
@@ -274,11 +275,7 @@ void TForm_1KTL::ConnectDocument() {
 // --- Commands ----------------------------------------------------------------------------
 
 void TForm_1KTL::RunCommand(const std::function<void()>& command) {
-    try {
-        command();
-    } catch (const std::exception& error) {
-        DM().TaskDialog(ErrorMessage(error), TaskIcon::Error, tbOK, QStringLiteral("Błąd"));
-    }
+    ShowingFailure(command);
     RefreshCommands();
 }
 

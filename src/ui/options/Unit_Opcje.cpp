@@ -5,6 +5,7 @@
 #include "services/Unit_DM.h"
 #include "ui/options/PageTreeDelegate.h"
 #include "widgets/AppIcons.h"
+#include "widgets/DialogKit.h"
 #include "widgets/TemplateComboBox.h"
 #include "widgets/WebBrowser.h"
 
@@ -27,21 +28,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QLineEdit* MakeEdit(const char* name, const QString& hint, QWidget* parent) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setPlaceholderText(hint);
-    edit->setAccessibleName(hint);
-    return edit;
-}
-
-QLabel* MakeLabel(const QString& text, QWidget* buddy, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setBuddy(buddy);
-    buddy->setAccessibleName(text);
-    return label;
-}
-
 QWidget* MakePage(const char* name, QGroupBox* group) {
     auto* page = new QWidget;
     page->setObjectName(QString::fromLatin1(name));
@@ -60,10 +46,11 @@ TForm_Opcje::TForm_Opcje(AppSession& session, QWidget* parent)
       AdvSpinEdit1(new QSpinBox(this)), AdvEditBtn1(new QLineEdit(this)),
       AdvEdit5(new QLineEdit(this)), AdvTreeComboBox1(new TemplateComboBox(this)),
       CheckBox2(new QCheckBox(QStringLiteral("Dodaj pusty dokument"), this)),
-      AdvEdit1(MakeEdit("AdvEdit1", QStringLiteral("Nazwa"), this)),
-      AdvEdit2(MakeEdit("AdvEdit2", QStringLiteral("Nazwa"), this)),
-      AdvEdit3(MakeEdit("AdvEdit3", QStringLiteral("Adres 1 (ulica, numer)"), this)),
-      AdvEdit4(MakeEdit("AdvEdit4", QStringLiteral("Adres 2 (kod, miejscowość)"), this)),
+      AdvEdit1(DialogKit::HintedEdit("AdvEdit1", QStringLiteral("Nazwa"), this)),
+      AdvEdit2(DialogKit::HintedEdit("AdvEdit2", QStringLiteral("Nazwa"), this)),
+      AdvEdit3(DialogKit::HintedEdit("AdvEdit3", QStringLiteral("Adres 1 (ulica, numer)"), this)),
+      AdvEdit4(
+          DialogKit::HintedEdit("AdvEdit4", QStringLiteral("Adres 2 (kod, miejscowość)"), this)),
       btnInstrukcja(new QPushButton(this)), btnOK(new QPushButton(QStringLiteral("OK"), this)),
       btnAnuluj(new QPushButton(QStringLiteral("Anuluj"), this)) {
     setObjectName(QStringLiteral("TForm_Opcje"));
@@ -76,15 +63,9 @@ TForm_Opcje::TForm_Opcje(AppSession& session, QWidget* parent)
     PageControl1->addWidget(CreateGenRTF());
     PageControl1->addWidget(CreateZmianaDanych());
 
-    btnInstrukcja->setObjectName(QStringLiteral("btnInstrukcja"));
-    btnInstrukcja->setIcon(AppIcons::Icon(QStringLiteral("questions")));
-    btnInstrukcja->setToolTip(QStringLiteral("Instrukcja"));
-    btnInstrukcja->setAccessibleName(QStringLiteral("Instrukcja"));
-    btnInstrukcja->setAutoDefault(false);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setAutoDefault(false);
-    btnAnuluj->setObjectName(QStringLiteral("btnAnuluj"));
-    btnAnuluj->setAutoDefault(false);
+    DialogKit::SetUpHelpButton(btnInstrukcja);
+    DialogKit::SetUpButton(btnOK, "btnOK");
+    DialogKit::SetUpButton(btnAnuluj, "btnAnuluj");
     connect(btnInstrukcja, &QPushButton::clicked, this, &TForm_Opcje::btnInstrukcjaClick);
     connect(btnOK, &QPushButton::clicked, this, &TForm_Opcje::btnOKClick);
     connect(btnAnuluj, &QPushButton::clicked, this, &TForm_Opcje::btnAnulujClick);
@@ -92,14 +73,9 @@ TForm_Opcje::TForm_Opcje(AppSession& session, QWidget* parent)
     auto* pages = new QHBoxLayout;
     pages->addWidget(TV1);
     pages->addWidget(PageControl1, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(btnInstrukcja);
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnAnuluj);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(pages, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(DialogKit::ButtonRow(btnInstrukcja, {btnOK, btnAnuluj}));
     setFixedSize(694, 301);
     AdvTreeComboBox1->SetLibrary(&m_session.Templates());
     ConnectChanges();
@@ -135,8 +111,9 @@ QWidget* TForm_Opcje::CreateOgolne() {
     start->setObjectName(QStringLiteral("GroupBox1"));
     auto* startLayout = new QGridLayout(start);
     startLayout->addWidget(CheckBox1, 0, 0, 1, 3);
-    startLayout->addWidget(
-        MakeLabel(QStringLiteral("Sprawdzaj aktualizacje co [dni]:"), AdvSpinEdit1, start), 1, 0);
+    startLayout->addWidget(DialogKit::LabelFor(QStringLiteral("Sprawdzaj aktualizacje co [dni]:"),
+                                               AdvSpinEdit1, start),
+                           1, 0);
     startLayout->addWidget(AdvSpinEdit1, 1, 1);
     startLayout->addWidget(new QLabel(QStringLiteral("0 - nie sprawdzaj"), start), 1, 2);
     startLayout->setColumnStretch(2, 1);
@@ -151,7 +128,8 @@ QWidget* TForm_Opcje::CreateOgolne() {
     auto* defaults = new QGroupBox(QStringLiteral("Wartości domyślne dla nowego pliku"));
     defaults->setObjectName(QStringLiteral("GroupBox2"));
     auto* defaultsLayout = new QGridLayout(defaults);
-    defaultsLayout->addWidget(MakeLabel(QStringLiteral("Plik GML:"), AdvEditBtn1, defaults), 0, 0);
+    defaultsLayout->addWidget(
+        DialogKit::LabelFor(QStringLiteral("Plik GML:"), AdvEditBtn1, defaults), 0, 0);
     defaultsLayout->addWidget(AdvEditBtn1, 0, 1);
 
     QWidget* page = MakePage("tsOgolne", start);
@@ -166,10 +144,10 @@ QWidget* TForm_Opcje::CreateGenRTF() {
     auto* group = new QGroupBox(QStringLiteral("Generowanie pliku RTF"));
     group->setObjectName(QStringLiteral("GroupBox3"));
     auto* layout = new QGridLayout(group);
-    layout->addWidget(MakeLabel(QStringLiteral("Miejscowość:"), AdvEdit5, group), 0, 0);
+    layout->addWidget(DialogKit::LabelFor(QStringLiteral("Miejscowość:"), AdvEdit5, group), 0, 0);
     layout->addWidget(AdvEdit5, 0, 1);
-    layout->addWidget(MakeLabel(QStringLiteral("Dołączaj dokument:"), AdvTreeComboBox1, group), 1,
-                      0);
+    layout->addWidget(
+        DialogKit::LabelFor(QStringLiteral("Dołączaj dokument:"), AdvTreeComboBox1, group), 1, 0);
     layout->addWidget(AdvTreeComboBox1, 1, 1);
     layout->addWidget(CheckBox2, 2, 1);
     layout->setColumnStretch(1, 1);
@@ -180,7 +158,8 @@ QWidget* TForm_Opcje::CreateZmianaDanych() {
     auto* group = new QGroupBox(QStringLiteral("Zmiana danych właściciela działki"));
     group->setObjectName(QStringLiteral("GroupBox4"));
     auto* layout = new QVBoxLayout(group);
-    layout->addWidget(MakeLabel(QStringLiteral("Jeśli nazwa właściciela to:"), AdvEdit1, group));
+    layout->addWidget(
+        DialogKit::LabelFor(QStringLiteral("Jeśli nazwa właściciela to:"), AdvEdit1, group));
     layout->addWidget(AdvEdit1);
     auto* replaceWith = new QLabel(QStringLiteral("Zamień dane na:"), group);
     replaceWith->setBuddy(AdvEdit2);
@@ -336,9 +315,6 @@ void TForm_Opcje::AdvEditBtn1ClickBtn() {
 }
 
 void TForm_Opcje::btnInstrukcjaClick() {
-    try {
-        WebBrowser::Open(m_session.Addresses().HelpPage(QStringLiteral("opcje")));
-    } catch (const std::exception& error) {
-        DM().TaskDialog(ErrorMessage(error), TaskIcon::Error, tbOK, QStringLiteral("Błąd"));
-    }
+    ShowingFailure(
+        [this] { WebBrowser::Open(m_session.Addresses().HelpPage(QStringLiteral("opcje"))); });
 }

@@ -1,9 +1,10 @@
 #include "ui/parameters/Unit_Parametry.h"
 
 #include "core/ProjectDocument.h"
+#include "services/Guarded.h"
 #include "services/KError.h"
 #include "services/Unit_DM.h"
-#include "widgets/AppIcons.h"
+#include "widgets/DialogKit.h"
 #include "widgets/WebBrowser.h"
 
 #include <QDateEdit>
@@ -14,15 +15,6 @@
 #include <QPushButton>
 #include <QTimeEdit>
 #include <QVBoxLayout>
-
-namespace {
-QLabel* MakeLabel(const QString& text, QWidget* buddy, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setBuddy(buddy);
-    buddy->setAccessibleName(text);
-    return label;
-}
-} // namespace
 
 TForm_Parametry::TForm_Parametry(QWidget* parent)
     : QDialog(parent), AdvEdit1(new QLineEdit(this)), DTPicker1(new QDateEdit(this)),
@@ -39,41 +31,26 @@ TForm_Parametry::TForm_Parametry(QWidget* parent)
     DTPicker1->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     DTPicker2->setObjectName(QStringLiteral("DTPicker2"));
     DTPicker2->setDisplayFormat(QStringLiteral("HH:mm"));
-    btnInstrukcja->setObjectName(QStringLiteral("btnInstrukcja"));
-    btnInstrukcja->setIcon(AppIcons::Icon(QStringLiteral("questions")));
-    btnInstrukcja->setToolTip(QStringLiteral("Instrukcja"));
-    btnInstrukcja->setAccessibleName(QStringLiteral("Instrukcja"));
+    DialogKit::SetUpHelpButton(btnInstrukcja);
     connect(btnInstrukcja, &QPushButton::clicked, this, [this] {
-        try {
-            if (m_helpPage)
-                WebBrowser::Open(m_helpPage());
-        } catch (const std::exception& error) {
-            DM().TaskDialog(ErrorMessage(error), TaskIcon::Error, tbOK, QStringLiteral("Błąd"));
-        }
+        if (m_helpPage)
+            ShowingFailure([this] { WebBrowser::Open(m_helpPage()); });
     });
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setDefault(false);
-    btnOK->setAutoDefault(false);
-    btnAnuluj->setObjectName(QStringLiteral("btnAnuluj"));
-    btnAnuluj->setAutoDefault(false);
+    DialogKit::SetUpButton(btnOK, "btnOK");
+    DialogKit::SetUpButton(btnAnuluj, "btnAnuluj");
 
     auto* fields = new QGridLayout;
-    fields->addWidget(MakeLabel(QStringLiteral("ID roboty:"), AdvEdit1, this), 0, 0);
+    fields->addWidget(DialogKit::LabelFor(QStringLiteral("ID roboty:"), AdvEdit1, this), 0, 0);
     fields->addWidget(AdvEdit1, 0, 1, 1, 2);
-    fields->addWidget(MakeLabel(QStringLiteral("Data:"), DTPicker1, this), 1, 0);
+    fields->addWidget(DialogKit::LabelFor(QStringLiteral("Data:"), DTPicker1, this), 1, 0);
     fields->addWidget(DTPicker1, 1, 1);
-    fields->addWidget(MakeLabel(QStringLiteral("Godz.:"), DTPicker2, this), 2, 0);
+    fields->addWidget(DialogKit::LabelFor(QStringLiteral("Godz.:"), DTPicker2, this), 2, 0);
     fields->addWidget(DTPicker2, 2, 1);
     fields->setColumnStretch(2, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(btnInstrukcja);
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnAnuluj);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addStretch();
-    layout->addLayout(buttons);
+    layout->addLayout(DialogKit::ButtonRow(btnInstrukcja, {btnOK, btnAnuluj}));
     setFixedSize(388, 157);
 
     // Enter in the text box moves on, as in the other fields of the program's dialogs.
