@@ -356,8 +356,8 @@ TEST_F(OpcjeTest, TheGmlBrowseStartsAtTheCurrentFile) {
 }
 
 TEST_F(OpcjeTest, TheHelpButtonOpensTheOptionsHelpPage) {
-    m_project.WriteSetting(QStringLiteral("Adresy"), QStringLiteral("AdresPomocy"),
-                           QStringLiteral("https://pomoc.example.com/k/"));
+    session.Settings().WriteString(QStringLiteral("Adresy"), QStringLiteral("AdresPomocy"),
+                                   QStringLiteral("https://pomoc.example.com/k/"));
     session.ReadAddresses();
     UrlRecorder browser;
     Open();

@@ -170,6 +170,7 @@ QWidget* TForm_Dzialki::CreateTopBar() {
     tcbWzorDomys->setMinimumWidth(kPickerMin);
     tcbWzorDomys->setMaximumWidth(kPickerMax);
     tcbWzorDomys->SetDropDownHeight(300);
+    tcbWzorDomys->SetLibrary(&m_session.Templates());
     label->setBuddy(tcbWzorDomys);
     connect(tcbWzorDomys, &TemplateComboBox::Picked, this, &TForm_Dzialki::tcbWzorDomysPicked);
 
@@ -231,6 +232,7 @@ QWidget* TForm_Dzialki::CreateGrids() {
     tcbWzorPisma = new TemplateComboBox(SG1->viewport());
     tcbWzorPisma->setObjectName(QStringLiteral("tcbWzorPisma"));
     tcbWzorPisma->setAccessibleName(QStringLiteral("Wzór pisma"));
+    tcbWzorPisma->SetLibrary(&m_session.Templates());
     tcbWzorPisma->hide();
     connect(tcbWzorPisma, &TemplateComboBox::Picked, this, [this] { m_picked = true; });
     connect(tcbWzorPisma, &TemplateComboBox::ClosedUp, this, &TForm_Dzialki::tcbWzorPismaClosedUp);
