@@ -9,6 +9,7 @@
 // process prints the time of the run and of the preview it measured itself.
 #include "BenchProject.h"
 #include "ChildProcess.h"
+#include "core/AppSession.h"
 #include "ui/AppWindows.h"
 #include "ui/generate/Unit_GenerujRTF.h"
 #include "ui/main/Unit_1KTL.h"
@@ -49,7 +50,8 @@ int RunWindow(int argc, char* argv[]) {
     clock.start();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    AppWindows windows({QString::fromLocal8Bit(argv[2])});
+    AppSession session;
+    AppWindows windows(session, {QString::fromLocal8Bit(argv[2])});
     TForm_1KTL& main = windows.Form_1KTL();
     main.show();
     BenchProject::FireTimer(main, "TimerStart");

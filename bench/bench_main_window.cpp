@@ -10,6 +10,7 @@
 // against one WczytajWlascicieli of the same parcel.
 #include "BenchProject.h"
 #include "ChildProcess.h"
+#include "core/AppSession.h"
 #include "core/ProjectDocument.h"
 #include "core/ProjectFile.h"
 #include "core/RecentFiles.h"
@@ -39,7 +40,8 @@ int RunWindow(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QString project = QString::fromLocal8Bit(argv[2]);
-    AppWindows windows({project});
+    AppSession session;
+    AppWindows windows(session, {project});
     TForm_1KTL& window = windows.Form_1KTL();
     window.show();
     BenchProject::FireTimer(window, "TimerStart");
@@ -56,7 +58,7 @@ int RunWindow(int argc, char* argv[]) {
     const auto lookUpAll = [&] {
         for (int row = 1; row < probes; ++row) {
             TWlascList list;
-            window.FunGML().WczytajWlascicieli(list, entries[row].Id);
+            session.Reader().WczytajWlascicieli(list, entries[row].Id);
         }
     };
     lookUpAll();

@@ -10,9 +10,7 @@
 // again), a search of the find bar and scrolling a page (the rows drawn counted). Times are best /
 // median / worst of the repetitions, in processor time and wall time.
 
-#include "core/FunGmlParcelSource.h"
-#include "core/ProjectDocument.h"
-#include "gml/Unit_FunGML.h"
+#include "core/AppSession.h"
 #include "services/Dialogs.h"
 #include "services/Unit_DM.h"
 #include "ui/main/ParcelGridModel.h"
@@ -109,12 +107,13 @@ void Settle() {
     QApplication::processEvents();
 }
 
-void RunFile(const QString& path, const QString& templatesFolder) {
+void RunFile(const QString& path, const QString& settingsFolder) {
     const QByteArray name = QFileInfo(path).fileName().toUtf8();
     const char* file = name.constData();
 
-    TFunGML reader;
-    FunGmlParcelSource source(reader);
+    AppSession session(AppFolders::UnderSettingsFolder(settingsFolder));
+    TFunGML& reader = session.Reader();
+    ParcelSource& source = session.Source();
     const Sample load = Measure([&] { source.OtworzDokumentGML(path, true); });
     if (!reader.DokumentOtwarty()) {
         std::fprintf(stderr, "%s: not loaded\n", file);
@@ -132,7 +131,7 @@ void RunFile(const QString& path, const QString& templatesFolder) {
 
     // A project of 200 parcels spread over the file, shown in a grid as the main window shows
     // it, so every change of the list redraws that grid as it does in the program.
-    ProjectDocument document(source, templatesFolder);
+    ProjectDocument& document = session.Document();
     {
         TDzialki list;
         reader.WczytajDzialki(list);
@@ -150,7 +149,7 @@ void RunFile(const QString& path, const QString& templatesFolder) {
     mainGrid.show();
     Settle();
 
-    TForm_Dzialki form(document, reader, templatesFolder);
+    TForm_Dzialki form(session);
     form.resize(1184, 611);
     std::vector<Sample> showing;
     for (int i = 0; i < 5; ++i) {
@@ -287,12 +286,14 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     DM().SetDialogs(std::make_unique<QuietDialogs>());
-    QTemporaryDir templates;
-    QFile letter(templates.filePath(QStringLiteral("A.rtf")));
+    // The settings folder of the runs, with one template in its library.
+    QTemporaryDir home;
+    const AppFolders folders = AppFolders::UnderSettingsFolder(home.path());
+    QFile letter(folders.templates + QStringLiteral("A.rtf"));
     if (letter.open(QIODevice::WriteOnly))
         letter.write("{\\rtf1 x}");
     letter.close();
     for (const QString& file : files)
-        RunFile(file, templates.path() + u'/');
+        RunFile(file, folders.settings);
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "core/AppInfo.h"
+#include "core/AppSession.h"
 #include "services/KError.h"
 #include "services/Unit_DM.h"
 #include "ui/AppWindows.h"
@@ -18,11 +19,14 @@ int main(int argc, char* argv[]) {
     PolishTranslations::Install(app);
 
     DM().SetDialogs(std::make_unique<QtDialogs>());
+    // Declared before the windows, so that it outlives them.
+    std::unique_ptr<AppSession> session;
     std::unique_ptr<AppWindows> windows;
     try {
-        windows = std::make_unique<AppWindows>(QApplication::arguments().mid(1));
+        session = std::make_unique<AppSession>();
+        windows = std::make_unique<AppWindows>(*session, QApplication::arguments().mid(1));
     } catch (const std::exception& error) {
-        // Without its windows the program cannot go on.
+        // Without its session and windows the program cannot go on.
         QMessageBox::critical(nullptr, AppInfo::Title(), ErrorMessage(error));
         return 1;
     }

@@ -3,8 +3,11 @@
 #include "services/Dialogs.h"
 #include "services/Unit_DM.h"
 
-CliEnvironment::CliEnvironment() : m_folders(AppFolders::FixAndCreate()) {
+CliEnvironment::CliEnvironment() {
+    AppFolders folders = AppFolders::FixAndCreate();
     DM().SetDialogs(std::make_unique<ConsoleDialogs>());
-    DM().StartLog(m_folders.LogFilePath());
-    m_settings = std::make_unique<IniFile>(m_folders.SettingsFilePath());
+    DM().StartLog(folders.LogFilePath());
+    m_session = std::make_unique<AppSession>(std::move(folders));
 }
+
+CliEnvironment::~CliEnvironment() = default;

@@ -1,20 +1,21 @@
 #pragma once
 
-#include "core/AppFolders.h"
-#include "services/IniFile.h"
+#include "core/AppSession.h"
 
 #include <memory>
 
-// What a command needs of the program's surroundings: the folders, the log and the settings
-// file, set up as the desktop program sets them up at start.
+// What a command needs of the program's surroundings: the folders, the log and the session
+// (the settings file, the GML reader and the project wired to it), set up as the desktop
+// program sets them up at start.
 class CliEnvironment {
 public:
     // Throws KError when the log cannot be started.
     CliEnvironment();
-    const AppFolders& Folders() const { return m_folders; }
-    IniFile& Settings() { return *m_settings; }
+    ~CliEnvironment();
+    const AppFolders& Folders() const { return m_session->Folders(); }
+    IniFile& Settings() { return m_session->Settings(); }
+    AppSession& Session() { return *m_session; }
 
 private:
-    AppFolders m_folders;
-    std::unique_ptr<IniFile> m_settings;
+    std::unique_ptr<AppSession> m_session;
 };

@@ -8,7 +8,7 @@ int Run(const QStringList& args) {
     if (args.size() < 2)
         return CliUsage(QStringLiteral("check"));
     CliEnvironment env;
-    TFunGML gml;
+    TFunGML& gml = env.Session().Reader();
     if (!CliGml::Open(gml, args.at(0)))
         return kCliFailed;
     for (const QString& parcelId : args.mid(1))

@@ -2,13 +2,9 @@
 #include "cli/CliCommand.h"
 #include "cli/CliEnvironment.h"
 #include "cli/CliProgress.h"
-#include "core/FunGmlParcelSource.h"
+#include "core/AppSession.h"
 #include "core/GenerateSettings.h"
-#include "core/ProjectDocument.h"
-#include "core/ProjectFile.h"
-#include "core/RecentFiles.h"
-#include "gml/Unit_FunGML.h"
-#include "letters/LetterAssembly.h"
+#include "letters/LetterRun.h"
 #include "letters/OutputFileName.h"
 #include "services/FileIO.h"
 #include "services/KError.h"
@@ -62,8 +58,8 @@ bool ParseOptions(const QStringList& args, GenerateOptions& options) {
     return !options.project.isEmpty();
 }
 
-GenerateSettings EffectiveSettings(const GenerateOptions& options, const IniFile& settings) {
-    GenerateSettings effective = GenerateSettings::Read(settings);
+// The settings file's generation options with those given on the command line.
+GenerateSettings EffectiveSettings(const GenerateOptions& options, GenerateSettings effective) {
     if (options.miejscowoscGiven)
         effective.Miejscowosc = options.overrides.Miejscowosc;
     if (options.dolaczGiven)
@@ -111,13 +107,12 @@ int RunGenerate(const QStringList& args) {
         return kCliFailed;
     }
     CliEnvironment env;
-    TFunGML reader;
-    reader.WczytajZmianeDanych(env.Settings());
-    FunGmlParcelSource source(reader);
-    ProjectDocument document(source, env.Folders().templates);
-    RecentFiles recentFiles;
-    if (!ProjectFile(document, recentFiles).Read(QFileInfo(options.project).absoluteFilePath()))
+    AppSession& session = env.Session();
+    session.ReadZmianaDanych();
+    session.ReadGenerate();
+    if (!session.File().Read(QFileInfo(options.project).absoluteFilePath()))
         return kCliFailed;
+    const ProjectDocument& document = session.Document();
     if (!document.CanGenerate()) {
         PrintRemarks(document);
         return kCliFailed;
@@ -126,24 +121,18 @@ int RunGenerate(const QStringList& args) {
     if (templates.isEmpty())
         document.Parcels().TemplatesInUse(templates);
 
-    LetterAssembly assembly(
-        env.Folders().templates, EffectiveSettings(options, env.Settings()),
-        [&reader](TWlascList& list, const QString& id) { reader.WczytajWlascicieli(list, id); });
-    if (options.dnia.isValid())
-        assembly.SetToday(options.dnia);
-    const WorkParameters work{document.IdRoboty, document.Data, document.Godz};
+    LetterRunInputs inputs = LetterRunInputs::OfSession(session);
+    inputs.settings = EffectiveSettings(options, session.Generate());
+    inputs.today = options.dnia;
     // Every template's letters are made before the first file is written, so that a template
     // that fails leaves no output of the others behind.
     std::vector<TemplateOutput> outputs;
     for (const QString& reference : templates) {
-        TDzialki parcels;
-        document.Parcels().ParcelsOfTemplate(reference, parcels);
         TemplateOutput& output = outputs.emplace_back(TemplateOutput{CliProgress(reference), {}});
-        output.letters =
-            assembly.GenerateForTemplate(reference, parcels, work,
-                                         {[&](int count) { output.progress.Start(count); },
-                                          [&](int at) { output.progress.Step(at); },
-                                          [](const QString& warning) { CliErr(warning); }});
+        output.letters = LetterRun::Letters(document, reference, inputs,
+                                            {[&](int count) { output.progress.Start(count); },
+                                             [&](int at) { output.progress.Step(at); },
+                                             [](const QString& warning) { CliErr(warning); }});
         output.progress.EndBar();
     }
     for (qsizetype i = 0; i < templates.size(); ++i) {

@@ -9,8 +9,8 @@ int Run(const QStringList& args) {
     if (args.size() < 2)
         return CliUsage(QStringLiteral("owners"));
     CliEnvironment env;
-    TFunGML gml;
-    gml.WczytajZmianeDanych(env.Settings());
+    env.Session().ReadZmianaDanych();
+    TFunGML& gml = env.Session().Reader();
     if (!CliGml::Open(gml, args.at(0)))
         return kCliFailed;
     TWlascList owners;

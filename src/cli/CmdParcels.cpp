@@ -8,7 +8,7 @@ int Run(const QStringList& args) {
     if (args.size() != 1)
         return CliUsage(QStringLiteral("parcels"));
     CliEnvironment env;
-    TFunGML gml;
+    TFunGML& gml = env.Session().Reader();
     if (!CliGml::Open(gml, args.at(0)))
         return kCliFailed;
     TDzialki parcels;

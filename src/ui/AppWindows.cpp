@@ -1,5 +1,6 @@
 #include "ui/AppWindows.h"
 
+#include "core/AppSession.h"
 #include "services/Unit_DM.h"
 #include "ui/about/Unit_OProgramie.h"
 #include "ui/generate/Unit_GenerujRTF.h"
@@ -9,20 +10,18 @@
 #include "ui/parcels/Unit_Dzialki.h"
 #include "ui/updates/Unit_Aktualizacje.h"
 
-AppWindows::AppWindows(const QStringList& arguments)
-    : m_form1KTL(std::make_unique<TForm_1KTL>(arguments)) {
-    DM().StartLog(m_form1KTL->Folders().LogFilePath());
+AppWindows::AppWindows(AppSession& session, const QStringList& arguments)
+    : m_form1KTL(std::make_unique<TForm_1KTL>(session, arguments)) {
+    DM().StartLog(session.Folders().LogFilePath());
     m_formOProgramie = std::make_unique<TForm_OProgramie>(m_form1KTL.get());
-    m_formOpcje = std::make_unique<TForm_Opcje>(m_form1KTL.get());
-    m_formDzialki =
-        std::make_unique<TForm_Dzialki>(m_form1KTL->Document(), m_form1KTL->FunGML(),
-                                        m_form1KTL->Folders().templates, m_form1KTL.get());
+    m_formOpcje = std::make_unique<TForm_Opcje>(session, m_form1KTL.get());
+    m_formDzialki = std::make_unique<TForm_Dzialki>(session, m_form1KTL.get());
     m_form1KTL->SetFormDzialki(m_formDzialki.get());
     m_formParametry = std::make_unique<TForm_Parametry>(m_form1KTL.get());
     m_form1KTL->SetForms(m_formOProgramie.get(), m_formParametry.get());
-    m_formAktualizacje = std::make_unique<TForm_Aktualizacje>(m_form1KTL.get());
+    m_formAktualizacje = std::make_unique<TForm_Aktualizacje>(session, m_form1KTL.get());
     m_form1KTL->SetOptionForms(m_formOpcje.get(), m_formAktualizacje.get());
-    m_formGenerujRTF = std::make_unique<TForm_GenerujRTF>(m_form1KTL.get());
+    m_formGenerujRTF = std::make_unique<TForm_GenerujRTF>(session, m_form1KTL.get());
     m_form1KTL->SetGenerateForm(m_formGenerujRTF.get());
 }
 

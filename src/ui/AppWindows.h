@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class AppSession;
 class TForm_1KTL;
 class TForm_Aktualizacje;
 class TForm_GenerujRTF;
@@ -13,12 +14,13 @@ class TForm_Opcje;
 class TForm_Parametry;
 
 // The program's windows, created once in the start-up order and living until the end: the
-// main window first (it fixes the folders), then the shared data module's log, then the
-// other windows, which the main window opens as modal windows.
+// main window first, then the shared data module's log (in the session's settings folder),
+// then the other windows, which the main window opens as modal windows. Each is handed the
+// session; none holds a pointer into another's members.
 class AppWindows {
 public:
-    // arguments: the command line without the program.
-    explicit AppWindows(const QStringList& arguments);
+    // arguments: the command line without the program. The session outlives the windows.
+    AppWindows(AppSession& session, const QStringList& arguments);
     ~AppWindows();
     AppWindows(const AppWindows&) = delete;
     AppWindows& operator=(const AppWindows&) = delete;

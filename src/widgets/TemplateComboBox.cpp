@@ -1,5 +1,7 @@
 #include "widgets/TemplateComboBox.h"
 
+#include "core/TemplateLibraryModel.h"
+#include "services/Guarded.h"
 #include "services/TemplateLibrary.h"
 #include "widgets/TemplatePicker.h"
 
@@ -15,8 +17,8 @@ TemplateComboBox::TemplateComboBox(QWidget* parent)
     connect(m_picker, &TemplatePicker::ClosedUp, this, &TemplateComboBox::ClosedUp);
 }
 
-void TemplateComboBox::Fill(const QString& templatesFolder) {
-    m_picker->Fill(templatesFolder);
+void TemplateComboBox::SetLibrary(TemplateLibraryModel* library) {
+    m_picker->SetLibrary(library);
 }
 
 void TemplateComboBox::SelectReference(const QString& reference) {
@@ -29,7 +31,11 @@ void TemplateComboBox::Show(const QString& reference) {
     setToolTip(itemText(0));
 }
 
+// The library is read again first, so the tree offers what the folder holds now; a folder that
+// cannot be listed is said and the tree drops down empty.
 void TemplateComboBox::showPopup() {
+    if (TemplateLibraryModel* library = m_picker->Library())
+        ShowingFailure([library] { library->Refresh(); });
     const QRect box(mapToGlobal(QPoint(0, 0)), size());
     m_picker->DropDown(
         QRect(box.topLeft(), QSize(std::max(m_dropDownWidth, width()), box.height())), m_reference,

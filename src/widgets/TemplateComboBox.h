@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 
+class TemplateLibraryModel;
 class TemplatePicker;
 
 // A box that shows one template reference (folders joined by " » ") and drops down the tree of
@@ -14,7 +15,7 @@ class TemplateComboBox : public QComboBox {
 public:
     explicit TemplateComboBox(QWidget* parent = nullptr);
 
-    void Fill(const QString& templatesFolder);
+    void SetLibrary(TemplateLibraryModel* library);
     // Selects the node of the reference; the box shows it, or nothing when no node has it.
     void SelectReference(const QString& reference);
     // Shows the reference as it is, whether the library has it or not, silently.

@@ -1,6 +1,6 @@
 #include "widgets/TemplatePicker.h"
 
-#include "services/TemplateLibrary.h"
+#include "core/TemplateLibraryModel.h"
 #include "widgets/AppIcons.h"
 
 #include <QHeaderView>
@@ -9,16 +9,21 @@
 namespace {
 constexpr int kReferenceRole = Qt::UserRole + 1;
 
-void AddNodes(QTreeWidgetItem* parent, QTreeWidget* tree,
-              const std::vector<std::unique_ptr<TemplateNode>>& nodes, const QIcon& folderIcon,
-              const QIcon& fileIcon) {
-    for (const auto& node : nodes) {
+struct Icons {
+    QIcon folder;
+    QIcon file;
+};
+
+void AddNodes(QTreeWidgetItem* parent, QTreeWidget* tree, const QAbstractItemModel& library,
+              const QModelIndex& libraryParent, const Icons& icons) {
+    for (int row = 0; row < library.rowCount(libraryParent); ++row) {
+        const QModelIndex node = library.index(row, 0, libraryParent);
         auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
-        item->setText(0, node->text);
-        const bool isFile = node->picture == TemplateNode::kFilePicture;
-        item->setIcon(0, isFile ? fileIcon : folderIcon);
-        item->setData(0, kReferenceRole, TemplateLibrary::ReferenceOfNode(node.get()));
-        AddNodes(item, tree, node->children, folderIcon, fileIcon);
+        item->setText(0, node.data().toString());
+        const bool isFolder = node.data(TemplateLibraryModel::FolderRole).toBool();
+        item->setIcon(0, isFolder ? icons.folder : icons.file);
+        item->setData(0, kReferenceRole, node.data(TemplateLibraryModel::ReferenceRole));
+        AddNodes(item, tree, library, node, icons);
     }
 }
 } // namespace
@@ -34,12 +39,21 @@ TemplatePicker::TemplatePicker(QWidget* parent) : QTreeWidget(parent) {
     connect(this, &QTreeWidget::itemActivated, this, &TemplatePicker::Choose);
 }
 
-void TemplatePicker::Fill(const QString& templatesFolder) {
+void TemplatePicker::SetLibrary(TemplateLibraryModel* library) {
+    if (m_library)
+        disconnect(m_library, nullptr, this, nullptr);
+    m_library = library;
+    if (m_library)
+        connect(m_library, &QAbstractItemModel::modelReset, this, &TemplatePicker::ShowLibrary);
+    ShowLibrary();
+}
+
+void TemplatePicker::ShowLibrary() {
     clear();
-    TemplateTree tree;
-    TemplateLibrary::FillTree(tree, nullptr, templatesFolder, true);
-    AddNodes(nullptr, this, tree.Top(), AppIcons::Icon(QStringLiteral("folder")),
-             AppIcons::Icon(QStringLiteral("document")));
+    if (m_library)
+        AddNodes(
+            nullptr, this, *m_library, {},
+            {AppIcons::Icon(QStringLiteral("folder")), AppIcons::Icon(QStringLiteral("document"))});
 }
 
 QTreeWidgetItem* TemplatePicker::ItemOfReference(const QString& reference) const {

@@ -1,17 +1,23 @@
 #pragma once
 
+#include "core/TemplateLibraryModel.h"
+
+#include <QPointer>
 #include <QTreeWidget>
 
 // The drop-down tree of the templates folder laid over a parcel's "Wzór pisma" cell: a pick
-// of a template file gives its reference ("Folder\Name.rtf") and closes the tree.
+// of a template file gives its reference ("Folder\Name.rtf") and closes the tree. It shows
+// the session's one library model (with the icons added here) and follows its every reset;
+// whoever drops it down refreshes the model first, so it offers what the folder holds.
 class TemplatePicker : public QTreeWidget {
     Q_OBJECT
 
 public:
     explicit TemplatePicker(QWidget* parent = nullptr);
 
-    // Fills the tree from the templates folder (again after the template editor closes).
-    void Fill(const QString& templatesFolder);
+    // The library the tree shows; the tree is made again whenever the model is reset.
+    void SetLibrary(TemplateLibraryModel* library);
+    TemplateLibraryModel* Library() const { return m_library; }
     // Drops down under the cell (given in global coordinates), as wide as the cell, with the
     // node of the reference selected.
     void DropDown(const QRect& cell, const QString& reference, int height = 240);
@@ -30,6 +36,8 @@ protected:
 
 private:
     void Choose(QTreeWidgetItem* item);
+    void ShowLibrary();
 
+    QPointer<TemplateLibraryModel> m_library;
     bool m_folderPicks = false;
 };

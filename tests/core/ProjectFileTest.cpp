@@ -1,4 +1,4 @@
-#include "FakeParcelSource.h"
+#include "support/core/FakeParcelSource.h"
 
 #include "core/ProjectDocument.h"
 #include "core/ProjectFile.h"

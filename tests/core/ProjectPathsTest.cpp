@@ -1,7 +1,7 @@
 // Where a project's files are taken from, and project or GML paths that are no regular file.
-#include "core/FunGmlParcelSource.h"
 #include "core/ProjectDocument.h"
 #include "core/ProjectFile.h"
+#include "core/ProjectWorkspace.h"
 #include "core/RecentFiles.h"
 #include "gml/Unit_FunGML.h"
 #include "services/IniFile.h"
@@ -55,11 +55,10 @@ protected:
     QTemporaryDir m_folder;
     QString m_previousCurrent;
     ScriptedDialogsScope scope;
-    TFunGML reader;
-    FunGmlParcelSource source{reader};
-    ProjectDocument document{source, m_folder.filePath("Wzory")};
-    RecentFiles recent;
-    ProjectFile file{document, recent};
+    ProjectWorkspace project{m_folder.filePath("Wzory")};
+    TFunGML& reader = project.Reader();
+    ProjectDocument& document = project.Document();
+    ProjectFile& file = project.File();
 };
 
 struct GmlPathCase {

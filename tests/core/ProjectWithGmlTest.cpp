@@ -1,6 +1,6 @@
-#include "core/FunGmlParcelSource.h"
 #include "core/ProjectDocument.h"
 #include "core/ProjectFile.h"
+#include "core/ProjectWorkspace.h"
 #include "core/RecentFiles.h"
 #include "gml/Unit_FunGML.h"
 #include "services/IniFile.h"
@@ -45,11 +45,10 @@ protected:
 
     QTemporaryDir m_folder;
     ScriptedDialogsScope scope;
-    TFunGML reader;
-    FunGmlParcelSource source{reader};
-    ProjectDocument document{source, m_folder.filePath("Wzory")};
-    RecentFiles recent;
-    ProjectFile file{document, recent};
+    ProjectWorkspace project{m_folder.filePath("Wzory")};
+    TFunGML& reader = project.Reader();
+    ProjectDocument& document = project.Document();
+    ProjectFile& file = project.File();
 };
 
 TEST_F(ProjectWithGmlTest, EachParcelGetsItsPrecinctAndTheReadersVerdict) {

@@ -1,16 +1,16 @@
 // The demo project's letters as a user gets them: kartolist-cli generate on examples/demo,
 // printed by LibreOffice Writer, read back page by page, and compared with what the GML reader
 // says about the template's parcels.
-#include "core/FunGmlParcelSource.h"
 #include "core/ParcelList.h"
 #include "core/ProjectFile.h"
+#include "core/ProjectWorkspace.h"
 #include "gml/Unit_FunGML.h"
-#include "services/CodePage.h"
 #include "services/IniFile.h"
 #include "services/TSParser.h"
 #include "support/LibreOffice.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestPaths.h"
+#include "support/core/ProjectFixture.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -29,7 +29,7 @@ namespace {
 const QString kDots = QStringLiteral("..................");
 
 QString DemoFolder() {
-    return QDir(TestPaths::Data() + "../../examples/demo").absolutePath() + u'/';
+    return ProjectFixture::DemoFolder();
 }
 
 // One addressee as the letters must show it.
@@ -61,35 +61,14 @@ protected:
         ASSERT_TRUE(QFileInfo::exists(DemoFolder() + "dane.gml"));
     }
 
-    QString Home() const { return m_work.filePath("home/"); }
+    QString Home() const { return m_project.Home(); }
 
     // The demo settings folder, as scripts/run.sh makes it.
-    void MakeSettingsFolder() const {
-        const QString templates = DemoFolder() + "Wzory";
-        QDirIterator files(templates, QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            const QString source = files.next();
-            const QString target = Home() + "Wzory" + source.mid(templates.size());
-            QDir().mkpath(QFileInfo(target).absolutePath());
-            ASSERT_TRUE(QFile::copy(source, target));
-        }
-        ASSERT_TRUE(QFile::copy(DemoFolder() + "Kartolist.ini", Home() + "Kartolist.ini"));
-    }
+    void MakeSettingsFolder() const { ASSERT_TRUE(m_project.CopyDemoSettings()); }
 
-    // Demo.ktl.in with the full path of the demo GML file; Windows-1250 like the original, or
-    // UTF-8 with a byte order mark when the path does not fit that code page.
     QString MakeProject() const {
-        QFile in(DemoFolder() + "Demo.ktl.in");
-        EXPECT_TRUE(in.open(QIODevice::ReadOnly));
-        QString text = CodePage::Decode(in.readAll(), "windows-1250");
-        text.replace(QStringLiteral("@DEMO_GML@"), DemoFolder() + "dane.gml");
-        QByteArray bytes;
-        if (!CodePage::TryEncode(text, "windows-1250", bytes))
-            bytes = "\xEF\xBB\xBF" + text.toUtf8();
-        const QString path = m_work.filePath("Demo.ktl");
-        QFile out(path);
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(bytes);
+        const QString path = m_project.WriteDemoProject();
+        EXPECT_FALSE(path.isEmpty());
         return path;
     }
 
@@ -104,6 +83,7 @@ protected:
         return process.exitCode();
     }
 
+    ProjectFixture m_project;
     QTemporaryDir m_work;
     QString m_cli;
 };
@@ -118,10 +98,10 @@ TEST_F(DemoEndToEnd, EveryAddresseeGetsALetterAndTheInstructionOnPagesOfTheirOwn
     ASSERT_TRUE(pdf.first().Ok()) << pdf.first().error.toStdString();
 
     // What the letters must say, from the project's own parcel list and the GML reader.
-    TFunGML reader;
+    ProjectWorkspace workspace(Home() + "Wzory/");
+    TFunGML& reader = workspace.Reader();
     reader.OtworzDokumentGML(DemoFolder() + "dane.gml", true);
-    FunGmlParcelSource source(reader);
-    ParcelList list(source, Home() + "Wzory/");
+    ParcelList& list = workspace.Document().Parcels();
     const IniFile projectFile(project);
     ProjectFile::ReadParcels(projectFile, list);
     TDzialki parcels;

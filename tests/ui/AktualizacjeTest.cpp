@@ -1,8 +1,10 @@
 #include "FindChild.h"
 #include "LocalHttpsServer.h"
 #include "UrlRecorder.h"
+#include "core/AppSession.h"
 #include "core/UpdateCheck.h"
 #include "support/ScriptedDialogs.h"
+#include "support/core/ProjectFixture.h"
 #include "ui/updates/HttpsTextClient.h"
 #include "ui/updates/Unit_Aktualizacje.h"
 #include "widgets/ActivityIndicator.h"
@@ -29,9 +31,13 @@ protected:
     void SetUp() override {
         if (!server.Start())
             GTEST_SKIP() << "no local HTTPS server: " << server.Error().toStdString();
-        form.Settings().AdresWersji = server.Url(QStringLiteral("kartolist/wersja.txt")).toString();
-        form.Settings().AdresZmian = QStringLiteral("https://www.example.com/zmiany.html");
-        form.Settings().OstData = kLastCheck;
+        Edit([&](UpdateSettings& settings) {
+            settings.AdresWersji = server.Url(QStringLiteral("kartolist/wersja.txt")).toString();
+        });
+        Edit([&](UpdateSettings& settings) {
+            settings.AdresZmian = QStringLiteral("https://www.example.com/zmiany.html");
+        });
+        Edit([&](UpdateSettings& settings) { settings.OstData = kLastCheck; });
         form.SetRunningVersion(QStringLiteral("1.0.2.2"));
         form.Client().SetExtraCaCertificates(LocalHttpsServer::TestCa());
         Dialogs().AcceptErrors(true);
@@ -67,9 +73,19 @@ protected:
         ASSERT_TRUE(WaitForTheEnd());
     }
 
+    // The update settings are the session's: changed through it, as the options window does.
+    template <typename Change>
+    void Edit(Change change) {
+        UpdateSettings settings = session.Update();
+        change(settings);
+        session.SetUpdate(settings);
+    }
+
     ScriptedDialogsScope m_dialogs;
+    ProjectFixture m_project;
+    AppSession session{m_project.Folders()};
     LocalHttpsServer server;
-    TForm_Aktualizacje form;
+    TForm_Aktualizacje form{session};
 };
 
 struct ReplyCase {
@@ -96,7 +112,7 @@ TEST_F(AktualizacjeTest, EachReplyGivesItsStateDayAndLog) {
     };
     for (const ReplyCase& c : cases) {
         SCOPED_TRACE(c.name);
-        form.Settings().OstData = kLastCheck;
+        Edit([&](UpdateSettings& settings) { settings.OstData = kLastCheck; });
         server.SetReply(c.reply);
         CheckManually();
         EXPECT_TRUE(Text().startsWith(QString::fromUtf8(c.text))) << Text().toStdString();
@@ -104,7 +120,7 @@ TEST_F(AktualizacjeTest, EachReplyGivesItsStateDayAndLog) {
         EXPECT_TRUE(Find<QPushButton>("AGButton1")->isVisible());
         EXPECT_FALSE(Spinning());
         EXPECT_FALSE(form.IsChecking());
-        EXPECT_EQ(form.Settings().OstData, c.answered ? Today() : kLastCheck);
+        EXPECT_EQ(session.Update().OstData, c.answered ? Today() : kLastCheck);
         EXPECT_TRUE(Dialogs().shown.empty());
         EXPECT_FALSE(m_dialogs.LogText().contains(u"UA.SA.135"));
         form.close();
@@ -131,7 +147,7 @@ TEST_F(AktualizacjeTest, ANewerVersionLinksTheChangesAndOffersTheDownloadPage) {
     EXPECT_EQ(form.Strona(), u"https://www.example.com/pobierz/k.exe");
 
     UrlRecorder browser;
-    Q_EMIT Find<QLabel>("LinkLabel01")->linkActivated(form.Settings().AdresZmian);
+    Q_EMIT Find<QLabel>("LinkLabel01")->linkActivated(session.Update().AdresZmian);
     Find<QPushButton>("AGButton1")->click();
     ASSERT_EQ(browser.opened.size(), 2);
     EXPECT_EQ(browser.opened[0], QUrl(QStringLiteral("https://www.example.com/zmiany.html")));
@@ -140,7 +156,9 @@ TEST_F(AktualizacjeTest, ANewerVersionLinksTheChangesAndOffersTheDownloadPage) {
 }
 
 TEST_F(AktualizacjeTest, AChangeLogAddressThatIsNoWebPageIsNotOffered) {
-    form.Settings().AdresZmian = QStringLiteral("file:///etc/passwd");
+    Edit([&](UpdateSettings& settings) {
+        settings.AdresZmian = QStringLiteral("file:///etc/passwd");
+    });
     server.SetReply(LocalHttpsServer::Reply(200, "OK", kNewer));
     CheckManually();
     EXPECT_EQ(Text(), u"Są nowe aktualizacje do pobrania.");
@@ -199,7 +217,7 @@ TEST_F(AktualizacjeTest, FailuresAreShownReportedAndLeaveTheDay) {
         EXPECT_TRUE(Text().contains(QString::fromUtf8(c.message))) << Text().toStdString();
         EXPECT_EQ(Button(), u"Zamknij");
         EXPECT_FALSE(Spinning());
-        EXPECT_EQ(form.Settings().OstData, kLastCheck);
+        EXPECT_EQ(session.Update().OstData, kLastCheck);
         ASSERT_EQ(Dialogs().shown.size(), 1u);
         EXPECT_EQ(Dialogs().shown[0].request.instruction, u"Błąd: UA.SA.135");
         EXPECT_EQ(Dialogs().shown[0].request.icon, TaskIcon::Error);
@@ -214,13 +232,15 @@ TEST_F(AktualizacjeTest, ATrustedCertificateForAnotherNameIsRefused) {
     LocalHttpsServer other("wrong-name");
     ASSERT_TRUE(other.Start()) << other.Error().toStdString();
     other.SetReply(LocalHttpsServer::Reply(200, "OK", kNewer));
-    form.Settings().AdresWersji = other.Url(QStringLiteral("wersja.txt")).toString();
+    Edit([&](UpdateSettings& settings) {
+        settings.AdresWersji = other.Url(QStringLiteral("wersja.txt")).toString();
+    });
     form.Client().SetExtraCaCertificates(LocalHttpsServer::Certificates("wrong-name.pem"));
     CheckManually();
     EXPECT_TRUE(Text().startsWith(u"Błąd sprawdzania aktualizacji:\nNie można bezpiecznie"))
         << Text().toStdString();
     EXPECT_EQ(other.RequestCount(), 0);
-    EXPECT_EQ(form.Settings().OstData, kLastCheck);
+    EXPECT_EQ(session.Update().OstData, kLastCheck);
     ASSERT_EQ(Dialogs().shown.size(), 1u);
     EXPECT_EQ(Dialogs().shown[0].request.instruction, u"Błąd: UA.SA.135");
 }
@@ -240,15 +260,17 @@ TEST_F(AktualizacjeTest, AServerThatNeverAnswersEndsAtTheTimeLimit) {
     EXPECT_EQ(Text(), u"Błąd sprawdzania aktualizacji:\nSerwer nie odpowiedział w ciągu 15 s.");
     EXPECT_EQ(Button(), u"Zamknij");
     EXPECT_FALSE(form.Client().IsBusy());
-    EXPECT_EQ(form.Settings().OstData, kLastCheck);
+    EXPECT_EQ(session.Update().OstData, kLastCheck);
     ASSERT_EQ(Dialogs().shown.size(), 1u);
     EXPECT_EQ(Dialogs().shown[0].request.instruction, u"Błąd: UA.SA.135");
 }
 
 TEST_F(AktualizacjeTest, AnAddressThatIsNotHttpsIsRefusedWithoutARequest) {
-    form.Settings().AdresWersji = server.Url(QStringLiteral("w.txt"))
-                                      .toString()
-                                      .replace(QStringLiteral("https:"), QStringLiteral("http:"));
+    Edit([&](UpdateSettings& settings) {
+        settings.AdresWersji = server.Url(QStringLiteral("w.txt"))
+                                   .toString()
+                                   .replace(QStringLiteral("https:"), QStringLiteral("http:"));
+    });
     CheckManually();
     EXPECT_TRUE(Text().contains(u"nie jest adresem https")) << Text().toStdString();
     EXPECT_EQ(server.RequestCount(), 0);
@@ -257,24 +279,24 @@ TEST_F(AktualizacjeTest, AnAddressThatIsNotHttpsIsRefusedWithoutARequest) {
 
 TEST_F(AktualizacjeTest, TheAutomaticCheckFollowsTheDayRule) {
     server.SetReply(LocalHttpsServer::Reply(200, "OK", kNewer));
-    form.Settings().SprAkualCoDni = 7;
-    form.Settings().OstData = Today() - 6;
+    Edit([&](UpdateSettings& settings) { settings.SprAkualCoDni = 7; });
+    Edit([&](UpdateSettings& settings) { settings.OstData = Today() - 6; });
     form.AutomaticCheck();
     EXPECT_FALSE(form.Client().IsBusy());
-    form.Settings().SprAkualCoDni = 0;
-    form.Settings().OstData = 0;
+    Edit([&](UpdateSettings& settings) { settings.SprAkualCoDni = 0; });
+    Edit([&](UpdateSettings& settings) { settings.OstData = 0; });
     form.AutomaticCheck();
     EXPECT_FALSE(form.Client().IsBusy());
     EXPECT_EQ(server.RequestCount(), 0);
 
-    form.Settings().SprAkualCoDni = 7;
-    form.Settings().OstData = Today() - 7;
+    Edit([&](UpdateSettings& settings) { settings.SprAkualCoDni = 7; });
+    Edit([&](UpdateSettings& settings) { settings.OstData = Today() - 7; });
     form.AutomaticCheck();
     EXPECT_TRUE(form.Client().IsBusy());
     EXPECT_FALSE(form.isVisible()); // nothing shows while it runs
     ASSERT_TRUE(WaitForTheEnd());
     EXPECT_EQ(server.RequestCount(), 1);
-    EXPECT_EQ(form.Settings().OstData, Today());
+    EXPECT_EQ(session.Update().OstData, Today());
 }
 
 TEST_F(AktualizacjeTest, TheAutomaticCheckShowsTheWindowOnlyForANewerVersion) {
@@ -282,9 +304,9 @@ TEST_F(AktualizacjeTest, TheAutomaticCheckShowsTheWindowOnlyForANewerVersion) {
     form.AutomaticCheck();
     ASSERT_TRUE(WaitForTheEnd());
     EXPECT_FALSE(form.isVisible());
-    EXPECT_EQ(form.Settings().OstData, Today());
+    EXPECT_EQ(session.Update().OstData, Today());
 
-    form.Settings().OstData = kLastCheck;
+    Edit([&](UpdateSettings& settings) { settings.OstData = kLastCheck; });
     server.SetReply(LocalHttpsServer::Reply(200, "OK", kNewer));
     form.AutomaticCheck();
     ASSERT_TRUE(WaitForTheEnd());
@@ -306,7 +328,7 @@ TEST_F(AktualizacjeTest, AFailedAutomaticCheckShowsTheErrorDialogAlone) {
     ASSERT_EQ(Dialogs().shown.size(), 1u);
     EXPECT_EQ(Dialogs().shown[0].request.instruction, u"Błąd: UA.SA.135");
     EXPECT_TRUE(m_dialogs.LogText().contains(u"UA.SA.135"));
-    EXPECT_EQ(form.Settings().OstData, kLastCheck);
+    EXPECT_EQ(session.Update().OstData, kLastCheck);
 }
 
 } // namespace

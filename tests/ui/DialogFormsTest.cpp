@@ -1,5 +1,5 @@
-#include "core/ParcelSource.h"
 #include "core/ProjectDocument.h"
+#include "support/core/FakeParcelSource.h"
 #include "ui/about/Unit_OProgramie.h"
 #include "ui/parameters/Unit_Parametry.h"
 #include "widgets/CaptionPanel.h"
@@ -17,13 +17,6 @@
 
 namespace {
 
-class NoSource : public ParcelSource {
-public:
-    void OtworzDokumentGML(const QString&, bool) override {}
-    QString NazwaObrebu(const QString&) override { return {}; }
-    QString TestujDzialke(const QString&) override { return {}; }
-};
-
 class ParametryTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -37,7 +30,7 @@ protected:
         return form.findChild<T*>(QString::fromLatin1(name));
     }
 
-    NoSource source;
+    FakeParcelSource source;
     ProjectDocument document{source, QStringLiteral("/")};
     TForm_Parametry form;
 };

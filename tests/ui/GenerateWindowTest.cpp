@@ -1,9 +1,11 @@
 #include "FindChild.h"
 #include "UrlRecorder.h"
+#include "core/AppSession.h"
 #include "services/IniFile.h"
 #include "support/LibreOffice.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestPaths.h"
+#include "support/ui/AppFixture.h"
 #include "ui/AppWindows.h"
 #include "ui/generate/Unit_GenerujRTF.h"
 #include "ui/main/Unit_1KTL.h"
@@ -34,7 +36,7 @@ const QString kInstruction = QStringLiteral("Pouczenie.rtf");
 const QDate kToday(2027, 1, 14);
 
 QString DemoFolder() {
-    return QDir::cleanPath(TestPaths::Data() + QStringLiteral("/../../examples/demo"));
+    return QDir::cleanPath(ProjectFixture::DemoFolder());
 }
 
 QByteArray ReadAll(const QString& path) {
@@ -45,55 +47,37 @@ QByteArray ReadAll(const QString& path) {
 class GenerateWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(m_home.isValid());
-        qputenv("KARTOLIST_HOME", m_home.path().toUtf8());
-        ASSERT_TRUE(
-            TestPaths::CopyFolder(DemoFolder() + QStringLiteral("/Wzory"), Home() + "Wzory"));
-        ASSERT_TRUE(
-            QFile::copy(DemoFolder() + QStringLiteral("/Kartolist.ini"), Home() + "Kartolist.ini"));
+        ASSERT_TRUE(m_app.Project().IsValid());
+        ASSERT_TRUE(m_app.Project().CopyDemoSettings());
         Dialogs().AcceptErrors(false);
     }
     void TearDown() override {
         if (m_generate && m_generate->isVisible()) {
             m_generate->hide();
         }
-        if (m_windows)
-            m_windows->Form_1KTL().Document().SetZmiany(false);
-        m_windows.reset();
-        qunsetenv("KARTOLIST_HOME");
     }
 
-    ScriptedDialogs& Dialogs() { return m_dialogs.Scripted(); }
-    QString Home() const { return m_home.path() + u'/'; }
+    ScriptedDialogs& Dialogs() { return m_app.Dialogs(); }
+    QString Home() const { return m_app.Project().Home(); }
 
     // The demo's parcels 3/1 and 3/2 under the given templates, with the work identifier.
     QString WriteProject(const QString& firstTemplate, const QString& secondTemplate,
                          const QString& idRoboty = QStringLiteral("GK.6640.15.2026")) {
-        const QString path = m_home.filePath(QStringLiteral("p.ktl"));
-        IniFile project(path);
-        IniFile::BatchUpdate batch(project);
-        project.WriteString(QStringLiteral("Dane"), QStringLiteral("PlikGML"),
-                            DemoFolder() + QStringLiteral("/dane.gml"));
-        project.WriteString(QStringLiteral("Dane"), QStringLiteral("IdRoboty"), idRoboty);
-        project.WriteString(QStringLiteral("Dane"), QStringLiteral("Data"),
-                            QStringLiteral("12.01.2027"));
-        project.WriteString(QStringLiteral("Dzialki"), QStringLiteral("D1"),
-                            QStringLiteral("041408_2.0001.3/1¦LD1K/14237124/4¦") + firstTemplate);
-        project.WriteString(QStringLiteral("Dzialki"), QStringLiteral("S2"),
-                            QStringLiteral("041408_2.0001.3/2¦¦") + secondTemplate);
-        batch.Commit();
-        return path;
+        return m_app.Project().WriteProject(
+            QStringLiteral("p.ktl"), DemoFolder() + QStringLiteral("/dane.gml"),
+            {{QStringLiteral("IdRoboty"), idRoboty},
+             {QStringLiteral("Data"), QStringLiteral("12.01.2027")}},
+            {{QStringLiteral("D1"),
+              QStringLiteral("041408_2.0001.3/1¦LD1K/14237124/4¦") + firstTemplate},
+             {QStringLiteral("S2"), QStringLiteral("041408_2.0001.3/2¦¦") + secondTemplate}});
     }
 
     // The main window with the project open, and its generate window shown (not modally, so
     // the test goes on).
     TForm_GenerujRTF& Open(const QString& project) {
-        m_windows = std::make_unique<AppWindows>(QStringList{project});
-        TForm_1KTL& main = m_windows->Form_1KTL();
-        main.show();
-        if (auto* timer = main.findChild<QTimer*>(QStringLiteral("TimerStart")))
-            QMetaObject::invokeMethod(timer, "timeout");
-        m_generate = &m_windows->Form_GenerujRTF();
+        m_app.Show({project});
+        m_app.FireStart();
+        m_generate = &m_app.Windows().Form_GenerujRTF();
         m_generate->SetToday(kToday);
         m_generate->show();
         return *m_generate;
@@ -112,9 +96,7 @@ protected:
         }
     }
 
-    QTemporaryDir m_home;
-    ScriptedDialogsScope m_dialogs;
-    std::unique_ptr<AppWindows> m_windows;
+    AppFixture m_app;
     TForm_GenerujRTF* m_generate = nullptr;
 };
 
@@ -158,10 +140,10 @@ TEST_F(GenerateWindowTest, CommandsFollowShowRunAndSave) {
     EXPECT_TRUE(re1->toPlainText().contains(QStringLiteral("GK.6640.15.2026")));
     EXPECT_EQ(re1->textCursor().position(), 0);
 
-    Dialogs().QueueFile(m_home.filePath(QStringLiteral("out.rtf")));
+    Dialogs().QueueFile(m_app.Project().FilePath(QStringLiteral("out.rtf")));
     Find<QAction>("aZapisz")->trigger();
     EXPECT_FALSE(window.IsChanged());
-    EXPECT_TRUE(QFileInfo::exists(m_home.filePath(QStringLiteral("out.rtf"))));
+    EXPECT_TRUE(QFileInfo::exists(m_app.Project().FilePath(QStringLiteral("out.rtf"))));
 
     // Shown again, the window starts empty.
     window.hide();
@@ -201,7 +183,8 @@ TEST_F(GenerateWindowTest, ClosingAsksOnlyAboutAnUnsavedRun) {
 
         window.show();
         window.Generate(kNotice);
-        const QString path = m_home.filePath(QString::fromLatin1(c.name) + QStringLiteral(".rtf"));
+        const QString path =
+            m_app.Project().FilePath(QString::fromLatin1(c.name) + QStringLiteral(".rtf"));
         Dialogs().QueueAnswer(c.answer);
         if (c.answer == mrYes)
             Dialogs().QueueFile(c.chooseFile ? path : QString());
@@ -213,7 +196,7 @@ TEST_F(GenerateWindowTest, ClosingAsksOnlyAboutAnUnsavedRun) {
         EXPECT_EQ(QFileInfo::exists(path), c.saved);
         Dialogs().shown.clear();
         window.hide();
-        m_windows->Form_1KTL().Document().SetZmiany(false);
+        m_app.Main().Document().SetZmiany(false);
     }
 }
 
@@ -225,11 +208,11 @@ TEST_F(GenerateWindowTest, AnUneditedOutputIsSavedAsTheCommandLineMakesIt) {
     TForm_GenerujRTF& window = Open(project);
     window.Generate(kNotice);
     WaitForPreview();
-    const QString saved = m_home.filePath(QStringLiteral("window.rtf"));
+    const QString saved = m_app.Project().FilePath(QStringLiteral("window.rtf"));
     Dialogs().QueueFile(saved);
     ASSERT_TRUE(window.aZapiszExecute());
 
-    const QString made = m_home.filePath(QStringLiteral("cli.rtf"));
+    const QString made = m_app.Project().FilePath(QStringLiteral("cli.rtf"));
     QProcess process;
     process.start(cli, {QStringLiteral("generate"), project, QStringLiteral("--template"), kNotice,
                         QStringLiteral("-o"), made, QStringLiteral("--dnia"),
@@ -240,6 +223,41 @@ TEST_F(GenerateWindowTest, AnUneditedOutputIsSavedAsTheCommandLineMakesIt) {
     const QByteArray expected = ReadAll(made);
     ASSERT_FALSE(expected.isEmpty());
     EXPECT_TRUE(ReadAll(saved) == expected);
+}
+
+// The demo project as it is (examples/demo): for every template in use, the window saves the
+// very bytes that kartolist-cli generate makes.
+TEST_F(GenerateWindowTest, TheDemoProjectsLettersAreTheCommandLinesBytes) {
+    const QString cli = qEnvironmentVariable("KARTOLIST_CLI");
+    if (cli.isEmpty())
+        GTEST_SKIP() << "KARTOLIST_CLI is not set (run through ctest)";
+    const QString project = m_app.Project().WriteDemoProject();
+    ASSERT_FALSE(project.isEmpty());
+    TForm_GenerujRTF& window = Open(project);
+    QStringList templates;
+    m_app.Session().Document().Parcels().TemplatesInUse(templates);
+    ASSERT_FALSE(templates.isEmpty());
+    for (qsizetype i = 0; i < templates.size(); ++i) {
+        const QString& reference = templates.at(i);
+        SCOPED_TRACE(reference.toStdString());
+        window.Generate(reference);
+        WaitForPreview();
+        const QString saved = m_app.Project().FilePath(QStringLiteral("window%1.rtf").arg(i));
+        Dialogs().QueueFile(saved);
+        ASSERT_TRUE(window.aZapiszExecute());
+
+        const QString made = m_app.Project().FilePath(QStringLiteral("cli%1.rtf").arg(i));
+        QProcess process;
+        process.start(cli, {QStringLiteral("generate"), project, QStringLiteral("--template"),
+                            reference, QStringLiteral("-o"), made, QStringLiteral("--dnia"),
+                            kToday.toString(QStringLiteral("dd.MM.yyyy"))});
+        ASSERT_TRUE(process.waitForStarted()) << cli.toStdString();
+        ASSERT_TRUE(process.waitForFinished(60000));
+        ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        const QByteArray expected = ReadAll(made);
+        ASSERT_FALSE(expected.isEmpty());
+        EXPECT_TRUE(ReadAll(saved) == expected);
+    }
 }
 
 // The edited preview is written through the rich-text bridge: LibreOffice prints the edit, and
@@ -256,12 +274,13 @@ TEST_F(GenerateWindowTest, AnEditedOutputPrintsWithTheEditAndOneLetterPerPage) {
     QTextCursor cursor(re1->document());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(QStringLiteral(" Dopisekgeodety"));
-    const QString saved = m_home.filePath(QStringLiteral("edited.rtf"));
+    const QString saved = m_app.Project().FilePath(QStringLiteral("edited.rtf"));
     Dialogs().QueueFile(saved);
     ASSERT_TRUE(window.aZapiszExecute());
     EXPECT_NE(ReadAll(saved), window.Output());
 
-    const QList<LibreOffice::Result> printed = LibreOffice::ConvertToPdf({saved}, m_home.path());
+    const QList<LibreOffice::Result> printed =
+        LibreOffice::ConvertToPdf({saved}, m_app.Project().Home());
     ASSERT_EQ(printed.size(), 1);
     ASSERT_TRUE(printed[0].Ok()) << printed[0].error.toStdString();
     const QStringList pages = LibreOffice::PdfPageTexts(printed[0].output);
@@ -304,7 +323,7 @@ TEST_F(GenerateWindowTest, TheSaveDialogProposesTheNameOfTemplateAndWork) {
 }
 
 TEST_F(GenerateWindowTest, ARunWithoutAddresseesStillSavesADocument) {
-    const QString path = m_home.filePath(QStringLiteral("p.ktl"));
+    const QString path = m_app.Project().FilePath(QStringLiteral("p.ktl"));
     {
         IniFile project(path);
         project.WriteString(QStringLiteral("Dane"), QStringLiteral("PlikGML"),
@@ -315,7 +334,7 @@ TEST_F(GenerateWindowTest, ARunWithoutAddresseesStillSavesADocument) {
     TForm_GenerujRTF& window = Open(path);
     window.Generate(kNotice);
     EXPECT_TRUE(Enabled("aZapisz"));
-    const QString saved = m_home.filePath(QStringLiteral("empty.rtf"));
+    const QString saved = m_app.Project().FilePath(QStringLiteral("empty.rtf"));
     Dialogs().QueueFile(saved);
     ASSERT_TRUE(window.aZapiszExecute());
     EXPECT_TRUE(ReadAll(saved).startsWith("{\\rtf"));
@@ -345,7 +364,7 @@ TEST_F(GenerateWindowTest, AFailedWriteIsShownAndKeepsTheOutputUnsaved) {
     TForm_GenerujRTF& window = Open(WriteProject(kNotice, kNotice));
     window.Generate(kNotice);
     Dialogs().AcceptErrors(true);
-    Dialogs().QueueFile(m_home.filePath(QStringLiteral("no-such-folder/out.rtf")));
+    Dialogs().QueueFile(m_app.Project().FilePath(QStringLiteral("no-such-folder/out.rtf")));
     EXPECT_FALSE(window.aZapiszExecute());
     EXPECT_TRUE(window.IsChanged());
     ASSERT_FALSE(Dialogs().shown.empty());
@@ -357,7 +376,7 @@ TEST_F(GenerateWindowTest, OtworzRtfOpensTheSavedFileAndIsRemembered) {
     TForm_GenerujRTF& window = Open(WriteProject(kNotice, kNotice));
     window.Generate(kNotice);
     Find<QCheckBox>("cbxOtworzRTF")->setChecked(true);
-    const QString saved = m_home.filePath(QStringLiteral("open.rtf"));
+    const QString saved = m_app.Project().FilePath(QStringLiteral("open.rtf"));
     Dialogs().QueueFile(saved);
     ASSERT_TRUE(window.aZapiszExecute());
     ASSERT_EQ(opened.opened.size(), 1);
@@ -379,7 +398,7 @@ TEST_F(GenerateWindowTest, OpcjeOpensTheGenerationPageAndInstrukcjaThisWindowsHe
     TForm_GenerujRTF& window = Open(WriteProject(kNotice, kNotice));
     QString page;
     QTimer::singleShot(0, &window, [&page, this] {
-        auto* options = m_windows->Form_1KTL().findChild<TForm_Opcje*>();
+        auto* options = m_app.Main().findChild<TForm_Opcje*>();
         ASSERT_NE(options, nullptr);
         page = options->findChild<QStackedWidget*>(QStringLiteral("PageControl1"))
                    ->currentWidget()

@@ -1,5 +1,5 @@
 #include "core/ParcelList.h"
-#include "core/ParcelSource.h"
+#include "support/core/FakeParcelSource.h"
 #include "ui/main/AddresseeGridModel.h"
 #include "ui/main/ParcelGridModel.h"
 
@@ -10,15 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class QuietSource : public ParcelSource {
-public:
-    void OtworzDokumentGML(const QString&, bool) override {}
-    QString NazwaObrebu(const QString&) override { return QStringLiteral("Obręb 5"); }
-    QString TestujDzialke(const QString& id) override {
-        return id.endsWith(u'9') ? QStringLiteral("Nie znaleziono działki. Brak JRG") : QString();
-    }
-};
 
 struct ShownCase {
     const char16_t* stored;
@@ -45,7 +36,10 @@ TEST(ParcelGridModelTest, TextsColoursAndHintsOfTheRows) {
     ASSERT_TRUE(letter.open(QIODevice::WriteOnly));
     letter.write("{\\rtf1 A}");
     letter.close();
-    QuietSource source;
+    FakeParcelSource source;
+    source.precincts.insert(QStringLiteral("146502_8.0005"), QStringLiteral("Obręb 5"));
+    source.verdicts.insert(QStringLiteral("146502_8.0005.129"),
+                           QStringLiteral("Nie znaleziono działki. Brak JRG"));
     ParcelList parcels(source, templates.path() + u'/');
     ParcelGridModel model(parcels);
     EXPECT_EQ(model.rowCount(), 1); // the blank row of an empty list

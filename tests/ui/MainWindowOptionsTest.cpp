@@ -1,10 +1,12 @@
 #include "LocalHttpsServer.h"
 #include "UrlRecorder.h"
+#include "core/AppSession.h"
 #include "core/UpdateCheck.h"
 #include "core/WebAddresses.h"
 #include "services/IniFile.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestPaths.h"
+#include "support/ui/AppFixture.h"
 #include "ui/AppWindows.h"
 #include "ui/about/Unit_OProgramie.h"
 #include "ui/main/AddresseeGridModel.h"
@@ -37,33 +39,25 @@ namespace {
 // start-up, in a settings folder of their own.
 class MainWindowOptionsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(m_home.isValid());
-        qputenv("KARTOLIST_HOME", m_home.path().toUtf8());
-    }
-    void TearDown() override {
-        m_windows.reset();
-        qunsetenv("KARTOLIST_HOME");
-    }
+    void SetUp() override { ASSERT_TRUE(m_app.Project().IsValid()); }
 
-    QString SettingsPath() const { return m_home.filePath(QStringLiteral("Kartolist.ini")); }
+    QString SettingsPath() const { return m_app.Project().SettingsPath(); }
     void WriteSetting(const QString& section, const QString& key, const QString& value) {
-        IniFile settings(SettingsPath());
-        settings.WriteString(section, key, value);
+        m_app.Project().WriteSetting(section, key, value);
     }
     // Shows the main window; the start-up timer is left to the test.
-    TForm_1KTL& Show() {
-        m_windows = std::make_unique<AppWindows>(QStringList());
-        m_windows->Form_1KTL().show();
-        return m_windows->Form_1KTL();
+    TForm_1KTL& Show() { return m_app.Show(); }
+    TForm_Aktualizacje& Updates() { return m_app.Windows().Form_Aktualizacje(); }
+    AppSession& Session() { return m_app.Session(); }
+    // The automatic update check would ask the maker's server; these tests stay offline.
+    void NoAutomaticCheck() {
+        UpdateSettings update = Session().Update();
+        update.SprAkualCoDni = 0;
+        Session().SetUpdate(update);
     }
-    TForm_Aktualizacje& Updates() { return m_windows->Form_Aktualizacje(); }
-    void FireStart() {
-        QMetaObject::invokeMethod(
-            m_windows->Form_1KTL().findChild<QTimer*>(QStringLiteral("TimerStart")), "timeout");
-    }
+    void FireStart() { m_app.FireStart(); }
     void Trigger(const char* action) {
-        m_windows->Form_1KTL().findChild<QAction*>(QString::fromLatin1(action))->trigger();
+        m_app.Main().findChild<QAction*>(QString::fromLatin1(action))->trigger();
     }
 
     // Confirms the options window (opened by the command) after the edit.
@@ -77,14 +71,12 @@ protected:
         Trigger("aOpcje");
     }
 
-    QTemporaryDir m_home;
-    ScriptedDialogsScope m_dialogs;
-    std::unique_ptr<AppWindows> m_windows;
+    AppFixture m_app;
 };
 
 TEST_F(MainWindowOptionsTest, OptionsOpenOnTheFirstPageAndTheSettingsAreWrittenAtOnce) {
     Show();
-    Updates().Settings().SprAkualCoDni = 0;
+    NoAutomaticCheck();
     FireStart();
     QString page;
     QTimer::singleShot(0, qApp, [&page] {
@@ -100,10 +92,9 @@ TEST_F(MainWindowOptionsTest, OptionsOpenOnTheFirstPageAndTheSettingsAreWrittenA
     });
     Trigger("aOpcje");
     EXPECT_EQ(page, u"tsOgolne");
-    TForm_1KTL& window = m_windows->Form_1KTL();
-    EXPECT_FALSE(window.General().AutoPlik);
-    EXPECT_EQ(window.Generate().Miejscowosc, u"Łódź");
-    EXPECT_EQ(window.FunGML().ZmianaDanych().NazwaA, u"GMINA");
+    EXPECT_FALSE(Session().General().AutoPlik);
+    EXPECT_EQ(Session().Generate().Miejscowosc, u"Łódź");
+    EXPECT_EQ(Session().Reader().ZmianaDanych().NazwaA, u"GMINA");
     const IniFile settings(SettingsPath());
     EXPECT_FALSE(settings.ReadBool(QStringLiteral("Ogolne"), QStringLiteral("AutoPlik"), true));
     EXPECT_EQ(
@@ -117,7 +108,7 @@ TEST_F(MainWindowOptionsTest, OptionsOpenOnTheFirstPageAndTheSettingsAreWrittenA
 }
 
 TEST_F(MainWindowOptionsTest, TheNextLookupUsesTheNewOwnerDataReplacement) {
-    const QString project = m_home.filePath(QStringLiteral("praca.ktl"));
+    const QString project = m_app.Project().FilePath(QStringLiteral("praca.ktl"));
     {
         IniFile file(project);
         IniFile::BatchUpdate batch(file);
@@ -130,11 +121,8 @@ TEST_F(MainWindowOptionsTest, TheNextLookupUsesTheNewOwnerDataReplacement) {
         batch.Commit();
     }
     const auto start = [this, &project] {
-        m_windows = std::make_unique<AppWindows>(QStringList{project});
-        m_windows->Form_1KTL().show();
-        Updates().Settings().SprAkualCoDni = 0;
-        FireStart();
-        return m_windows->Form_1KTL().findChild<QTableView*>(QStringLiteral("SG2"))->model();
+        m_app.Start({project});
+        return m_app.Main().findChild<QTableView*>(QStringLiteral("SG2"))->model();
     };
     const auto firstAddressee = [](QAbstractItemModel* model, int column) {
         return model->index(0, column).data().toString();
@@ -151,17 +139,16 @@ TEST_F(MainWindowOptionsTest, TheNextLookupUsesTheNewOwnerDataReplacement) {
         form.findChild<QLineEdit*>(QStringLiteral("AdvEdit4"))->setText(QStringLiteral("00-001 B"));
     });
     // The next lookup in this run: the parcel row is left and comes back.
-    auto* parcels = m_windows->Form_1KTL().findChild<QTableView*>(QStringLiteral("SG1"));
+    auto* parcels = m_app.Main().findChild<QTableView*>(QStringLiteral("SG1"));
     parcels->setCurrentIndex(parcels->model()->index(1, 1));
     parcels->setCurrentIndex(parcels->model()->index(0, 1));
     QMetaObject::invokeMethod(
-        m_windows->Form_1KTL().findChild<QTimer*>(QStringLiteral("TimerWczytajWlascicieli")),
-        "timeout");
+        m_app.Main().findChild<QTimer*>(QStringLiteral("TimerWczytajWlascicieli")), "timeout");
     EXPECT_EQ(firstAddressee(addressees, AddresseeGridModel::ColNazwa), u"ZARZĄD");
     EXPECT_EQ(firstAddressee(addressees, AddresseeGridModel::ColAdres), u"ul. A 1, 00-001 B");
 
     // And in the next run, from the settings file.
-    m_windows.reset();
+    m_app.Close();
     addressees = start();
     ASSERT_GT(addressees->rowCount(), 0);
     EXPECT_EQ(firstAddressee(addressees, AddresseeGridModel::ColNazwa), u"ZARZĄD");
@@ -177,9 +164,9 @@ TEST_F(MainWindowOptionsTest, TheUpdateSettingsAreReadAtTheFirstShow) {
     WriteSetting(QStringLiteral("Adresy"), QStringLiteral("AdresPomocy"),
                  QStringLiteral("https://pomoc.example.com/"));
     Show();
-    EXPECT_EQ(Updates().Settings().SprAkualCoDni, 30);
-    EXPECT_EQ(Updates().Settings().OstData, 46001);
-    EXPECT_EQ(Updates().Settings().AdresWersji, u"https://127.0.0.1:1/w.txt");
+    EXPECT_EQ(Session().Update().SprAkualCoDni, 30);
+    EXPECT_EQ(Session().Update().OstData, 46001);
+    EXPECT_EQ(Session().Update().AdresWersji, u"https://127.0.0.1:1/w.txt");
     UrlRecorder browser;
     Trigger("aInstrukcja");
     Trigger("aProgramyNaZamowienie");
@@ -200,7 +187,7 @@ TEST_F(MainWindowOptionsTest, TheStartUpCheckRunsBehindTheStartUpDocument) {
     Updates().Client().SetExtraCaCertificates(LocalHttpsServer::TestCa());
     FireStart();
     // The start-up document is open before the server has answered.
-    EXPECT_EQ(m_windows->Form_1KTL().Document().PlikProjektu, u"Nowy");
+    EXPECT_EQ(m_app.Main().Document().PlikProjektu, u"Nowy");
     EXPECT_TRUE(Updates().Client().IsBusy());
     EXPECT_FALSE(Updates().isVisible());
     bool ended = false;
@@ -211,7 +198,7 @@ TEST_F(MainWindowOptionsTest, TheStartUpCheckRunsBehindTheStartUpDocument) {
               u"Pobierz instalator");
     Updates().close();
 
-    ASSERT_TRUE(m_windows->Form_1KTL().close());
+    ASSERT_TRUE(m_app.Main().close());
     const IniFile settings(SettingsPath());
     EXPECT_EQ(
         settings.ReadInteger(QStringLiteral("TForm_Aktualizacje"), QStringLiteral("OstData"), 0),
@@ -220,7 +207,7 @@ TEST_F(MainWindowOptionsTest, TheStartUpCheckRunsBehindTheStartUpDocument) {
 
 TEST_F(MainWindowOptionsTest, SprawdzAktualizacjeShowsTheWindowChecking) {
     Show();
-    Updates().Settings().SprAkualCoDni = 0;
+    NoAutomaticCheck();
     FireStart();
     EXPECT_FALSE(Updates().Client().IsBusy());
     Trigger("aAktualizacje");

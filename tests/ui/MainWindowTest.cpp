@@ -1,8 +1,10 @@
 #include "FindChild.h"
+#include "core/AppSession.h"
 #include "services/IniFile.h"
 #include "services/Unit_DM.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestPaths.h"
+#include "support/ui/AppFixture.h"
 #include "ui/AppWindows.h"
 #include "ui/dialogs/QtDialogs.h"
 #include "ui/main/AddresseeGridModel.h"
@@ -40,57 +42,37 @@ namespace {
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(m_home.isValid());
-        qputenv("KARTOLIST_HOME", m_home.path().toUtf8());
+        ASSERT_TRUE(m_app.Project().IsValid());
         Dialogs().AcceptErrors(false);
     }
-    void TearDown() override {
-        if (m_window)
-            m_window->Document().SetZmiany(false);
-        m_windows.reset();
-        qunsetenv("KARTOLIST_HOME");
-    }
 
-    ScriptedDialogs& Dialogs() { return m_dialogs.Scripted(); }
-    QString Home() const { return m_home.path() + u'/'; }
-    QString SettingsPath() const { return Home() + QStringLiteral("Kartolist.ini"); }
+    ScriptedDialogs& Dialogs() { return m_app.Dialogs(); }
+    QString Home() const { return m_app.Project().Home(); }
+    QString SettingsPath() const { return m_app.Project().SettingsPath(); }
+    AppSession& Session() { return m_app.Session(); }
 
     // A project of two parcels of the EGiB 1.10 fixture, in the temporary folder.
     QString WriteProject(const QString& name) {
-        const QString path = m_home.filePath(name);
-        IniFile project(path);
-        IniFile::BatchUpdate batch(project);
-        project.WriteString(QStringLiteral("Dane"), QStringLiteral("PlikGML"),
-                            TestPaths::Data() + QStringLiteral("gml/egib110.gml"));
-        project.WriteString(QStringLiteral("Dane"), QStringLiteral("IdRoboty"),
-                            QStringLiteral("R1"));
-        project.WriteString(QStringLiteral("Dzialki"), QStringLiteral("D1"),
-                            QStringLiteral("226101_1.0002.10/1¦KW1¦"));
-        project.WriteString(QStringLiteral("Dzialki"), QStringLiteral("S2"),
-                            QStringLiteral("226101_1.0002.11¦¦"));
-        batch.Commit();
-        return path;
+        return m_app.Project().WriteProject(
+            name, TestPaths::Data() + QStringLiteral("gml/egib110.gml"),
+            {{QStringLiteral("IdRoboty"), QStringLiteral("R1")}},
+            {{QStringLiteral("D1"), QStringLiteral("226101_1.0002.10/1¦KW1¦")},
+             {QStringLiteral("S2"), QStringLiteral("226101_1.0002.11¦¦")}});
     }
 
     void WriteSetting(const QString& section, const QString& key, const QString& value) {
-        IniFile settings(SettingsPath());
-        settings.WriteString(section, key, value);
+        m_app.Project().WriteSetting(section, key, value);
     }
 
     // Creates and shows the window; the start-up timer is left to the test.
     TForm_1KTL& Show(const QStringList& arguments = {}) {
-        m_windows = std::make_unique<AppWindows>(arguments);
-        m_window = &m_windows->Form_1KTL();
-        m_window->show();
+        m_window = &m_app.Show(arguments);
         return *m_window;
     }
 
     // Shows the window and opens the start-up document at once.
     TForm_1KTL& Start(const QStringList& arguments = {}) {
-        Show(arguments);
-        // The automatic update check would ask the maker's server; these tests stay offline.
-        m_windows->Form_Aktualizacje().Settings().SprAkualCoDni = 0;
-        Fire("TimerStart");
+        m_window = &m_app.Start(arguments);
         return *m_window;
     }
 
@@ -108,9 +90,7 @@ protected:
     }
     bool Enabled(const char* action) { return Find<QAction>(action)->isEnabled(); }
 
-    QTemporaryDir m_home;
-    ScriptedDialogsScope m_dialogs;
-    std::unique_ptr<AppWindows> m_windows;
+    AppFixture m_app;
     TForm_1KTL* m_window = nullptr;
 };
 
@@ -250,7 +230,7 @@ TEST_F(MainWindowTest, TheRealQuestionOffersTakNieAnuluj) {
 }
 
 TEST_F(MainWindowTest, AddresseesAreListedWhenTheRowRests) {
-    TForm_1KTL& window = Start({WriteProject(QStringLiteral("a.ktl"))});
+    Start({WriteProject(QStringLiteral("a.ktl"))});
     auto* sg1 = Find<QTableView>("SG1");
     auto* sg2 = Find<QTableView>("SG2");
     const int firstRowOwners = sg2->model()->rowCount();
@@ -265,7 +245,7 @@ TEST_F(MainWindowTest, AddresseesAreListedWhenTheRowRests) {
     EXPECT_FALSE(Find<QTimer>("TimerWczytajWlascicieli")->isActive());
 
     TWlascList expected;
-    window.FunGML().WczytajWlascicieli(expected, QStringLiteral("226101_1.0002.10/1"));
+    Session().Reader().WczytajWlascicieli(expected, QStringLiteral("226101_1.0002.10/1"));
     ASSERT_EQ(int(expected.size()), firstRowOwners);
     const QModelIndex name = sg2->model()->index(0, AddresseeGridModel::ColNazwa);
     EXPECT_EQ(name.data().toString(), expected.at(0).Nazwa);
@@ -279,7 +259,7 @@ TEST_F(MainWindowTest, SettingsAreWrittenAtCloseAndReadAtTheNextStart) {
         Start({project});
         Find<QTableView>("SG1")->setColumnWidth(4, 250);
         ASSERT_TRUE(m_window->close());
-        m_windows.reset();
+        m_app.Close();
         m_window = nullptr;
     }
     IniFile settings(SettingsPath());
@@ -306,7 +286,7 @@ TEST_F(MainWindowTest, CancelledCloseKeepsTheWindowAndWritesNothing) {
 
 TEST_F(MainWindowTest, CloseEmptiesTheTemporaryFolder) {
     Start();
-    QFile left(m_window->Folders().temp + QStringLiteral("pozostalosc.rtf"));
+    QFile left(Session().Folders().temp + QStringLiteral("pozostalosc.rtf"));
     ASSERT_TRUE(left.open(QIODevice::WriteOnly));
     left.close();
     ASSERT_TRUE(m_window->close());
@@ -368,7 +348,7 @@ TEST_F(MainWindowTest, ChoosingAGmlFileAsksForTheDefaultAndReReadsTheParcels) {
     ASSERT_EQ(Dialogs().shown.size(), 1u);
     EXPECT_EQ(Dialogs().shown[0].request.content, u"Ustawić wybrany plik GML jako domyślny?");
     EXPECT_EQ(Dialogs().shown[0].request.instruction, u"dwie_dzialki.gml");
-    EXPECT_EQ(window.General().DefPlikGML, gml);
+    EXPECT_EQ(Session().General().DefPlikGML, gml);
     EXPECT_EQ(window.Document().PlikGML, gml);
     EXPECT_TRUE(window.Document().Zmiany());
     EXPECT_EQ(Find<QTableView>("SG1")->model()->rowCount(), 2); // read again from the file
@@ -517,6 +497,36 @@ TEST_F(MainWindowTest, APickedTemplateMarksModifiedOnlyWhenItChanges) {
     EXPECT_EQ(picker->currentItem(), picker->ItemOfReference(QStringLiteral("Gmina\\B.rtf")));
 }
 
+// The picker reads the library again whenever it drops down: a template saved after the start
+// is offered, a deleted one is not.
+TEST_F(MainWindowTest, ThePickerOffersWhatTheTemplatesFolderHoldsWhenItDropsDown) {
+    ProjectFixture& project = m_app.Project();
+    ASSERT_TRUE(project.WriteTemplate(QStringLiteral("A.rtf")));
+    Start({WriteProject(QStringLiteral("a.ktl"))});
+    auto* sg1 = Find<QTableView>("SG1");
+    auto* picker = Find<TemplatePicker>("TemplatePicker");
+    const auto dropDown = [&] {
+        const QModelIndex cell = sg1->model()->index(0, ParcelGridModel::ColWzor);
+        QTest::mouseClick(sg1->viewport(), Qt::LeftButton, {},
+                          TemplateCellDelegate::ButtonRect(sg1->visualRect(cell)).center());
+        ASSERT_TRUE(picker->isVisible());
+    };
+    const QString added = QStringLiteral("Gmina\\Nowy.rtf");
+
+    dropDown();
+    EXPECT_NE(picker->ItemOfReference(QStringLiteral("A.rtf")), nullptr);
+    EXPECT_EQ(picker->ItemOfReference(added), nullptr);
+    picker->hide();
+
+    ASSERT_TRUE(project.WriteTemplate(QStringLiteral("Gmina/Nowy.rtf")));
+    ASSERT_TRUE(QFile::remove(project.TemplatesFolder() + QStringLiteral("A.rtf")));
+    dropDown();
+    EXPECT_NE(picker->ItemOfReference(added), nullptr);
+    EXPECT_EQ(picker->ItemOfReference(QStringLiteral("A.rtf")), nullptr);
+    picker->hide();
+    EXPECT_TRUE(Dialogs().shown.empty());
+}
+
 TEST_F(MainWindowTest, RecentFilesDropDownShowsAndOpensTheProjects) {
     const QString a = WriteProject(QStringLiteral("a.ktl"));
     const QString b = WriteProject(QStringLiteral("b.ktl"));
@@ -662,7 +672,7 @@ TEST_F(MainWindowTest, YesWithACancelledSaveDialogStillGoesOn) {
 }
 
 TEST_F(MainWindowTest, TheContextMenuListsPendingAddresseesAtOnce) {
-    TForm_1KTL& window = Start({WriteProject(QStringLiteral("a.ktl"))});
+    Start({WriteProject(QStringLiteral("a.ktl"))});
     auto* sg1 = Find<QTableView>("SG1");
     auto* sg2 = Find<QTableView>("SG2");
     ASSERT_EQ(sg1->currentIndex().row(), 0);
@@ -678,7 +688,7 @@ TEST_F(MainWindowTest, TheContextMenuListsPendingAddresseesAtOnce) {
     EXPECT_EQ(sg1->currentIndex().row(), 1);
     EXPECT_FALSE(Find<QTimer>("TimerWczytajWlascicieli")->isActive());
     TWlascList expected;
-    window.FunGML().WczytajWlascicieli(expected, QStringLiteral("226101_1.0002.11"));
+    Session().Reader().WczytajWlascicieli(expected, QStringLiteral("226101_1.0002.11"));
     ASSERT_GT(expected.size(), 0);
     EXPECT_EQ(sg2->model()->rowCount(), int(expected.size()));
     EXPECT_TRUE(usunEnabled);

@@ -1,11 +1,8 @@
 #include "FindChild.h"
 #include "UrlRecorder.h"
-#include "core/GeneralSettings.h"
-#include "core/GenerateSettings.h"
-#include "core/UpdateSettings.h"
-#include "core/WebAddresses.h"
-#include "gml/Unit_FunGML.h"
+#include "core/AppSession.h"
 #include "support/ScriptedDialogs.h"
+#include "support/core/ProjectFixture.h"
 #include "ui/options/PageTreeDelegate.h"
 #include "ui/options/Unit_Opcje.h"
 #include "widgets/TemplateComboBox.h"
@@ -35,23 +32,29 @@ namespace {
 class OpcjeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(m_templates.isValid());
-        ASSERT_TRUE(QDir(m_templates.path()).mkpath(QStringLiteral("Podziały")));
-        for (const char* name : {"Pouczenie.rtf", "Podziały/Zawiadomienie.rtf"}) {
-            QFile file(m_templates.filePath(QString::fromUtf8(name)));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write("{\\rtf1 x}");
-        }
-        general.DefPlikGML = QStringLiteral("/dane/obręb.gml");
-        general.AutoPlik = true;
-        update.SprAkualCoDni = 7;
-        generate.Miejscowosc = QStringLiteral("Zgierz");
-        generate.DolaczajDokum = QStringLiteral("Pouczenie.rtf");
-        generate.DodajPustyDokum = false;
-        reader.UstawZmianeDanych({QStringLiteral("SKARB PAŃSTWA"), QStringLiteral("Starosta"),
-                                  QStringLiteral("ul. Długa 1"), QStringLiteral("95-100 Zgierz")});
-        form.SetHolders(
-            {&general, &update, &generate, &reader, m_templates.path() + u'/', &addresses});
+        ASSERT_TRUE(m_project.IsValid());
+        for (const char* name : {"Pouczenie.rtf", "Podziały/Zawiadomienie.rtf"})
+            ASSERT_TRUE(m_project.WriteTemplate(QString::fromUtf8(name)));
+        SetAutoPlik(true);
+        GeneralSettings newGeneral = general;
+        newGeneral.DefPlikGML = QStringLiteral("/dane/obręb.gml");
+        session.SetGeneral(newGeneral);
+        UpdateSettings newUpdate = update;
+        newUpdate.SprAkualCoDni = 7;
+        session.SetUpdate(newUpdate);
+        GenerateSettings newGenerate = generate;
+        newGenerate.Miejscowosc = QStringLiteral("Zgierz");
+        newGenerate.DolaczajDokum = QStringLiteral("Pouczenie.rtf");
+        newGenerate.DodajPustyDokum = false;
+        session.SetGenerate(newGenerate);
+        session.SetZmianaDanych({QStringLiteral("SKARB PAŃSTWA"), QStringLiteral("Starosta"),
+                                 QStringLiteral("ul. Długa 1"), QStringLiteral("95-100 Zgierz")});
+    }
+    // The value the main window holds, changed through the session as it is changed.
+    void SetAutoPlik(bool autoPlik) {
+        GeneralSettings newGeneral = general;
+        newGeneral.AutoPlik = autoPlik;
+        session.SetGeneral(newGeneral);
     }
     void TearDown() override {
         if (form.isVisible())
@@ -75,13 +78,14 @@ protected:
     TemplateComboBox* Picker() { return Find<TemplateComboBox>("AdvTreeComboBox1"); }
 
     ScriptedDialogsScope m_dialogs;
-    QTemporaryDir m_templates;
-    GeneralSettings general;
-    UpdateSettings update;
-    GenerateSettings generate;
-    TFunGML reader;
-    WebAddresses addresses;
-    TForm_Opcje form;
+    ProjectFixture m_project;
+    AppSession session{m_project.Folders()};
+    // The session's values, as the options window gives them back.
+    const GeneralSettings& general = session.General();
+    const UpdateSettings& update = session.Update();
+    const GenerateSettings& generate = session.Generate();
+    const TFunGML& reader = session.Reader();
+    TForm_Opcje form{session};
 };
 
 struct PageCase {
@@ -259,7 +263,7 @@ TEST_F(OpcjeTest, AChangeAsksOnCloseAndTheAnswerDecides) {
     };
     for (const AnswerCase& c : cases) {
         SCOPED_TRACE(c.name);
-        general.AutoPlik = true;
+        SetAutoPlik(true);
         Dialogs().shown.clear();
         Open();
         Find<QCheckBox>("CheckBox1")->click();
@@ -352,7 +356,9 @@ TEST_F(OpcjeTest, TheGmlBrowseStartsAtTheCurrentFile) {
 }
 
 TEST_F(OpcjeTest, TheHelpButtonOpensTheOptionsHelpPage) {
-    addresses.AdresPomocy = QStringLiteral("https://pomoc.example.com/k/");
+    session.Settings().WriteString(QStringLiteral("Adresy"), QStringLiteral("AdresPomocy"),
+                                   QStringLiteral("https://pomoc.example.com/k/"));
+    session.ReadAddresses();
     UrlRecorder browser;
     Open();
     Find<QPushButton>("btnInstrukcja")->click();

@@ -1,9 +1,11 @@
 #include "FindChild.h"
+#include "core/AppSession.h"
 #include "core/ProjectDocument.h"
 #include "services/IniFile.h"
 #include "services/Unit_DM.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestPaths.h"
+#include "support/ui/AppFixture.h"
 #include "ui/AppWindows.h"
 #include "ui/main/ParcelGridModel.h"
 #include "ui/main/Unit_1KTL.h"
@@ -62,8 +64,7 @@ public Q_SLOTS:
 class ParcelWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(m_home.isValid());
-        qputenv("KARTOLIST_HOME", m_home.path().toUtf8());
+        ASSERT_TRUE(m_app.Project().IsValid());
         // Some parcels of the fixture hold shares the reader reports.
         Dialogs().AcceptErrors(true);
         ASSERT_TRUE(QDir(Home()).mkpath(QStringLiteral("Wzory/Gmina")));
@@ -74,23 +75,19 @@ protected:
         }
     }
     void TearDown() override {
-        if (m_main)
-            m_main->Document().SetZmiany(false);
         if (m_form)
             m_form->hide();
-        m_windows.reset();
-        qunsetenv("KARTOLIST_HOME");
     }
 
-    ScriptedDialogs& Dialogs() { return m_dialogs.Scripted(); }
-    QString Home() const { return m_home.path() + u'/'; }
+    ScriptedDialogs& Dialogs() { return m_app.Dialogs(); }
+    QString Home() const { return m_app.Project().Home(); }
     QString SettingsPath() const { return Home() + QStringLiteral("Kartolist.ini"); }
 
     // A project on the owners fixture: parcel 15 divided with template A.rtf, and a parcel
     // that the file does not hold.
     QString WriteProject(const QString& gml = TestPaths::Data() +
                                               QStringLiteral("gml/owners.gml")) {
-        const QString path = m_home.filePath(QStringLiteral("p.ktl"));
+        const QString path = m_app.Project().FilePath(QStringLiteral("p.ktl"));
         IniFile project(path);
         IniFile::BatchUpdate batch(project);
         project.WriteString(QStringLiteral("Dane"), QStringLiteral("PlikGML"), gml);
@@ -103,12 +100,8 @@ protected:
     }
 
     void StartMain(const QString& project = {}) {
-        m_windows =
-            std::make_unique<AppWindows>(QStringList{project.isEmpty() ? WriteProject() : project});
-        m_main = &m_windows->Form_1KTL();
-        m_main->show();
-        QMetaObject::invokeMethod(m_main->findChild<QTimer*>(QStringLiteral("TimerStart")),
-                                  "timeout");
+        m_main = &m_app.Show({project.isEmpty() ? WriteProject() : project});
+        m_app.FireStart();
         m_main->Document().SetZmiany(false);
     }
 
@@ -117,7 +110,7 @@ protected:
     TForm_Dzialki& Open() {
         if (!m_main)
             StartMain();
-        m_form = &m_windows->Form_Dzialki();
+        m_form = &m_app.Windows().Form_Dzialki();
         m_form->Prepare();
         m_form->show();
         QApplication::setActiveWindow(m_form);
@@ -212,9 +205,7 @@ protected:
         return items.isEmpty() ? nullptr : items.first();
     }
 
-    QTemporaryDir m_home;
-    ScriptedDialogsScope m_dialogs;
-    std::unique_ptr<AppWindows> m_windows;
+    AppFixture m_app;
     TForm_1KTL* m_main = nullptr;
     TForm_Dzialki* m_form = nullptr;
 };
@@ -556,7 +547,7 @@ TEST_F(ParcelWindowTest, AddresseesAreListedOnlyForTheRowThatRests) {
     // Listed at once for the first row when the window shows.
     EXPECT_EQ(Grid()->currentIndex().row(), 0);
     TWlascList first;
-    m_main->FunGML().WczytajWlascicieli(first, kPrefix + QStringLiteral("12/3"));
+    m_app.Session().Reader().WczytajWlascicieli(first, kPrefix + QStringLiteral("12/3"));
     ASSERT_GT(first.size(), 0);
     EXPECT_EQ(sg2->model()->rowCount(), int(first.size()));
 
@@ -565,7 +556,7 @@ TEST_F(ParcelWindowTest, AddresseesAreListedOnlyForTheRowThatRests) {
     EXPECT_EQ(sg2->model()->rowCount(), 0);
     Fire("TimerWczytajWlascicieli");
     TWlascList last;
-    m_main->FunGML().WczytajWlascicieli(last, kPrefix + QStringLiteral("20"));
+    m_app.Session().Reader().WczytajWlascicieli(last, kPrefix + QStringLiteral("20"));
     ASSERT_EQ(sg2->model()->rowCount(), int(last.size()));
     for (int row = 0; row < int(last.size()); ++row) {
         EXPECT_EQ(sg2->model()->index(row, 1).data().toString(), last.at(row).Nazwa);
@@ -723,7 +714,7 @@ TEST_F(ParcelWindowTest, SettingsAreWrittenAndReadBack) {
         Find<QSplitter>("Splitter1")->setSizes({500, 480});
         form.close();
         ASSERT_TRUE(m_main->close());
-        m_windows.reset();
+        m_app.Close();
         m_main = nullptr;
         m_form = nullptr;
     }
@@ -803,9 +794,9 @@ class RealExportTest : public ParcelWindowTest,
 TEST_P(RealExportTest, ParcelsAreMarkedFilteredAndTheirAddresseesListed) {
     KL_REQUIRE_SHARED(GetParam());
     StartMain(WriteProject(TestPaths::Shared() + QString::fromLatin1(GetParam())));
-    ASSERT_TRUE(m_main->FunGML().DokumentOtwarty());
+    ASSERT_TRUE(m_app.Session().Reader().DokumentOtwarty());
     TDzialki parcels;
-    m_main->FunGML().WczytajDzialki(parcels);
+    m_app.Session().Reader().WczytajDzialki(parcels);
     ASSERT_FALSE(parcels.isEmpty());
     Open();
     ASSERT_EQ(Grid()->model()->rowCount(), parcels.size());
@@ -825,7 +816,7 @@ TEST_P(RealExportTest, ParcelsAreMarkedFilteredAndTheirAddresseesListed) {
     if (Find<QTimer>("TimerWczytajWlascicieli")->isActive())
         Fire("TimerWczytajWlascicieli");
     TWlascList owners;
-    m_main->FunGML().WczytajWlascicieli(owners, last.Id);
+    m_app.Session().Reader().WczytajWlascicieli(owners, last.Id);
     auto* addressees = Find<QTableView>("SG2")->model();
     ASSERT_EQ(addressees->rowCount(), int(owners.size()));
     if (!owners.isEmpty()) {

@@ -5,6 +5,7 @@
 // options-window.png and the update window, waiting for the server, as update-window.png. Run it
 // with QT_QPA_PLATFORM=offscreen for the same pictures on every machine.
 #include "core/AppInfo.h"
+#include "core/AppSession.h"
 #include "ui/AppWindows.h"
 #include "ui/generate/Unit_GenerujRTF.h"
 #include "ui/main/Unit_1KTL.h"
@@ -63,12 +64,15 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: kartolist-screenshot FOLDER [PROJECT.ktl]\n");
         return 2;
     }
-    AppWindows windows(arguments.mid(1));
+    AppSession session;
+    AppWindows windows(session, arguments.mid(1));
     TForm_1KTL& main = windows.Form_1KTL();
     main.show();
     main.resize(1100, 640);
     // A picture needs no answer from the maker's server.
-    windows.Form_Aktualizacje().Settings().SprAkualCoDni = 0;
+    UpdateSettings update = session.Update();
+    update.SprAkualCoDni = 0;
+    session.SetUpdate(update);
     if (auto* timer = main.findChild<QTimer*>(QStringLiteral("TimerStart")))
         QMetaObject::invokeMethod(timer, "timeout");
     main.findChild<QTableView*>(QStringLiteral("SG1"))->setFocus();
@@ -76,7 +80,7 @@ int main(int argc, char* argv[]) {
     const QString folder = arguments.first();
     if (!Save(main, folder, "main-window.png"))
         return 1;
-    if (main.FunGML().DokumentOtwarty()) {
+    if (session.Reader().DokumentOtwarty()) {
         TForm_Dzialki& parcels = windows.Form_Dzialki();
         parcels.Prepare();
         parcels.show();

@@ -1,7 +1,7 @@
 #include "ui/generate/Unit_GenerujRTF.h"
 
-#include "core/ProjectDocument.h"
-#include "letters/LetterAssembly.h"
+#include "core/AppSession.h"
+#include "letters/LetterRun.h"
 #include "letters/OutputFileName.h"
 #include "richtext/RichTextCharacterFormat.h"
 #include "richtext/RichTextExport.h"
@@ -63,8 +63,9 @@ QToolButton* AddButton(QToolBar* bar, QAction* action, const char* name) {
 
 } // namespace
 
-TForm_GenerujRTF::TForm_GenerujRTF(QWidget* parent)
-    : QDialog(parent), m_preview(new OutputPreview(this)) {
+TForm_GenerujRTF::TForm_GenerujRTF(AppSession& session, QWidget* parent)
+    : QDialog(parent), m_session(session), m_settings(session.Generate()),
+      m_preview(new OutputPreview(this)) {
     setObjectName(QStringLiteral("TForm_GenerujRTF"));
     setWindowTitle(QStringLiteral("Generuj plik RTF"));
     setSizeGripEnabled(true);
@@ -89,18 +90,12 @@ TForm_GenerujRTF::TForm_GenerujRTF(QWidget* parent)
     layout->addWidget(RE1, 1);
     CreateStatusBar();
     connect(m_preview, &OutputPreview::Ready, this, &TForm_GenerujRTF::ShowPreview);
+    connect(&m_session, &AppSession::GenerateSettingsChanged, this,
+            [this] { m_settings = m_session.Generate(); });
     resize(kDesignedClientSize);
 }
 
 TForm_GenerujRTF::~TForm_GenerujRTF() = default;
-
-void TForm_GenerujRTF::SetProject(ProjectDocument& document, AddresseeLoader loadAddressees,
-                                  QString templatesFolder, const GenerateSettings& settings) {
-    m_document = &document;
-    m_loadAddressees = std::move(loadAddressees);
-    m_templatesFolder = std::move(templatesFolder);
-    m_settings = &settings;
-}
 
 // --- Building the window -----------------------------------------------------------------
 
@@ -220,10 +215,8 @@ void TForm_GenerujRTF::EmptyOutput() {
 
 void TForm_GenerujRTF::FillTemplateMenu() {
     popmenuGeneruj->clear();
-    if (!m_document)
-        return;
     QStringList templates;
-    m_document->Parcels().TemplatesInUse(templates);
+    m_session.Document().Parcels().TemplatesInUse(templates);
     for (const QString& reference : std::as_const(templates)) {
         QAction* item = popmenuGeneruj->addAction(AppIcons::Icon(QStringLiteral("document")),
                                                   MenuCaption(reference));
@@ -233,7 +226,7 @@ void TForm_GenerujRTF::FillTemplateMenu() {
 }
 
 void TForm_GenerujRTF::Generate(const QString& reference) {
-    if (m_busy || !m_document)
+    if (m_busy)
         return;
     BusyCursor busy;
     m_generated = false;
@@ -247,18 +240,14 @@ void TForm_GenerujRTF::Generate(const QString& reference) {
 
     QStringList warnings;
     const bool made = ShowingFailure([this, &reference, &warnings] {
-        LetterAssembly assembly(m_templatesFolder, m_settings ? *m_settings : GenerateSettings(),
-                                m_loadAddressees);
-        if (m_today.isValid())
-            assembly.SetToday(m_today);
-        TDzialki parcels;
-        m_document->Parcels().ParcelsOfTemplate(reference, parcels);
-        const WorkParameters work{m_document->IdRoboty, m_document->Data, m_document->Godz};
-        m_output = assembly.GenerateForTemplate(
-            reference, parcels, work,
-            {[this](int count) { StartProgress(count); },
-             [this](int position) { StepProgress(position); },
-             [&warnings](const QString& warning) { warnings.append(warning); }});
+        LetterRunInputs inputs = LetterRunInputs::OfSession(m_session);
+        inputs.settings = m_settings;
+        inputs.today = m_today;
+        m_output =
+            LetterRun::Letters(m_session.Document(), reference, inputs,
+                               {[this](int count) { StartProgress(count); },
+                                [this](int position) { StepProgress(position); },
+                                [&warnings](const QString& warning) { warnings.append(warning); }});
     });
     m_running = false;
     // A failed run stops where it was; its commands stay off until the window is shown again.
@@ -345,7 +334,7 @@ void TForm_GenerujRTF::RefreshCommands() {
 // --- Saving ---------------------------------------------------------------------------------
 
 QString TForm_GenerujRTF::ProposedFileName() const {
-    return ProposedOutputFileName(m_currentTemplate, m_document ? m_document->IdRoboty : QString());
+    return ProposedOutputFileName(m_currentTemplate, m_session.Document().IdRoboty);
 }
 
 // The run's own bytes, unless the user edited the preview: then the preview written as RTF.

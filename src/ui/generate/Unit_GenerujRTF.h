@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/GenerateSettings.h"
-#include "letters/TemplateParcels.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -10,9 +9,9 @@
 
 #include <functional>
 
+class AppSession;
 class IniFile;
 class OutputPreview;
-class ProjectDocument;
 class QAction;
 class QCheckBox;
 class QLabel;
@@ -22,21 +21,18 @@ class QTextDocument;
 class QTextEdit;
 class QToolButton;
 
-// The generate window: the letters of one template of the project made, shown and saved as
-// an RTF file. The run is the letter assembly of the command line on the GUI thread, with the
-// window's events processed between letters; the preview is read off the GUI thread. What is
-// saved is the run's own output, unless the user edited it in the preview.
+// The generate window: the letters of one template of the session's project made, shown and
+// saved as an RTF file. The run is the letter run of the command line on the GUI thread, with
+// the window's events processed between letters; the preview is read off the GUI thread. What
+// is saved is the run's own output, unless the user edited it in the preview. The generation
+// options are a copy of the session's, renewed whenever the session announces a change.
 class TForm_GenerujRTF : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TForm_GenerujRTF(QWidget* parent = nullptr);
+    explicit TForm_GenerujRTF(AppSession& session, QWidget* parent = nullptr);
     ~TForm_GenerujRTF() override;
 
-    // What the runs work on; set once by the main window. settings: the generation options'
-    // holder, read at every run.
-    void SetProject(ProjectDocument& document, AddresseeLoader loadAddressees,
-                    QString templatesFolder, const GenerateSettings& settings);
     // Opens the options window at its page for this window; the main window sets it.
     void SetOpenOptions(std::function<void()> openOptions) {
         m_openOptions = std::move(openOptions);
@@ -91,10 +87,8 @@ private:
     void aOpcjeExecute();
     void aInstrukcjaExecute();
 
-    ProjectDocument* m_document = nullptr;
-    AddresseeLoader m_loadAddressees;
-    QString m_templatesFolder;
-    const GenerateSettings* m_settings = nullptr;
+    AppSession& m_session;
+    GenerateSettings m_settings;
     std::function<void()> m_openOptions;
     std::function<QString()> m_helpPage;
     QDate m_today;

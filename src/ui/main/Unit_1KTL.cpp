@@ -1,6 +1,7 @@
 #include "ui/main/Unit_1KTL.h"
 
 #include "core/AppInfo.h"
+#include "core/AppSession.h"
 #include "core/VersionInfo.h"
 #include "services/Guarded.h"
 #include "services/KError.h"
@@ -61,11 +62,8 @@ void SetDesignedWidths(QTableView* grid, std::initializer_list<std::pair<int, in
 
 } // namespace
 
-TForm_1KTL::TForm_1KTL(QStringList arguments, QWidget* parent)
-    : QMainWindow(parent), m_folders(AppFolders::FixAndCreate()),
-      m_settings(m_folders.SettingsFilePath()), m_source(m_reader),
-      m_document(m_source, m_folders.templates), m_file(m_document, m_recentFiles),
-      m_commands(m_document, m_file), m_arguments(std::move(arguments)) {
+TForm_1KTL::TForm_1KTL(AppSession& session, QStringList arguments, QWidget* parent)
+    : QMainWindow(parent), m_session(session), m_arguments(std::move(arguments)) {
     setObjectName(QStringLiteral("TForm_1KTL"));
     setWindowIcon(AppIcons::Icon(QStringLiteral("landscape")));
     ConnectCommands();
@@ -81,7 +79,11 @@ TForm_1KTL::TForm_1KTL(QStringList arguments, QWidget* parent)
     connect(m_startTimer, &QTimer::timeout, this, &TForm_1KTL::TimerStartTimer);
 
     resize(1000, 620);
-    setWindowTitle(m_document.Caption());
+    setWindowTitle(m_session.Document().Caption());
+}
+
+ProjectDocument& TForm_1KTL::Document() {
+    return m_session.Document();
 }
 
 TForm_1KTL::~TForm_1KTL() {
@@ -112,7 +114,7 @@ void TForm_1KTL::ConnectCommands() {
 }
 
 QWidget* TForm_1KTL::CreateGrids() {
-    m_parcelModel = new ParcelGridModel(m_document.Parcels(), this);
+    m_parcelModel = new ParcelGridModel(m_session.Document().Parcels(), this);
     SG1 = GridLook::MakeGrid("SG1", m_parcelModel, this);
     // Shift+click or Shift+arrows extend the selection over several rows for "Kopiuj".
     SG1->setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -135,6 +137,7 @@ QWidget* TForm_1KTL::CreateGrids() {
     connect(templateCells, &TemplateCellDelegate::ButtonClicked, this,
             &TForm_1KTL::SG1_OnTemplateButton);
     m_templatePicker = new TemplatePicker(this);
+    m_templatePicker->SetLibrary(&m_session.Templates());
     m_templatePicker->hide();
     connect(m_templatePicker, &TemplatePicker::Picked, this, &TForm_1KTL::TemplatePickerPicked);
     connect(m_templatePicker, &TemplatePicker::ClosedUp, this, &TForm_1KTL::TemplatePickerClosedUp);
@@ -256,10 +259,12 @@ void TForm_1KTL::CreateStatusBar() {
 }
 
 void TForm_1KTL::ConnectDocument() {
-    connect(&m_document, &ProjectDocument::ZmianyChanged, this, &TForm_1KTL::RefreshCommands);
-    connect(&m_document, &ProjectDocument::BusyChanged, this, &TForm_1KTL::RefreshCommands);
+    connect(&m_session.Document(), &ProjectDocument::ZmianyChanged, this,
+            &TForm_1KTL::RefreshCommands);
+    connect(&m_session.Document(), &ProjectDocument::BusyChanged, this,
+            &TForm_1KTL::RefreshCommands);
     // Whichever command reads or makes a document, the hourglass shows while it works.
-    connect(&m_document, &ProjectDocument::BusyChanged, this, [](bool busy) {
+    connect(&m_session.Document(), &ProjectDocument::BusyChanged, this, [](bool busy) {
         if (busy)
             QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         else
@@ -281,73 +286,72 @@ void TForm_1KTL::Connect(QAction* action, void (TForm_1KTL::*command)()) {
 
 void TForm_1KTL::aNowyExecute() {
     BusyCursor busy;
-    m_commands.New(m_general.DefPlikGML);
+    m_session.Commands().New(m_session.General().DefPlikGML);
     AfterDocumentChanged();
 }
 
 void TForm_1KTL::aOtworzExecute() {
-    if (m_commands.Open())
+    if (m_session.Commands().Open())
         AfterDocumentChanged();
 }
 
 void TForm_1KTL::aZapiszExecute() {
-    m_commands.Save();
+    m_session.Commands().Save();
 }
 
 void TForm_1KTL::aZapiszJakoExecute() {
-    m_commands.SaveAs();
+    m_session.Commands().SaveAs();
 }
 
 void TForm_1KTL::SetForms(TForm_OProgramie* oProgramie, TForm_Parametry* parametry) {
     m_formOProgramie = oProgramie;
     m_formParametry = parametry;
-    parametry->SetHelpPage([this] { return m_addresses.HelpPage(QStringLiteral("parametry")); });
+    parametry->SetHelpPage(
+        [this] { return m_session.Addresses().HelpPage(QStringLiteral("parametry")); });
 }
 
 void TForm_1KTL::SetGenerateForm(TForm_GenerujRTF* generujRTF) {
     m_formGenerujRTF = generujRTF;
-    generujRTF->SetProject(
-        m_document,
-        [this](TWlascList& list, const QString& parcelId) {
-            m_reader.WczytajWlascicieli(list, parcelId);
-        },
-        m_folders.templates, m_generate);
-    generujRTF->SetHelpPage([this] { return m_addresses.HelpPage(QStringLiteral("generujrtf")); });
+    generujRTF->SetHelpPage(
+        [this] { return m_session.Addresses().HelpPage(QStringLiteral("generujrtf")); });
     generujRTF->SetOpenOptions([this] { OpenOptionsAt(QStringLiteral("tsGenRTF")); });
 }
 
 // The work parameters: true when confirmed with OK; a change marks the document modified.
 bool TForm_1KTL::EditParameters() {
-    if (!m_formParametry || !m_formParametry->ShowModal(m_document))
+    if (!m_formParametry || !m_formParametry->ShowModal(m_session.Document()))
         return false;
     if (m_formParametry->Changed())
-        m_document.MarkModified();
+        m_session.Document().MarkModified();
     return true;
 }
 
 void TForm_1KTL::aPlikGMLExecute() {
-    const QFileInfo current(m_document.PlikGML);
+    const QFileInfo current(m_session.Document().PlikGML);
     const QString path = DM().CurrentDialogs().ChooseFile(
         {QStringLiteral("Plik GML"),
-         m_document.PlikGML.isEmpty() ? QString() : current.absolutePath(), current.fileName(),
-         QStringLiteral("Pliki GML|*.gml|Wszystkie pliki|*.*"), false});
+         m_session.Document().PlikGML.isEmpty() ? QString() : current.absolutePath(),
+         current.fileName(), QStringLiteral("Pliki GML|*.gml|Wszystkie pliki|*.*"), false});
     if (path.isEmpty())
         return;
-    m_document.PlikGML = path;
+    m_session.Document().PlikGML = path;
     RefreshGmlLabel();
     {
         // A file that is not well-formed ends the command here: the label shows the new
         // file, the reader has none, and the parcels stay as they were.
         BusyCursor busy;
-        m_source.OtworzDokumentGML(path, true);
+        m_session.Source().OtworzDokumentGML(path, true);
     }
-    m_document.MarkModified();
-    if (m_general.DefPlikGML.isEmpty() &&
+    m_session.Document().MarkModified();
+    if (m_session.General().DefPlikGML.isEmpty() &&
         DM().TaskDialog(QStringLiteral("Ustawić wybrany plik GML jako domyślny?"),
-                        TaskIcon::Question, tbYes | tbNo, QFileInfo(path).fileName()) == mrYes)
-        m_general.DefPlikGML = m_document.PlikGML;
+                        TaskIcon::Question, tbYes | tbNo, QFileInfo(path).fileName()) == mrYes) {
+        GeneralSettings general = m_session.General();
+        general.DefPlikGML = m_session.Document().PlikGML;
+        m_session.SetGeneral(general);
+    }
     BusyCursor busy;
-    m_file.ReReadParcels();
+    m_session.File().ReReadParcels();
     AfterDocumentChanged();
 }
 
@@ -363,19 +367,16 @@ void TForm_1KTL::aGenerujRTFExecute() {
 void TForm_1KTL::aOProgramieExecute() {
     if (!m_formOProgramie)
         return;
-    m_formOProgramie->SetAddresses(m_addresses);
+    m_formOProgramie->SetAddresses(m_session.Addresses());
     m_formOProgramie->ShowModal();
 }
 
 void TForm_1KTL::SetOptionForms(TForm_Opcje* opcje, TForm_Aktualizacje* aktualizacje) {
     m_formOpcje = opcje;
     m_formAktualizacje = aktualizacje;
-    if (m_formOpcje)
-        m_formOpcje->SetHolders({&m_general, aktualizacje ? &aktualizacje->Settings() : nullptr,
-                                 &m_generate, &m_reader, m_folders.templates, &m_addresses});
 }
 
-// The options reach their holders on OK; the settings file gets them at once, whatever the
+// The options reach the session on OK; the settings file gets them at once, whatever the
 // answer, as it gets every setting.
 void TForm_1KTL::aOpcjeExecute() {
     OpenOptionsAt(QString());
@@ -396,11 +397,11 @@ void TForm_1KTL::aAktualizacjeExecute() {
 }
 
 void TForm_1KTL::aInstrukcjaExecute() {
-    WebBrowser::Open(m_addresses.HelpPage({}));
+    WebBrowser::Open(m_session.Addresses().HelpPage({}));
 }
 
 void TForm_1KTL::aProgramyNaZamowienieExecute() {
-    WebBrowser::Open(m_addresses.AdresProducenta);
+    WebBrowser::Open(m_session.Addresses().AdresProducenta);
 }
 
 // The parcels were marked in the selection window: the list is checked and the addressees of
@@ -410,12 +411,13 @@ void TForm_1KTL::aDzialkiExecute() {
         return;
     m_formDzialki->ShowModal();
     BusyCursor busy;
-    m_document.Parcels().Check();
+    m_session.Document().Parcels().Check();
     AfterDocumentChanged();
 }
 
 void TForm_1KTL::popmenuOtworzPopup() {
-    const std::vector<RecentFiles::MenuEntry> entries = m_recentFiles.Menu(m_document.PlikProjektu);
+    const std::vector<RecentFiles::MenuEntry> entries =
+        m_session.Recent().Menu(m_session.Document().PlikProjektu);
     const QList<QAction*> items = m_actions.RecentEntries();
     for (int i = 0; i < items.size() && i < int(entries.size()); ++i) {
         items[i]->setText(entries[size_t(i)].path);
@@ -427,7 +429,7 @@ void TForm_1KTL::popmenuOtworzPopup() {
 
 void TForm_1KTL::OpenRecent(const QString& path) {
     BusyCursor busy;
-    m_commands.OpenRecent(path);
+    m_session.Commands().OpenRecent(path);
     AfterDocumentChanged();
 }
 
@@ -441,7 +443,7 @@ void TForm_1KTL::SG1_OnContextMenu(const QPoint& position) {
         TimerWczytajWlascicieli->stop();
         ListAddressees(m_addresseeRow);
     }
-    const bool entry = m_document.Parcels().IsEntry(SG1->currentIndex().row());
+    const bool entry = m_session.Document().Parcels().IsEntry(SG1->currentIndex().row());
     pmUsunDzialke->setEnabled(entry);
     pmUsunWszystkie->setEnabled(entry);
     pmKopiuj->setEnabled(entry && SG1->selectionModel()->hasSelection());
@@ -481,19 +483,19 @@ void TForm_1KTL::pmKopiujClick(QTableView* grid) {
 
 void TForm_1KTL::pmUsunDzialkeClick() {
     const int row = SG1->currentIndex().row();
-    if (!m_document.Parcels().IsEntry(row))
+    if (!m_session.Document().Parcels().IsEntry(row))
         return;
-    m_document.Parcels().RemoveAt(row);
-    MakeRowCurrent(std::min(row, m_document.Parcels().RowCount() - 1));
+    m_session.Document().Parcels().RemoveAt(row);
+    MakeRowCurrent(std::min(row, m_session.Document().Parcels().RowCount() - 1));
 }
 
 void TForm_1KTL::pmUsunWszystkieClick() {
-    if (!m_document.Parcels().IsEntry(SG1->currentIndex().row()))
+    if (!m_session.Document().Parcels().IsEntry(SG1->currentIndex().row()))
         return;
     if (DM().TaskDialog(QStringLiteral("Na pewno usunąć wszystkie działki z listy?"),
                         TaskIcon::Question, tbOK | tbCancel) != mrOK)
         return;
-    m_document.Parcels().RemoveAll();
+    m_session.Document().Parcels().RemoveAll();
     MakeRowCurrent(0);
 }
 
@@ -505,30 +507,32 @@ void TForm_1KTL::MakeRowCurrent(int row) {
 
 // --- The template of an entry ---------------------------------------------------------------
 
-void TForm_1KTL::FillTemplatePicker() {
-    RunCommand([this] { m_templatePicker->Fill(m_folders.templates); });
+void TForm_1KTL::RefreshTemplates() {
+    RunCommand([this] { m_session.Templates().Refresh(); });
 }
 
+// The library is read again first, so the picker offers what the folder holds now.
 void TForm_1KTL::SG1_OnTemplateButton(const QModelIndex& index) {
-    if (!m_document.Parcels().IsEntry(index.row()))
+    if (!m_session.Document().Parcels().IsEntry(index.row()))
         return;
     SG1->setCurrentIndex(index);
     m_pickRow = index.row();
+    RefreshTemplates();
     const QRect cell = SG1->visualRect(index);
     m_templatePicker->DropDown(QRect(SG1->viewport()->mapToGlobal(cell.topLeft()), cell.size()),
-                               m_document.Parcels().Entries()[m_pickRow].Wzor);
+                               m_session.Document().Parcels().Entries()[m_pickRow].Wzor);
 }
 
 // The document is modified only when the entry gets another template.
 void TForm_1KTL::TemplatePickerPicked(const QString& reference) {
-    m_document.Parcels().SetTemplateAt(m_pickRow, reference);
+    m_session.Document().Parcels().SetTemplateAt(m_pickRow, reference);
 }
 
 void TForm_1KTL::TemplatePickerClosedUp() {
     m_pickRow = -1;
     SG1->setFocus();
     RunCommand([this] {
-        m_document.Parcels().Check();
+        m_session.Document().Parcels().Check();
         ShowRemarks(SG1->currentIndex().row());
     });
 }
@@ -545,7 +549,7 @@ void TForm_1KTL::showEvent(QShowEvent* event) {
 
 void TForm_1KTL::OnFirstShow() {
     ShowRemarks(0);
-    FillTemplatePicker();
+    RefreshTemplates();
     ReadSettings();
     SG1->setFocus();
     RefreshCommands();
@@ -566,23 +570,24 @@ void TForm_1KTL::TimerStartTimer() {
 void TForm_1KTL::OpenStartDocument() {
     for (const QString& argument : std::as_const(m_arguments)) {
         if (QFileInfo(argument).isFile()) {
-            m_file.Read(QFileInfo(argument).absoluteFilePath());
+            m_session.File().Read(QFileInfo(argument).absoluteFilePath());
             AfterDocumentChanged();
             return;
         }
     }
-    if (m_general.AutoPlik && !m_general.OstatniPlik.isEmpty() &&
-        QFileInfo(m_general.OstatniPlik).isFile()) {
-        m_file.Read(m_general.OstatniPlik);
+    const GeneralSettings& general = m_session.General();
+    if (general.AutoPlik && !general.OstatniPlik.isEmpty() &&
+        QFileInfo(general.OstatniPlik).isFile()) {
+        m_session.File().Read(general.OstatniPlik);
     } else {
-        m_document.New(m_general.DefPlikGML);
+        m_session.Document().New(general.DefPlikGML);
     }
     AfterDocumentChanged();
 }
 
 void TForm_1KTL::closeEvent(QCloseEvent* event) {
     bool goOn = false;
-    RunCommand([this, &goOn] { goOn = m_commands.AskToSaveChanges(); });
+    RunCommand([this, &goOn] { goOn = m_session.Commands().AskToSaveChanges(); });
     if (!goOn) {
         event->ignore();
         return;
@@ -593,13 +598,13 @@ void TForm_1KTL::closeEvent(QCloseEvent* event) {
 
 void TForm_1KTL::CloseDown() {
     BusyCursor busy;
-    m_reader.ZamknijDokumentGML();
+    m_session.Reader().ZamknijDokumentGML();
     WriteSettings();
     EmptyTemporaryFolder();
 }
 
 void TForm_1KTL::EmptyTemporaryFolder() {
-    QDir folder(m_folders.temp);
+    QDir folder(m_session.Folders().temp);
     const QStringList files =
         folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString& name : files)
@@ -609,22 +614,22 @@ void TForm_1KTL::EmptyTemporaryFolder() {
 // --- The view of the document --------------------------------------------------------------
 
 void TForm_1KTL::RefreshCommands() {
-    setWindowTitle(m_document.Caption());
+    setWindowTitle(m_session.Document().Caption());
     RefreshGmlLabel();
-    const bool busy = m_document.Busy();
+    const bool busy = m_session.Document().Busy();
     for (QAction* action : m_actions.Commands())
         action->setEnabled(!busy);
     if (busy)
         return;
-    m_actions.aZapisz->setEnabled(m_document.Zmiany());
-    m_actions.aDzialki->setEnabled(m_reader.DokumentOtwarty());
-    m_actions.aGenerujRTF->setEnabled(m_document.Parcels().IsEntry(0) &&
-                                      !m_document.PlikGML.isEmpty() &&
-                                      m_document.Parcels().RemarksCount() == 0);
+    m_actions.aZapisz->setEnabled(m_session.Document().Zmiany());
+    m_actions.aDzialki->setEnabled(m_session.Reader().DokumentOtwarty());
+    m_actions.aGenerujRTF->setEnabled(m_session.Document().Parcels().IsEntry(0) &&
+                                      !m_session.Document().PlikGML.isEmpty() &&
+                                      m_session.Document().Parcels().RemarksCount() == 0);
 }
 
 void TForm_1KTL::RefreshGmlLabel() {
-    const QString& path = m_document.PlikGML;
+    const QString& path = m_session.Document().PlikGML;
     QColor colour = Qt::red;
     if (path.isEmpty()) {
         LabelSB03->setText(QStringLiteral("Nie wybrano pliku GML"));
@@ -643,7 +648,7 @@ void TForm_1KTL::RefreshGmlLabel() {
 }
 
 void TForm_1KTL::ShowRemarks(int row) {
-    const ParcelList& parcels = m_document.Parcels();
+    const ParcelList& parcels = m_session.Document().Parcels();
     QPalette palette = Label01->palette();
     if (!parcels.IsEntry(row)) {
         Label01->clear();
@@ -674,11 +679,12 @@ void TForm_1KTL::TimerWczytajWlascicieliTimer() {
 
 void TForm_1KTL::ListAddressees(int row) {
     m_addresseeModel->Clear();
-    const ParcelList& parcels = m_document.Parcels();
-    if (!parcels.IsEntry(row) || parcels.Entries()[row].Id.isEmpty() || !m_reader.DokumentOtwarty())
+    const ParcelList& parcels = m_session.Document().Parcels();
+    if (!parcels.IsEntry(row) || parcels.Entries()[row].Id.isEmpty() ||
+        !m_session.Reader().DokumentOtwarty())
         return;
     TWlascList list;
-    m_reader.WczytajWlascicieli(list, parcels.Entries()[row].Id);
+    m_session.Reader().WczytajWlascicieli(list, parcels.Entries()[row].Id);
     m_addresseeModel->SetAddressees(list);
 }
 
@@ -704,45 +710,45 @@ void TForm_1KTL::FollowFocus() {
 // --- Settings ------------------------------------------------------------------------------
 
 void TForm_1KTL::ReadSettings() {
-    WindowSettings::ReadPlacement(*this, m_settings, kMainSection);
-    m_general = GeneralSettings::Read(m_settings);
-    WindowSettings::ReadSecondPane(*m_mainSplitter, m_settings, kMainSection,
+    WindowSettings::ReadPlacement(*this, m_session.Settings(), kMainSection);
+    m_session.ReadGeneral();
+    WindowSettings::ReadSecondPane(*m_mainSplitter, m_session.Settings(), kMainSection,
                                    QStringLiteral("PanelPrawySzer"));
-    WindowSettings::ReadSecondPane(*m_rightSplitter, m_settings, kMainSection,
+    WindowSettings::ReadSecondPane(*m_rightSplitter, m_session.Settings(), kMainSection,
                                    QStringLiteral("PanelUwagiWys"));
-    WindowSettings::ReadColumns(*SG1, kParcelColumns, m_settings, kMainSection);
-    WindowSettings::ReadColumns(*SG2, kAddresseeColumns, m_settings, kMainSection);
-    m_recentFiles.Read(m_settings);
-    m_reader.WczytajZmianeDanych(m_settings);
+    WindowSettings::ReadColumns(*SG1, kParcelColumns, m_session.Settings(), kMainSection);
+    WindowSettings::ReadColumns(*SG2, kAddresseeColumns, m_session.Settings(), kMainSection);
+    m_session.ReadRecent();
+    m_session.ReadZmianaDanych();
     if (m_formDzialki)
-        m_formDzialki->ReadSettings(m_settings);
-    m_generate = GenerateSettings::Read(m_settings);
-    m_addresses = WebAddresses::Read(m_settings);
-    if (m_formAktualizacje)
-        m_formAktualizacje->ReadSettings(m_settings);
+        m_formDzialki->ReadSettings(m_session.Settings());
+    m_session.ReadGenerate();
+    m_session.ReadAddresses();
+    m_session.ReadUpdate();
     if (m_formGenerujRTF)
-        m_formGenerujRTF->ReadSettings(m_settings);
+        m_formGenerujRTF->ReadSettings(m_session.Settings());
 }
 
 void TForm_1KTL::WriteSettings() {
-    IniFile::BatchUpdate batch(m_settings);
-    WindowSettings::WritePlacement(*this, m_settings, kMainSection);
-    m_general.OstatniPlik = m_document.PlikProjektu;
-    m_general.Write(m_settings);
-    WindowSettings::WriteSecondPane(*m_mainSplitter, m_settings, kMainSection,
+    IniFile::BatchUpdate batch(m_session.Settings());
+    WindowSettings::WritePlacement(*this, m_session.Settings(), kMainSection);
+    GeneralSettings general = m_session.General();
+    general.OstatniPlik = m_session.Document().PlikProjektu;
+    m_session.SetGeneral(general);
+    m_session.WriteGeneral();
+    WindowSettings::WriteSecondPane(*m_mainSplitter, m_session.Settings(), kMainSection,
                                     QStringLiteral("PanelPrawySzer"));
-    WindowSettings::WriteSecondPane(*m_rightSplitter, m_settings, kMainSection,
+    WindowSettings::WriteSecondPane(*m_rightSplitter, m_session.Settings(), kMainSection,
                                     QStringLiteral("PanelUwagiWys"));
-    WindowSettings::WriteColumns(*SG1, kParcelColumns, m_settings, kMainSection);
-    WindowSettings::WriteColumns(*SG2, kAddresseeColumns, m_settings, kMainSection);
-    m_recentFiles.Write(m_settings);
-    m_reader.ZapiszZmianeDanych(m_settings);
+    WindowSettings::WriteColumns(*SG1, kParcelColumns, m_session.Settings(), kMainSection);
+    WindowSettings::WriteColumns(*SG2, kAddresseeColumns, m_session.Settings(), kMainSection);
+    m_session.WriteRecent();
+    m_session.WriteZmianaDanych();
     if (m_formDzialki)
-        m_formDzialki->WriteSettings(m_settings);
-    m_generate.Write(m_settings);
-    if (m_formAktualizacje)
-        m_formAktualizacje->WriteSettings(m_settings);
+        m_formDzialki->WriteSettings(m_session.Settings());
+    m_session.WriteGenerate();
+    m_session.WriteUpdate();
     if (m_formGenerujRTF)
-        m_formGenerujRTF->WriteSettings(m_settings);
+        m_formGenerujRTF->WriteSettings(m_session.Settings());
     batch.Commit();
 }

@@ -1,16 +1,5 @@
 #pragma once
 
-#include "core/AppFolders.h"
-#include "core/FunGmlParcelSource.h"
-#include "core/GeneralSettings.h"
-#include "core/GenerateSettings.h"
-#include "core/ProjectCommands.h"
-#include "core/ProjectDocument.h"
-#include "core/ProjectFile.h"
-#include "core/RecentFiles.h"
-#include "core/WebAddresses.h"
-#include "gml/Unit_FunGML.h"
-#include "services/IniFile.h"
 #include "ui/main/MainWindowActions.h"
 
 #include <QMainWindow>
@@ -19,8 +8,10 @@
 #include <functional>
 
 class AddresseeGridModel;
+class AppSession;
 class CaptionPanel;
 class ParcelGridModel;
+class ProjectDocument;
 class QLabel;
 class QMenu;
 class QSplitter;
@@ -34,32 +25,26 @@ class TForm_Opcje;
 class TemplatePicker;
 class TForm_Parametry;
 
-// The main window: a view of the open project, its parcels and the addressees of the current
-// parcel, with every command of the program. It fixes the folders, owns the settings file,
-// the project document and the GML reader, and opens the start-up document 200 ms after it is
+// The main window: a view of the session's open project, its parcels and the addressees of
+// the current parcel, with every command of the program. It reads and writes every setting of
+// the program in the settings file's order, and opens the start-up document 200 ms after it is
 // first shown.
 class TForm_1KTL : public QMainWindow {
     Q_OBJECT
 
 public:
     // arguments: the command line without the program; the first existing file is opened.
-    explicit TForm_1KTL(QStringList arguments, QWidget* parent = nullptr);
+    TForm_1KTL(AppSession& session, QStringList arguments, QWidget* parent = nullptr);
     ~TForm_1KTL() override;
 
-    const AppFolders& Folders() const { return m_folders; }
-    IniFile& Settings() { return m_settings; }
-    ProjectDocument& Document() { return m_document; }
-    TFunGML& FunGML() { return m_reader; }
-    GeneralSettings& General() { return m_general; }
-    GenerateSettings& Generate() { return m_generate; }
-    const WebAddresses& Addresses() const { return m_addresses; }
-    const RecentFiles& Recent() const { return m_recentFiles; }
+    AppSession& Session() { return m_session; }
+    ProjectDocument& Document();
 
     // The windows that the commands open (created after this one).
     void SetForms(TForm_OProgramie* oProgramie, TForm_Parametry* parametry);
-    // The options window (given the holders of its values) and the update window.
+    // The options window and the update window.
     void SetOptionForms(TForm_Opcje* opcje, TForm_Aktualizacje* aktualizacje);
-    // The generate window, given the project, the reader and the generation options it uses.
+    // The generate window, given its help page and the way to the options.
     void SetGenerateForm(TForm_GenerujRTF* generujRTF);
     void SetFormDzialki(TForm_Dzialki* dzialki) { m_formDzialki = dzialki; }
 
@@ -111,7 +96,7 @@ private:
     void SG1_OnTemplateButton(const QModelIndex& index);
     void TemplatePickerPicked(const QString& reference);
     void TemplatePickerClosedUp();
-    void FillTemplatePicker();
+    void RefreshTemplates();
 
     void OnFirstShow();
     void TimerStartTimer();
@@ -128,17 +113,7 @@ private:
     void AfterDocumentChanged();
     void FollowFocus();
 
-    AppFolders m_folders;
-    IniFile m_settings;
-    TFunGML m_reader;
-    FunGmlParcelSource m_source;
-    ProjectDocument m_document;
-    RecentFiles m_recentFiles;
-    ProjectFile m_file;
-    ProjectCommands m_commands;
-    GeneralSettings m_general;
-    GenerateSettings m_generate;
-    WebAddresses m_addresses;
+    AppSession& m_session;
     MainWindowActions m_actions{*this};
     QStringList m_arguments;
     TForm_OProgramie* m_formOProgramie = nullptr;

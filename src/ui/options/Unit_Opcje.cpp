@@ -1,10 +1,6 @@
 #include "ui/options/Unit_Opcje.h"
 
-#include "core/GeneralSettings.h"
-#include "core/GenerateSettings.h"
-#include "core/UpdateSettings.h"
-#include "core/WebAddresses.h"
-#include "gml/Unit_FunGML.h"
+#include "core/AppSession.h"
 #include "services/Guarded.h"
 #include "services/Unit_DM.h"
 #include "ui/options/PageTreeDelegate.h"
@@ -43,8 +39,9 @@ QWidget* MakePage(const char* name, QGroupBox* group) {
 }
 } // namespace
 
-TForm_Opcje::TForm_Opcje(QWidget* parent)
-    : QDialog(parent), TV1(new QTreeWidget(this)), PageControl1(new QStackedWidget(this)),
+TForm_Opcje::TForm_Opcje(AppSession& session, QWidget* parent)
+    : QDialog(parent), m_session(session), TV1(new QTreeWidget(this)),
+      PageControl1(new QStackedWidget(this)),
       CheckBox1(new QCheckBox(QStringLiteral("Wczytaj ostatni plik"), this)),
       AdvSpinEdit1(new QSpinBox(this)), AdvEditBtn1(new QLineEdit(this)),
       AdvEdit5(new QLineEdit(this)), AdvTreeComboBox1(new TemplateComboBox(this)),
@@ -80,6 +77,7 @@ TForm_Opcje::TForm_Opcje(QWidget* parent)
     layout->addLayout(pages, 1);
     layout->addLayout(DialogKit::ButtonRow(btnInstrukcja, {btnOK, btnAnuluj}));
     setFixedSize(694, 301);
+    AdvTreeComboBox1->SetLibrary(&m_session.Templates());
     ConnectChanges();
 }
 
@@ -205,7 +203,7 @@ void TForm_Opcje::showEvent(QShowEvent* event) {
     // A window brought back from the task bar keeps what the user typed.
     if (event->spontaneous())
         return;
-    AdvTreeComboBox1->Fill(m_holders.templatesFolder);
+    m_session.Templates().Refresh();
     CopyIn();
     m_changed = false;
     ShowStartPage();
@@ -245,42 +243,37 @@ void TForm_Opcje::reject() {
 // --- The values ----------------------------------------------------------------------------
 
 void TForm_Opcje::CopyIn() {
-    if (const GeneralSettings* general = m_holders.general) {
-        CheckBox1->setChecked(general->AutoPlik);
-        AdvEditBtn1->setText(general->DefPlikGML);
-    }
-    if (const UpdateSettings* update = m_holders.update)
-        AdvSpinEdit1->setValue(update->SprAkualCoDni);
-    if (const GenerateSettings* generate = m_holders.generate) {
-        AdvEdit5->setText(generate->Miejscowosc);
-        AdvTreeComboBox1->SetReference(generate->DolaczajDokum);
-        CheckBox2->setChecked(generate->DodajPustyDokum);
-    }
-    if (const TFunGML* reader = m_holders.reader) {
-        const TZmianaDanych& zmiana = reader->ZmianaDanych();
-        AdvEdit1->setText(zmiana.NazwaA);
-        AdvEdit2->setText(zmiana.NazwaB);
-        AdvEdit3->setText(zmiana.Adres1);
-        AdvEdit4->setText(zmiana.Adres2);
-    }
+    const GeneralSettings& general = m_session.General();
+    CheckBox1->setChecked(general.AutoPlik);
+    AdvEditBtn1->setText(general.DefPlikGML);
+    AdvSpinEdit1->setValue(m_session.Update().SprAkualCoDni);
+    const GenerateSettings& generate = m_session.Generate();
+    AdvEdit5->setText(generate.Miejscowosc);
+    AdvTreeComboBox1->SetReference(generate.DolaczajDokum);
+    CheckBox2->setChecked(generate.DodajPustyDokum);
+    const TZmianaDanych& zmiana = m_session.ZmianaDanych();
+    AdvEdit1->setText(zmiana.NazwaA);
+    AdvEdit2->setText(zmiana.NazwaB);
+    AdvEdit3->setText(zmiana.Adres1);
+    AdvEdit4->setText(zmiana.Adres2);
 }
 
 // In the order of the window's table, taken as typed (no trimming).
 void TForm_Opcje::CopyBack() {
-    if (GeneralSettings* general = m_holders.general)
-        general->AutoPlik = CheckBox1->isChecked();
-    if (UpdateSettings* update = m_holders.update)
-        update->SprAkualCoDni = AdvSpinEdit1->value();
-    if (GeneralSettings* general = m_holders.general)
-        general->DefPlikGML = AdvEditBtn1->text();
-    if (GenerateSettings* generate = m_holders.generate) {
-        generate->Miejscowosc = AdvEdit5->text();
-        generate->DolaczajDokum = AdvTreeComboBox1->Reference();
-        generate->DodajPustyDokum = CheckBox2->isChecked();
-    }
-    if (TFunGML* reader = m_holders.reader)
-        reader->UstawZmianeDanych(
-            {AdvEdit1->text(), AdvEdit2->text(), AdvEdit3->text(), AdvEdit4->text()});
+    GeneralSettings general = m_session.General();
+    general.AutoPlik = CheckBox1->isChecked();
+    UpdateSettings update = m_session.Update();
+    update.SprAkualCoDni = AdvSpinEdit1->value();
+    general.DefPlikGML = AdvEditBtn1->text();
+    GenerateSettings generate = m_session.Generate();
+    generate.Miejscowosc = AdvEdit5->text();
+    generate.DolaczajDokum = AdvTreeComboBox1->Reference();
+    generate.DodajPustyDokum = CheckBox2->isChecked();
+    m_session.SetGeneral(general);
+    m_session.SetUpdate(update);
+    m_session.SetGenerate(generate);
+    m_session.SetZmianaDanych(
+        {AdvEdit1->text(), AdvEdit2->text(), AdvEdit3->text(), AdvEdit4->text()});
 }
 
 // --- The page tree ---------------------------------------------------------------------------
@@ -322,7 +315,6 @@ void TForm_Opcje::AdvEditBtn1ClickBtn() {
 }
 
 void TForm_Opcje::btnInstrukcjaClick() {
-    const WebAddresses defaults;
-    const WebAddresses& addresses = m_holders.addresses ? *m_holders.addresses : defaults;
-    ShowingFailure([&addresses] { WebBrowser::Open(addresses.HelpPage(QStringLiteral("opcje"))); });
+    ShowingFailure(
+        [this] { WebBrowser::Open(m_session.Addresses().HelpPage(QStringLiteral("opcje"))); });
 }

@@ -3,8 +3,7 @@
 #include <QDialog>
 #include <QString>
 
-struct GeneralSettings;
-struct GenerateSettings;
+class AppSession;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -12,33 +11,19 @@ class QSpinBox;
 class QStackedWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
-class TFunGML;
 class TemplateComboBox;
-struct UpdateSettings;
-struct WebAddresses;
-
-// The values the options window edits live in the modules that use them; the window copies
-// them in when it is shown and back on OK. A holder left null is neither shown nor changed.
-struct OptionHolders {
-    GeneralSettings* general = nullptr;      // AutoPlik, DefPlikGML (main window)
-    UpdateSettings* update = nullptr;        // SprAkualCoDni (update window)
-    GenerateSettings* generate = nullptr;    // Miejscowosc, DolaczajDokum, DodajPustyDokum
-    TFunGML* reader = nullptr;               // the owner-data replacement
-    QString templatesFolder;                 // for the attached-document picker
-    const WebAddresses* addresses = nullptr; // the help page
-};
 
 // The options window: the user's settings that belong to no project, on three pages chosen
-// in a page tree. Only some controls mark the window changed (so closing it asks), and the
-// place name and the attached document are not among them: an edit of those alone is kept
-// by "OK" and dropped without a question by the close box.
+// in a page tree. It takes copies of the session's values when it is shown (AutoPlik,
+// DefPlikGML; SprAkualCoDni; Miejscowosc, DolaczajDokum, DodajPustyDokum; the owner-data
+// replacement) and gives them back through the session on OK. Only some controls mark the window
+// changed (so closing it asks), and the place name and the attached document are not among them: an
+// edit of those alone is kept by "OK" and dropped without a question by the close box.
 class TForm_Opcje : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TForm_Opcje(QWidget* parent = nullptr);
-
-    void SetHolders(const OptionHolders& holders) { m_holders = holders; }
+    explicit TForm_Opcje(AppSession& session, QWidget* parent = nullptr);
 
     // Opens modally at the page of that name ("tsGenRTF" for the letter generation), the
     // first page when no page has it; true when confirmed with "OK".
@@ -73,7 +58,7 @@ private:
     void btnInstrukcjaClick();
     void MarkChanged() { m_changed = true; }
 
-    OptionHolders m_holders;
+    AppSession& m_session;
     int m_startPage = 0;
     bool m_changed = false;
 

@@ -1,5 +1,6 @@
 #include "ui/parcels/Unit_Dzialki.h"
 
+#include "core/AppSession.h"
 #include "core/MakerInfo.h"
 #include "core/ProjectDocument.h"
 #include "gml/Unit_FunGML.h"
@@ -74,11 +75,9 @@ QToolButton* ActionButton(QAction* action, QWidget* parent) {
 
 } // namespace
 
-TForm_Dzialki::TForm_Dzialki(ProjectDocument& document, TFunGML& reader, QString templatesFolder,
-                             QWidget* parent)
-    : QDialog(parent), m_document(document), m_reader(reader),
-      m_templatesFolder(std::move(templatesFolder)), m_pickerWidth(kPickerWidth),
-      m_rightPanelWidth(kRightPanelWidth) {
+TForm_Dzialki::TForm_Dzialki(AppSession& session, QWidget* parent)
+    : QDialog(parent), m_session(session), m_document(session.Document()),
+      m_reader(session.Reader()), m_pickerWidth(kPickerWidth), m_rightPanelWidth(kRightPanelWidth) {
     setObjectName(QStringLiteral("TForm_Dzialki"));
     setWindowTitle(QStringLiteral("Działki"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -171,6 +170,7 @@ QWidget* TForm_Dzialki::CreateTopBar() {
     tcbWzorDomys->setMinimumWidth(kPickerMin);
     tcbWzorDomys->setMaximumWidth(kPickerMax);
     tcbWzorDomys->SetDropDownHeight(300);
+    tcbWzorDomys->SetLibrary(&m_session.Templates());
     label->setBuddy(tcbWzorDomys);
     connect(tcbWzorDomys, &TemplateComboBox::Picked, this, &TForm_Dzialki::tcbWzorDomysPicked);
 
@@ -232,6 +232,7 @@ QWidget* TForm_Dzialki::CreateGrids() {
     tcbWzorPisma = new TemplateComboBox(SG1->viewport());
     tcbWzorPisma->setObjectName(QStringLiteral("tcbWzorPisma"));
     tcbWzorPisma->setAccessibleName(QStringLiteral("Wzór pisma"));
+    tcbWzorPisma->SetLibrary(&m_session.Templates());
     tcbWzorPisma->hide();
     connect(tcbWzorPisma, &TemplateComboBox::Picked, this, [this] { m_picked = true; });
     connect(tcbWzorPisma, &TemplateComboBox::ClosedUp, this, &TForm_Dzialki::tcbWzorPismaClosedUp);
@@ -289,8 +290,7 @@ void TForm_Dzialki::Prepare() {
     LabelPlikGML->setText(QDir::toNativeSeparators(m_document.PlikGML));
     LabelPlikGML->setAccessibleName(LabelPlikGML->text());
     // The pickers report only the user's picks, so filling them changes nothing.
-    tcbWzorDomys->Fill(m_templatesFolder);
-    tcbWzorPisma->Fill(m_templatesFolder);
+    m_session.Templates().Refresh();
     tcbWzorDomys->SelectReference(m_document.Wzor);
     FillGrid();
     TimerWczytajWlascicieli->stop();

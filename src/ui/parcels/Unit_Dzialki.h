@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class AddresseeGridModel;
+class AppSession;
 class CaptionPanel;
 class FixedColumns;
 class GridFindBar;
@@ -27,15 +28,15 @@ class TForm_Dzialki : public QDialog {
     Q_OBJECT
 
 public:
-    TForm_Dzialki(ProjectDocument& document, TFunGML& reader, QString templatesFolder,
-                  QWidget* parent = nullptr);
+    explicit TForm_Dzialki(AppSession& session, QWidget* parent = nullptr);
     ~TForm_Dzialki() override;
 
     // Fills the window from the project and the GML file and shows it modally.
     int ShowModal();
     // What showing the window does before it appears: the filter cleared, the template
-    // pickers and the parcel grid filled, the addressees of the current row listed. A
-    // failure (a templates folder that cannot be listed) reaches the caller.
+    // library read again for the pickers, the parcel grid filled, the addressees of the
+    // current row listed. A failure (a templates folder that cannot be listed) reaches the
+    // caller.
     void Prepare();
 
     void ReadSettings(const IniFile& settings);
@@ -79,9 +80,9 @@ private:
     void aInstrukcjaExecute();
     void FollowFocus();
 
+    AppSession& m_session;
     ProjectDocument& m_document;
     TFunGML& m_reader;
-    QString m_templatesFolder;
 
     ParcelSelectionModel* m_parcelModel = nullptr;
     ParcelNumberFilter* m_filter = nullptr;

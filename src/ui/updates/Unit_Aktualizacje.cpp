@@ -1,9 +1,9 @@
 #include "ui/updates/Unit_Aktualizacje.h"
 
+#include "core/AppSession.h"
 #include "core/VersionInfo.h"
 #include "core/WebAddresses.h"
 #include "services/Guarded.h"
-#include "services/IniFile.h"
 #include "ui/updates/HttpsTextClient.h"
 #include "widgets/ActivityIndicator.h"
 #include "widgets/WebBrowser.h"
@@ -23,8 +23,8 @@ QString Escaped(const QString& text) {
 }
 } // namespace
 
-TForm_Aktualizacje::TForm_Aktualizacje(QWidget* parent)
-    : QDialog(parent),
+TForm_Aktualizacje::TForm_Aktualizacje(AppSession& session, QWidget* parent)
+    : QDialog(parent), m_session(session),
       m_runningVersion(VersionInfo::VersionText({}, QStringLiteral("FileVersion"))),
       m_client(new HttpsTextClient(this)), LinkLabel01(new QLabel(this)),
       AIndicator1(new ActivityIndicator(this)), AGButton1(new QPushButton(this)),
@@ -74,14 +74,6 @@ TForm_Aktualizacje::TForm_Aktualizacje(QWidget* parent)
 
 TForm_Aktualizacje::~TForm_Aktualizacje() = default;
 
-void TForm_Aktualizacje::ReadSettings(const IniFile& settings) {
-    m_settings = UpdateSettings::Read(settings);
-}
-
-void TForm_Aktualizacje::WriteSettings(IniFile& settings) const {
-    m_settings.Write(settings);
-}
-
 void TForm_Aktualizacje::ShowChecking(bool checking) {
     m_checking = checking;
     if (checking) {
@@ -112,7 +104,8 @@ void TForm_Aktualizacje::Timer1Timer() {
 }
 
 void TForm_Aktualizacje::AutomaticCheck() {
-    if (!UpdateCheck::AutomaticCheckDue(m_settings.SprAkualCoDni, m_settings.OstData,
+    if (!UpdateCheck::AutomaticCheckDue(m_session.Update().SprAkualCoDni,
+                                        m_session.Update().OstData,
                                         UpdateCheck::DayNumber(QDate::currentDate())))
         return;
     Check(true);
@@ -121,7 +114,7 @@ void TForm_Aktualizacje::AutomaticCheck() {
 void TForm_Aktualizacje::Check(bool automatic) {
     m_automatic = automatic;
     m_checking = true;
-    m_client->Get(QUrl(m_settings.AdresWersji));
+    m_client->Get(QUrl(m_session.Update().AdresWersji));
 }
 
 void TForm_Aktualizacje::CheckAnswered(const QByteArray& reply) {
@@ -132,9 +125,9 @@ void TForm_Aktualizacje::CheckAnswered(const QByteArray& reply) {
         newer = true;
         QString text = QStringLiteral("Są nowe aktualizacje do pobrania.");
         // A change-log address that is no web page is left out rather than offered.
-        if (WebAddresses::IsWebAddress(m_settings.AdresZmian))
+        if (WebAddresses::IsWebAddress(m_session.Update().AdresZmian))
             text += QStringLiteral("<br><br>Zobacz <a href=\"%1\">zmiany</a>.")
-                        .arg(m_settings.AdresZmian.toHtmlEscaped());
+                        .arg(m_session.Update().AdresZmian.toHtmlEscaped());
         ShowText(text);
         break;
     }
@@ -147,7 +140,9 @@ void TForm_Aktualizacje::CheckAnswered(const QByteArray& reply) {
     }
     if (answer.MovesOstData()) {
         m_strona = answer.Strona;
-        m_settings.OstData = UpdateCheck::DayNumber(QDate::currentDate());
+        UpdateSettings update = m_session.Update();
+        update.OstData = UpdateCheck::DayNumber(QDate::currentDate());
+        m_session.SetUpdate(update);
     }
     EndCheck(newer);
     Q_EMIT CheckEnded();

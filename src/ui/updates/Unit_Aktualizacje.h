@@ -1,13 +1,12 @@
 #pragma once
 
 #include "core/UpdateCheck.h"
-#include "core/UpdateSettings.h"
 
 #include <QDialog>
 
 class ActivityIndicator;
+class AppSession;
 class HttpsTextClient;
-class IniFile;
 class QAction;
 class QLabel;
 class QPushButton;
@@ -21,13 +20,10 @@ class TForm_Aktualizacje : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TForm_Aktualizacje(QWidget* parent = nullptr);
+    // The update settings (the interval, the day of the last answer, the addresses) are the
+    // session's; an answered check moves the day there.
+    explicit TForm_Aktualizacje(AppSession& session, QWidget* parent = nullptr);
     ~TForm_Aktualizacje() override;
-
-    // SprAkualCoDni and OstData live here between reading and writing the settings.
-    UpdateSettings& Settings() { return m_settings; }
-    void ReadSettings(const IniFile& settings);
-    void WriteSettings(IniFile& settings) const;
 
     HttpsTextClient& Client() { return *m_client; }
     // The version the answer is compared with: the program's file version unless set.
@@ -65,7 +61,7 @@ private:
     void aPobierzExecute();
     void LinkLabel01Click(const QString& link);
 
-    UpdateSettings m_settings;
+    AppSession& m_session;
     QString m_runningVersion;
     QString m_strona;
     bool m_checking = false;

@@ -6,8 +6,9 @@
 #include <QHash>
 #include <QStringList>
 
-// A GML reader for tests: precinct names by the first 13 characters of an identifier, and
-// every parcel found unless a verdict was given for it.
+// The GML reader of the tests that need none: precinct names by the first 13 characters of an
+// identifier, and every parcel found unless a verdict was given for it. Shared by the core,
+// letters and window suites.
 class FakeParcelSource : public ParcelSource {
 public:
     void OtworzDokumentGML(const QString& path, bool reportMissing) override {
