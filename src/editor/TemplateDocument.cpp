@@ -77,11 +77,8 @@ void TemplateDocument::Save() {
 }
 
 void TemplateDocument::Close() {
-    {
-        const QScopedValueRollback reading(m_reading, true);
-        m_text.clear(); // also the undo and redo steps and the document's own mark
-    }
     m_path.clear();
+    m_text.clear(); // also the undo and redo steps and the document's own mark
     SetModified(false);
     Q_EMIT Closed();
 }
