@@ -44,6 +44,22 @@ QByteArray ReadAll(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The letters of the project's template as kartolist-cli generate writes them to output;
+// empty (and a failure recorded) when the command fails.
+QByteArray CliLetters(const QString& cli, const QString& project, const QString& reference,
+                      const QString& output) {
+    QProcess process;
+    process.start(cli, {QStringLiteral("generate"), project, QStringLiteral("--template"),
+                        reference, QStringLiteral("-o"), output, QStringLiteral("--dnia"),
+                        kToday.toString(QStringLiteral("dd.MM.yyyy"))});
+    if (!process.waitForStarted() || !process.waitForFinished(60000)) {
+        ADD_FAILURE() << "kartolist-cli did not run: " << cli.toStdString();
+        return {};
+    }
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return process.exitCode() == 0 ? ReadAll(output) : QByteArray();
+}
+
 class GenerateWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -212,15 +228,8 @@ TEST_F(GenerateWindowTest, AnUneditedOutputIsSavedAsTheCommandLineMakesIt) {
     Dialogs().QueueFile(saved);
     ASSERT_TRUE(window.aZapiszExecute());
 
-    const QString made = m_app.Project().FilePath(QStringLiteral("cli.rtf"));
-    QProcess process;
-    process.start(cli, {QStringLiteral("generate"), project, QStringLiteral("--template"), kNotice,
-                        QStringLiteral("-o"), made, QStringLiteral("--dnia"),
-                        kToday.toString(QStringLiteral("dd.MM.yyyy"))});
-    ASSERT_TRUE(process.waitForStarted()) << cli.toStdString();
-    ASSERT_TRUE(process.waitForFinished(60000));
-    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    const QByteArray expected = ReadAll(made);
+    const QByteArray expected =
+        CliLetters(cli, project, kNotice, m_app.Project().FilePath(QStringLiteral("cli.rtf")));
     ASSERT_FALSE(expected.isEmpty());
     EXPECT_TRUE(ReadAll(saved) == expected);
 }
@@ -246,15 +255,8 @@ TEST_F(GenerateWindowTest, TheDemoProjectsLettersAreTheCommandLinesBytes) {
         Dialogs().QueueFile(saved);
         ASSERT_TRUE(window.aZapiszExecute());
 
-        const QString made = m_app.Project().FilePath(QStringLiteral("cli%1.rtf").arg(i));
-        QProcess process;
-        process.start(cli, {QStringLiteral("generate"), project, QStringLiteral("--template"),
-                            reference, QStringLiteral("-o"), made, QStringLiteral("--dnia"),
-                            kToday.toString(QStringLiteral("dd.MM.yyyy"))});
-        ASSERT_TRUE(process.waitForStarted()) << cli.toStdString();
-        ASSERT_TRUE(process.waitForFinished(60000));
-        ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-        const QByteArray expected = ReadAll(made);
+        const QByteArray expected = CliLetters(
+            cli, project, reference, m_app.Project().FilePath(QStringLiteral("cli%1.rtf").arg(i)));
         ASSERT_FALSE(expected.isEmpty());
         EXPECT_TRUE(ReadAll(saved) == expected);
     }
