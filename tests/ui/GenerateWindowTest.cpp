@@ -234,6 +234,17 @@ TEST_F(GenerateWindowTest, AnUneditedOutputIsSavedAsTheCommandLineMakesIt) {
     EXPECT_TRUE(ReadAll(saved) == expected);
 }
 
+// An option changed through the session after the window was made reaches the next run.
+TEST_F(GenerateWindowTest, TheNextRunUsesTheOptionsChangedMeanwhile) {
+    TForm_GenerujRTF& window = Open(WriteProject(kNotice, kNotice));
+    GenerateSettings generate = m_app.Session().Generate();
+    generate.Miejscowosc = QStringLiteral("Brzeziny Nowe");
+    m_app.Session().SetGenerate(generate);
+    window.Generate(kNotice);
+    ASSERT_TRUE(window.IsGenerated());
+    EXPECT_TRUE(window.Output().contains("Brzeziny Nowe"));
+}
+
 // The demo project as it is (examples/demo): for every template in use, the window saves the
 // very bytes that kartolist-cli generate makes.
 TEST_F(GenerateWindowTest, TheDemoProjectsLettersAreTheCommandLinesBytes) {
