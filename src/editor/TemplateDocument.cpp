@@ -4,6 +4,7 @@
 #include "richtext/RichTextImport.h"
 #include "services/FileIO.h"
 #include "services/KError.h"
+#include "services/TemplateBytes.h"
 
 #include <QDir>
 #include <QScopedValueRollback>
@@ -12,32 +13,14 @@ namespace {
 
 const QString kCaptionTitle = QStringLiteral("Edytor Wzorów Pism  -  [");
 
-// Control characters a text template may hold: tab, line feed, form feed, carriage return,
-// and the end-of-file mark of old DOS editors as the last byte. The letter run accepts the
-// same (letters/TemplateCheck).
-bool AllowedInText(const QByteArray& bytes, qsizetype at) {
-    const auto byte = static_cast<unsigned char>(bytes.at(at));
-    if (byte >= 0x20 || byte == '\t' || byte == '\n' || byte == '\f' || byte == '\r')
-        return true;
-    return byte == 0x1A && at == bytes.size() - 1;
-}
-
-// Anything but RTF or text (a DOCX or PDF given the name of a template) would be shown as
-// garbage and, once saved, would replace the user's file with that garbage.
 void RequireRtfOrText(const QByteArray& bytes, const QString& path) {
-    if (bytes.startsWith("{\\rtf"))
-        return; // RTF may carry binary data of its own (\bin)
-    for (qsizetype at = 0; at < bytes.size(); ++at) {
-        if (AllowedInText(bytes, at))
-            continue;
-        throw KError(QStringLiteral("Nie można otworzyć wzoru pisma:\r\n%1\r\nTo nie jest plik "
-                                    "RTF ani tekstowy (bajt 0x%2 na pozycji %3).")
-                         .arg(QDir::toNativeSeparators(path),
-                              QString::number(static_cast<unsigned char>(bytes.at(at)), 16)
-                                  .toUpper()
-                                  .rightJustified(2, u'0'))
-                         .arg(at));
-    }
+    const qsizetype at = TemplateBytes::FirstForeignByte(bytes);
+    if (at < 0)
+        return;
+    throw KError(QStringLiteral("Nie można otworzyć wzoru pisma:\r\n%1\r\nTo nie jest plik "
+                                "RTF ani tekstowy (bajt %2 na pozycji %3).%4")
+                     .arg(QDir::toNativeSeparators(path), TemplateBytes::ByteText(bytes, at),
+                          QString::number(at), TemplateBytes::KindHint(bytes)));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "rtf/RtfTokenizer.h"
 #include "rtf/RtfWords.h"
 #include "services/CodePage.h"
+#include "services/TemplateBytes.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ RtfDocument RtfDocument::FromTemplateBytes(const QByteArray& bytes) {
 }
 
 bool RtfDocument::LooksLikeRtf(const QByteArray& bytes) {
-    return bytes.startsWith("{\\rtf");
+    return TemplateBytes::IsRtf(bytes);
 }
 
 QByteArray RtfDocument::ToBytes() const {

@@ -137,6 +137,19 @@ TEST_F(LetterInputs, ATemplateThatIsNeitherRtfNorTextIsRefused) {
     }
 }
 
+// The refusal names the template as it is, whatever placeholder-like text its name holds.
+TEST_F(LetterInputs, TheRefusalNamesATemplateWhoseNameHoldsAPercentSign) {
+    Write("Zly %1.rtf", Bytes("Pan \x00"));
+    QStringList warnings;
+    try {
+        Generate("Zly %1.rtf", {}, warnings);
+        ADD_FAILURE() << "refused";
+    } catch (const KError& error) {
+        EXPECT_EQ(error.Message(), u"Wzór pisma „Zly %1.rtf” nie jest plikiem RTF ani tekstowym "
+                                   u"(bajt 0x00 na pozycji 4). Zapisz wzór w formacie RTF.");
+    }
+}
+
 TEST_F(LetterInputs, RtfWithBinaryDataAndTextWithLayoutCharactersMakeLetters) {
     const TemplateCase cases[] = {
         {"RTF with a binary picture",
