@@ -21,7 +21,6 @@ public:
     explicit TemplateLibraryModel(QString templatesFolder, QObject* parent = nullptr);
 
     const QString& Folder() const { return m_folder; }
-    const TemplateTree& Tree() const { return m_tree; }
 
     // Reads the templates folder again; the model is reset only when the tree differs from
     // the one it holds (a folder listing, cheap enough to do whenever a picker drops down).

@@ -549,7 +549,6 @@ void TForm_1KTL::showEvent(QShowEvent* event) {
 
 void TForm_1KTL::OnFirstShow() {
     ShowRemarks(0);
-    RefreshTemplates();
     ReadSettings();
     SG1->setFocus();
     RefreshCommands();
