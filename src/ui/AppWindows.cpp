@@ -1,6 +1,7 @@
 #include "ui/AppWindows.h"
 
 #include "core/AppSession.h"
+#include "editor/Unit_EdytorWzorow.h"
 #include "services/Unit_DM.h"
 #include "ui/about/Unit_OProgramie.h"
 #include "ui/generate/Unit_GenerujRTF.h"
@@ -23,6 +24,8 @@ AppWindows::AppWindows(AppSession& session, const QStringList& arguments)
     m_form1KTL->SetOptionForms(m_formOpcje.get(), m_formAktualizacje.get());
     m_formGenerujRTF = std::make_unique<TForm_GenerujRTF>(session, m_form1KTL.get());
     m_form1KTL->SetGenerateForm(m_formGenerujRTF.get());
+    m_formEdytorWzorow = std::make_unique<TForm_EdytorWzorow>(session, m_form1KTL.get());
+    m_form1KTL->SetTemplateEditor(m_formEdytorWzorow.get());
 }
 
 AppWindows::~AppWindows() = default;

@@ -9,6 +9,7 @@ class TForm_1KTL;
 class TForm_Aktualizacje;
 class TForm_GenerujRTF;
 class TForm_Dzialki;
+class TForm_EdytorWzorow;
 class TForm_OProgramie;
 class TForm_Opcje;
 class TForm_Parametry;
@@ -32,6 +33,7 @@ public:
     TForm_Opcje& Form_Opcje() { return *m_formOpcje; }
     TForm_Aktualizacje& Form_Aktualizacje() { return *m_formAktualizacje; }
     TForm_GenerujRTF& Form_GenerujRTF() { return *m_formGenerujRTF; }
+    TForm_EdytorWzorow& Form_EdytorWzorow() { return *m_formEdytorWzorow; }
 
 private:
     // Declared in the order of creation: destroyed the other way round, the main window,
@@ -43,4 +45,5 @@ private:
     std::unique_ptr<TForm_Parametry> m_formParametry;
     std::unique_ptr<TForm_Aktualizacje> m_formAktualizacje;
     std::unique_ptr<TForm_GenerujRTF> m_formGenerujRTF;
+    std::unique_ptr<TForm_EdytorWzorow> m_formEdytorWzorow;
 };

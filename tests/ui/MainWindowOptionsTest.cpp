@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -253,3 +254,27 @@ TEST(OProgramieAddressesTest, ALinkLabelOpensWebAndMailAddressesOnly) {
 }
 
 } // namespace
+
+// "Wzory pism" opens the template editor modally; what was made in the library meanwhile is
+// what the template pickers offer afterwards.
+TEST_F(MainWindowOptionsTest, TheTemplateEditorOpensAndThePickersFollowTheLibrary) {
+    Show();
+    NoAutomaticCheck();
+    FireStart();
+    const QString reference = QStringLiteral("Zrobiony w edytorze.rtf");
+    ASSERT_FALSE(Session().Templates().IndexOfReference(reference).isValid());
+    QString shownClass;
+    QTimer::singleShot(0, qApp, [&] {
+        QWidget* editor = QApplication::activeModalWidget();
+        ASSERT_NE(editor, nullptr);
+        shownClass = editor->objectName();
+        QFile file(Session().Folders().templates + reference);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{\\rtf1 Nowy\\par}");
+        file.close();
+        editor->close();
+    });
+    Trigger("aWzoryPism");
+    EXPECT_EQ(shownClass, u"TForm_EdytorWzorow");
+    EXPECT_TRUE(Session().Templates().IndexOfReference(reference).isValid());
+}

@@ -3,6 +3,7 @@
 #include "core/AppInfo.h"
 #include "core/AppSession.h"
 #include "core/VersionInfo.h"
+#include "editor/Unit_EdytorWzorow.h"
 #include "services/Guarded.h"
 #include "services/KError.h"
 #include "services/Unit_DM.h"
@@ -107,6 +108,7 @@ void TForm_1KTL::ConnectCommands() {
     Connect(m_actions.aInstrukcja, &TForm_1KTL::aInstrukcjaExecute);
     Connect(m_actions.aProgramyNaZamowienie, &TForm_1KTL::aProgramyNaZamowienieExecute);
     Connect(m_actions.aDzialki, &TForm_1KTL::aDzialkiExecute);
+    Connect(m_actions.aWzoryPism, &TForm_1KTL::aWzoryPismExecute);
     for (QAction* entry : m_actions.RecentEntries())
         connect(entry, &QAction::triggered, this,
                 [this, entry] { RunCommand([this, entry] { OpenRecent(entry->text()); }); });
@@ -411,6 +413,18 @@ void TForm_1KTL::aDzialkiExecute() {
         return;
     m_formDzialki->ShowModal();
     BusyCursor busy;
+    m_session.Document().Parcels().Check();
+    AfterDocumentChanged();
+}
+
+// The library may have changed in the editor: the pickers offer what the folder holds now,
+// and the list is checked again, since a template a parcel names may be gone or renamed.
+void TForm_1KTL::aWzoryPismExecute() {
+    if (!m_formEdytorWzorow)
+        return;
+    m_formEdytorWzorow->ShowModal();
+    BusyCursor busy;
+    RefreshTemplates();
     m_session.Document().Parcels().Check();
     AfterDocumentChanged();
 }
@@ -726,6 +740,8 @@ void TForm_1KTL::ReadSettings() {
     m_session.ReadUpdate();
     if (m_formGenerujRTF)
         m_formGenerujRTF->ReadSettings(m_session.Settings());
+    if (m_formEdytorWzorow)
+        m_formEdytorWzorow->ReadSettings(m_session.Settings());
 }
 
 void TForm_1KTL::WriteSettings() {
@@ -749,5 +765,7 @@ void TForm_1KTL::WriteSettings() {
     m_session.WriteUpdate();
     if (m_formGenerujRTF)
         m_formGenerujRTF->WriteSettings(m_session.Settings());
+    if (m_formEdytorWzorow)
+        m_formEdytorWzorow->WriteSettings(m_session.Settings());
     batch.Commit();
 }

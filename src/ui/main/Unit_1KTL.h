@@ -21,6 +21,7 @@ class TForm_Aktualizacje;
 class TForm_GenerujRTF;
 class TForm_Dzialki;
 class TForm_OProgramie;
+class TForm_EdytorWzorow;
 class TForm_Opcje;
 class TemplatePicker;
 class TForm_Parametry;
@@ -47,6 +48,7 @@ public:
     // The generate window, given its help page and the way to the options.
     void SetGenerateForm(TForm_GenerujRTF* generujRTF);
     void SetFormDzialki(TForm_Dzialki* dzialki) { m_formDzialki = dzialki; }
+    void SetTemplateEditor(TForm_EdytorWzorow* editor) { m_formEdytorWzorow = editor; }
 
     // Every setting of the program, in the settings file's order.
     void ReadSettings();
@@ -81,6 +83,7 @@ private:
     void aInstrukcjaExecute();
     void aProgramyNaZamowienieExecute();
     void aDzialkiExecute();
+    void aWzoryPismExecute();
     bool EditParameters();
     void popmenuOtworzPopup();
     void OpenRecent(const QString& path);
@@ -121,6 +124,7 @@ private:
     TForm_Opcje* m_formOpcje = nullptr;
     TForm_Aktualizacje* m_formAktualizacje = nullptr;
     TForm_GenerujRTF* m_formGenerujRTF = nullptr;
+    TForm_EdytorWzorow* m_formEdytorWzorow = nullptr;
     TForm_Dzialki* m_formDzialki = nullptr;
     bool m_shown = false;
     int m_addresseeRow = -1;
