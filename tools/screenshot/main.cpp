@@ -6,6 +6,8 @@
 // with QT_QPA_PLATFORM=offscreen for the same pictures on every machine.
 #include "core/AppInfo.h"
 #include "core/AppSession.h"
+#include "editor/TemplateLibraryPanel.h"
+#include "editor/Unit_EdytorWzorow.h"
 #include "ui/AppWindows.h"
 #include "ui/generate/Unit_GenerujRTF.h"
 #include "ui/main/Unit_1KTL.h"
@@ -18,6 +20,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QTableView>
+#include <QTreeView>
 #include <QTimer>
 
 #include <cstdio>
@@ -50,6 +53,23 @@ bool SaveGenerateWindow(TForm_1KTL& main, TForm_GenerujRTF& window, const QStrin
     QApplication::processEvents();
     const bool saved = Save(window, folder, "generate-window.png");
     window.hide();
+    return saved;
+}
+
+// The editor with the first template of the library open, as a user sees it after a click.
+bool SaveTemplateEditor(TForm_EdytorWzorow& editor, const QString& folder) {
+    editor.show();
+    auto* tree = editor.Library().Tree();
+    tree->expandAll();
+    for (QModelIndex index = tree->model()->index(0, 0); index.isValid();
+         index = tree->indexBelow(index)) {
+        if (!tree->model()->hasChildren(index)) {
+            tree->setCurrentIndex(index);
+            break;
+        }
+    }
+    const bool saved = Save(editor, folder, "template-editor.png");
+    editor.close();
     return saved;
 }
 
@@ -106,6 +126,8 @@ int main(int argc, char* argv[]) {
     const bool updatesSaved = Save(updates, folder, "update-window.png");
     updates.close();
     if (!optionsSaved || !updatesSaved)
+        return 1;
+    if (!SaveTemplateEditor(windows.Form_EdytorWzorow(), folder))
         return 1;
     // The picture leaves the settings and the project as they were.
     main.Document().SetZmiany(false);
