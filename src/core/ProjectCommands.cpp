@@ -63,7 +63,7 @@ bool ProjectCommands::Save() {
 bool ProjectCommands::SaveAs() {
     QString path = DM().CurrentDialogs().ChooseFile(
         {QStringLiteral("Zapisz jako"), QFileInfo(m_document.PlikProjektu).absolutePath(),
-         m_document.PlikProjektu, FileFilter(), true});
+         m_document.PlikProjektu, FileFilter(), true, QStringLiteral("ktl")});
     if (path.isEmpty())
         return false;
     if (QFileInfo(path).suffix().isEmpty())

@@ -319,6 +319,8 @@ void TForm_GenerujRTF::ReplaceDocument(QTextDocument* document) {
 void TForm_GenerujRTF::ShowPreview(QTextDocument* document) {
     ReplaceDocument(document);
     document->setModified(false);
+    // An edit after a save is a change again: closing asks once more.
+    connect(document, &QTextDocument::contentsChanged, this, [this] { m_changed = true; });
     RE1->setReadOnly(false);
     RE1->moveCursor(QTextCursor::Start);
     Q_EMIT PreviewShown();
@@ -346,14 +348,17 @@ QByteArray TForm_GenerujRTF::BytesToSave() const {
 }
 
 bool TForm_GenerujRTF::aZapiszExecute() {
-    const QString path =
+    QString path =
         DM().CurrentDialogs().ChooseFile({QStringLiteral("Zapisz plik RTF"),
                                           {},
                                           ProposedFileName() + QStringLiteral(".rtf"),
                                           QStringLiteral("Pliki RTF|*.rtf|Wszystkie pliki|*.*"),
-                                          true});
+                                          true,
+                                          QStringLiteral("rtf")});
     if (path.isEmpty())
         return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".rtf");
     const bool saved = ShowingFailure([this, &path] {
         BusyCursor busy;
         FileIO::WriteAtomically(path, BytesToSave());

@@ -254,6 +254,11 @@ void TForm_1KTL::CreateStatusBar() {
     separator->setFrameShadow(QFrame::Sunken);
     statusBar()->addWidget(separator);
     statusBar()->addWidget(LabelSB03, 1);
+    LabelAktualizacje = new QLabel(this);
+    LabelAktualizacje->setObjectName(QStringLiteral("LabelAktualizacje"));
+    LabelAktualizacje->setContentsMargins(8, 0, 4, 0);
+    LabelAktualizacje->hide();
+    statusBar()->addPermanentWidget(LabelAktualizacje);
     statusBar()->setSizeGripEnabled(true);
     RefreshGmlLabel();
 }
@@ -374,6 +379,19 @@ void TForm_1KTL::aOProgramieExecute() {
 void TForm_1KTL::SetOptionForms(TForm_Opcje* opcje, TForm_Aktualizacje* aktualizacje) {
     m_formOpcje = opcje;
     m_formAktualizacje = aktualizacje;
+    if (m_formAktualizacje)
+        connect(m_formAktualizacje, &TForm_Aktualizacje::AutomaticCheckFailed, this,
+                &TForm_1KTL::ShowUpdateCheckFailure);
+}
+
+// At the right of the status bar, apart from the version and the GML file, until the next
+// start; the whole message is in the hint and in the log.
+void TForm_1KTL::ShowUpdateCheckFailure(const QString& message) {
+    LabelAktualizacje->setText(QStringLiteral("Nie udało się sprawdzić aktualizacji"));
+    LabelAktualizacje->setToolTip(message);
+    LabelAktualizacje->setAccessibleName(LabelAktualizacje->text());
+    LabelAktualizacje->setAccessibleDescription(message);
+    LabelAktualizacje->show();
 }
 
 // The options reach the session on OK; the settings file gets them at once, whatever the
