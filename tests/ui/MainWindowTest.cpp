@@ -1,5 +1,6 @@
 #include "FindChild.h"
 #include "core/AppSession.h"
+#include "core/ProjectDocument.h"
 #include "services/IniFile.h"
 #include "services/Unit_DM.h"
 #include "support/ScriptedDialogs.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -103,6 +105,17 @@ TEST_F(MainWindowTest, TheFirstExistingArgumentIsOpened) {
     EXPECT_EQ(window.windowTitle(), u"praca.ktl  -  Kartolist");
     EXPECT_EQ(Find<QTableView>("SG1")->model()->rowCount(), 2);
     EXPECT_FALSE(Find<QTimer>("TimerStart")->isActive());
+}
+
+// A GML export given on the command line is the data of a new project, never the project.
+TEST_F(MainWindowTest, AGmlFileOnTheCommandLineStartsANewProjectWithIt) {
+    const QString gml = TestPaths::Data() + QStringLiteral("core/dwie_dzialki.gml");
+    TForm_1KTL& window = Start({gml});
+    EXPECT_EQ(window.Document().PlikProjektu, ProjectDocument::NewName());
+    EXPECT_EQ(window.Document().PlikGML, QFileInfo(gml).absoluteFilePath());
+    EXPECT_TRUE(Session().Reader().DokumentOtwarty());
+    EXPECT_FALSE(window.Document().Zmiany());
+    EXPECT_TRUE(Enabled("aDzialki"));
 }
 
 TEST_F(MainWindowTest, AutoPlikOpensTheLastProject) {
@@ -335,9 +348,13 @@ TEST_F(MainWindowTest, CancelledParametersLeaveTheDocument) {
     EXPECT_FALSE(window.Document().Zmiany());
 }
 
-TEST_F(MainWindowTest, ChoosingAGmlFileAsksForTheDefaultAndReReadsTheParcels) {
+TEST_F(MainWindowTest, ChoosingAGmlFileAsksForTheDefaultAndKeepsTheUnsavedMarks) {
     const QString project = WriteProject(QStringLiteral("a.ktl"));
     TForm_1KTL& window = Start({project});
+    const int savedRows = Find<QTableView>("SG1")->model()->rowCount();
+    window.Document().Parcels().Add(QStringLiteral("146502_8.0005.77"), QStringLiteral("S"), {},
+                                    {});
+    window.Document().MarkModified();
     const QString gml = TestPaths::Data() + QStringLiteral("core/dwie_dzialki.gml");
     Dialogs().QueueFile(gml);
     Dialogs().QueueAnswer(mrYes);
@@ -351,7 +368,9 @@ TEST_F(MainWindowTest, ChoosingAGmlFileAsksForTheDefaultAndReReadsTheParcels) {
     EXPECT_EQ(Session().General().DefPlikGML, gml);
     EXPECT_EQ(window.Document().PlikGML, gml);
     EXPECT_TRUE(window.Document().Zmiany());
-    EXPECT_EQ(Find<QTableView>("SG1")->model()->rowCount(), 2); // read again from the file
+    // The mark made since the save is still there, checked against the new file.
+    EXPECT_EQ(Find<QTableView>("SG1")->model()->rowCount(), savedRows + 1);
+    EXPECT_TRUE(window.Document().Parcels().IsEntry(savedRows));
     EXPECT_TRUE(Enabled("aDzialki"));
 
     // With a default file set, no question.

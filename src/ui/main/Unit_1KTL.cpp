@@ -355,8 +355,9 @@ void TForm_1KTL::aPlikGMLExecute() {
         general.DefPlikGML = m_session.Document().PlikGML;
         m_session.SetGeneral(general);
     }
+    // The marks stay as they are, saved or not; only their check follows the new file.
     BusyCursor busy;
-    m_session.File().ReReadParcels();
+    m_session.Document().Parcels().Check();
     AfterDocumentChanged();
 }
 
@@ -584,13 +585,19 @@ void TForm_1KTL::TimerStartTimer() {
         m_formAktualizacje->AutomaticCheck();
 }
 
+// A GML file on the command line (as a file manager passes it) starts a new project with
+// that file chosen: it is the project's data, never the project itself.
 void TForm_1KTL::OpenStartDocument() {
     for (const QString& argument : std::as_const(m_arguments)) {
-        if (QFileInfo(argument).isFile()) {
-            m_session.File().Read(QFileInfo(argument).absoluteFilePath());
-            AfterDocumentChanged();
-            return;
-        }
+        const QFileInfo file(argument);
+        if (!file.isFile())
+            continue;
+        if (file.suffix().compare(QStringLiteral("gml"), Qt::CaseInsensitive) == 0)
+            m_session.Document().New(file.absoluteFilePath());
+        else
+            m_session.File().Read(file.absoluteFilePath());
+        AfterDocumentChanged();
+        return;
     }
     const GeneralSettings& general = m_session.General();
     if (general.AutoPlik && !general.OstatniPlik.isEmpty() &&
