@@ -147,6 +147,8 @@ TEST_F(GenerateWindowTest, CommandsFollowShowRunAndSave) {
     EXPECT_EQ(bar->text(), QStringLiteral("%1 / %1").arg(positions));
     EXPECT_EQ(Find<QLabel>("StatusPanel1")->text(),
               u"Podziały » Zawiadomienie o ustaleniu granic.rtf");
+    EXPECT_EQ(Find<QLabel>("StatusPanel1")->accessibleName(),
+              u"Podziały » Zawiadomienie o ustaleniu granic.rtf");
     EXPECT_TRUE(window.Output().startsWith("{\\rtf"));
 
     WaitForPreview();

@@ -20,8 +20,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -170,7 +170,7 @@ TEST_F(MainWindowTest, AnOpenedGmlFileEnablesParcelSelection) {
     Start({WriteProject(QStringLiteral("a.ktl"))});
     EXPECT_TRUE(Enabled("aDzialki"));
     EXPECT_FALSE(Enabled("aZapisz"));
-    EXPECT_EQ(Find<QLabel>("LabelSB03")->toolTip(), u"Zródłowy plik GML");
+    EXPECT_EQ(Find<QLabel>("LabelSB03")->toolTip(), u"Źródłowy plik GML");
 }
 
 TEST_F(MainWindowTest, CommandsHaveTheirCaptionsShortcutsAndNames) {
@@ -660,7 +660,14 @@ TEST_F(MainWindowTest, SplittersKeepThePanelsMinimumSizes) {
     EXPECT_EQ(right->widget(0)->minimumHeight(), 50);
     EXPECT_EQ(right->widget(1)->minimumHeight(), 50);
     EXPECT_FALSE(main->childrenCollapsible());
-    EXPECT_EQ(Find<QLabel>("Label01")->accessibleName(), u"Uwagi");
+    // A label that shows a value is read as the value; what it is, is its description.
+    auto* remarks = Find<QLabel>("Label01");
+    EXPECT_EQ(remarks->accessibleName(), remarks->text());
+    EXPECT_EQ(remarks->accessibleDescription(), u"Uwagi");
+    auto* version = Find<QLabel>("LabelSB01");
+    EXPECT_FALSE(version->text().isEmpty());
+    EXPECT_EQ(version->accessibleName(), version->text());
+    EXPECT_EQ(version->accessibleDescription(), u"Wersja programu");
 }
 
 TEST_F(MainWindowTest, YesAtCloseSavesThroughTheSaveDialogAndRemembersTheProject) {

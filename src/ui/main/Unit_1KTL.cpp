@@ -17,6 +17,7 @@
 #include "widgets/AppIcons.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/CaptionPanel.h"
+#include "widgets/DialogKit.h"
 #include "widgets/GridLook.h"
 #include "widgets/TemplateCellDelegate.h"
 #include "widgets/TemplatePicker.h"
@@ -164,7 +165,7 @@ QWidget* TForm_1KTL::CreateGrids() {
     remarksScroll->setFrameShape(QFrame::NoFrame);
     m_remarksPanel = new CaptionPanel(QStringLiteral("Uwagi"), remarksScroll);
     m_remarksPanel->setObjectName(QStringLiteral("panelRemarks"));
-    Label01->setAccessibleName(QStringLiteral("Uwagi"));
+    Label01->setAccessibleDescription(QStringLiteral("Uwagi"));
 
     m_rightSplitter = new QSplitter(Qt::Vertical);
     m_rightSplitter->setObjectName(QStringLiteral("splitterRight"));
@@ -242,7 +243,8 @@ void TForm_1KTL::CreateStatusBar() {
     LabelSB01 = new QLabel(VersionInfo::VersionText({}, QStringLiteral("FileVersion")), this);
     LabelSB01->setObjectName(QStringLiteral("LabelSB01"));
     LabelSB01->setToolTip(QStringLiteral("Wersja programu"));
-    LabelSB01->setAccessibleName(QStringLiteral("Wersja programu"));
+    LabelSB01->setAccessibleName(LabelSB01->text());
+    LabelSB01->setAccessibleDescription(QStringLiteral("Wersja programu"));
     LabelSB01->setContentsMargins(4, 0, 8, 0);
     LabelSB03 = new QLabel(this);
     LabelSB03->setObjectName(QStringLiteral("LabelSB03"));
@@ -661,7 +663,7 @@ void TForm_1KTL::RefreshGmlLabel() {
     } else {
         const bool exists = QFileInfo(path).isFile();
         LabelSB03->setText(QDir::toNativeSeparators(path));
-        LabelSB03->setToolTip(exists ? QStringLiteral("Zródłowy plik GML")
+        LabelSB03->setToolTip(exists ? QStringLiteral("Źródłowy plik GML")
                                      : QStringLiteral("Brak źródłowego pliku GML"));
         colour = exists ? QColor(Qt::darkGreen) : QColor(Qt::red);
     }
@@ -669,18 +671,19 @@ void TForm_1KTL::RefreshGmlLabel() {
     palette.setColor(QPalette::WindowText, colour);
     LabelSB03->setPalette(palette);
     LabelSB03->setAccessibleName(LabelSB03->text());
+    LabelSB03->setAccessibleDescription(QStringLiteral("Plik GML"));
 }
 
 void TForm_1KTL::ShowRemarks(int row) {
     const ParcelList& parcels = m_session.Document().Parcels();
     QPalette palette = Label01->palette();
     if (!parcels.IsEntry(row)) {
-        Label01->clear();
+        DialogKit::ShowValue(Label01, {});
     } else if (const QString& uwagi = parcels.Entries()[row].Uwagi; uwagi.isEmpty()) {
-        Label01->setText(QStringLiteral("OK"));
+        DialogKit::ShowValue(Label01, QStringLiteral("OK"));
         palette.setColor(QPalette::WindowText, Qt::darkGreen);
     } else {
-        Label01->setText(ParcelGridModel::RemarksAsLines(uwagi));
+        DialogKit::ShowValue(Label01, ParcelGridModel::RemarksAsLines(uwagi));
         palette.setColor(QPalette::WindowText, kRemarksColour);
     }
     Label01->setPalette(palette);
