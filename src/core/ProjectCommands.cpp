@@ -39,7 +39,8 @@ bool ProjectCommands::Open() {
                                           QFileInfo(m_document.PlikProjektu).absolutePath(),
                                           {},
                                           FileFilter(),
-                                          false});
+                                          false,
+                                          {}});
     return !path.isEmpty() && OpenChosen(path);
 }
 

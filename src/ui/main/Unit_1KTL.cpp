@@ -338,7 +338,10 @@ void TForm_1KTL::aPlikGMLExecute() {
     const QString path = DM().CurrentDialogs().ChooseFile(
         {QStringLiteral("Plik GML"),
          m_session.Document().PlikGML.isEmpty() ? QString() : current.absolutePath(),
-         current.fileName(), QStringLiteral("Pliki GML|*.gml|Wszystkie pliki|*.*"), false});
+         current.fileName(),
+         QStringLiteral("Pliki GML|*.gml|Wszystkie pliki|*.*"),
+         false,
+         {}});
     if (path.isEmpty())
         return;
     m_session.Document().PlikGML = path;
