@@ -6,6 +6,7 @@
 #include "services/KError.h"
 #include "services/Unit_DM.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -38,7 +39,8 @@ bool ProjectCommands::Open() {
                                           QFileInfo(m_document.PlikProjektu).absolutePath(),
                                           {},
                                           FileFilter(),
-                                          false});
+                                          false,
+                                          {}});
     return !path.isEmpty() && OpenChosen(path);
 }
 
@@ -54,8 +56,11 @@ bool ProjectCommands::OpenRecent(const QString& path) {
     return AskToSaveChanges() && m_file.Read(path);
 }
 
+// A file opened as a project that holds something else (a GML export given on the command
+// line, say) is never written over: the user names the project instead.
 bool ProjectCommands::Save() {
-    if (QFileInfo(m_document.PlikProjektu).isFile())
+    if (QFileInfo(m_document.PlikProjektu).isFile() &&
+        ProjectFile::MayHoldProject(m_document.PlikProjektu))
         return m_file.Write(m_document.PlikProjektu);
     return SaveAs();
 }
@@ -63,10 +68,16 @@ bool ProjectCommands::Save() {
 bool ProjectCommands::SaveAs() {
     QString path = DM().CurrentDialogs().ChooseFile(
         {QStringLiteral("Zapisz jako"), QFileInfo(m_document.PlikProjektu).absolutePath(),
-         m_document.PlikProjektu, FileFilter(), true});
+         m_document.PlikProjektu, FileFilter(), true, QStringLiteral("ktl")});
     if (path.isEmpty())
         return false;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".ktl");
+    if (!ProjectFile::MayHoldProject(path)) {
+        DM().ShowError(QStringLiteral("Plik %1 nie jest plikiem projektu i nie zostanie "
+                                      "zastąpiony projektem.")
+                           .arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
     return m_file.Write(path);
 }

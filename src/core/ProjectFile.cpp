@@ -12,6 +12,7 @@
 #include "services/Unit_DM.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -80,17 +81,6 @@ bool ProjectFile::Read(const QString& path) {
     });
 }
 
-bool ProjectFile::ReReadParcels() {
-    ProjectDocument::BusyScope busy(m_document);
-    m_document.Parcels().Clear();
-    return Guarded(Loc::U1_OP_380, false, [&] {
-        const IniFile file(m_document.PlikProjektu);
-        ReadParcels(file, m_document.Parcels());
-        m_document.Parcels().Check();
-        return true;
-    });
-}
-
 void ProjectFile::WriteDane(IniFile& file) const {
     file.WriteString(kDane, QStringLiteral("PlikGML"), OneLine(m_document.PlikGML));
     file.WriteString(kDane, QStringLiteral("IdRoboty"), OneLine(m_document.IdRoboty));
@@ -111,6 +101,20 @@ void ProjectFile::WriteParcels(IniFile& file, const ParcelList& parcels) {
             TextUtils::FormatText(QStringLiteral("%s¦%s¦%s"), {entry.Id, entry.NrKW, entry.Wzor});
         file.WriteString(kDzialki, OneLine(key), OneLine(value));
     }
+}
+
+bool ProjectFile::MayHoldProject(const QString& path) {
+    QFile file(path);
+    if (!file.exists())
+        return true;
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // The beginning is enough: a project file starts with its sections.
+    QByteArray start = file.read(4096);
+    if (start.startsWith("\xEF\xBB\xBF"))
+        start.remove(0, 3);
+    const QByteArray text = start.trimmed();
+    return text.isEmpty() || text.startsWith('[') || text.startsWith(';');
 }
 
 bool ProjectFile::Write(const QString& path) {

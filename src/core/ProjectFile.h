@@ -22,8 +22,11 @@ public:
     // document takes the path as its name. False after an error (reported as "U1.ZP.494"),
     // with the unsaved changes still marked.
     bool Write(const QString& path);
-    // Reads the parcel list again from the document's file on disk and checks it.
-    bool ReReadParcels();
+
+    // Whether the file may be written over as a project: it does not exist, is empty, or its
+    // text begins (after a byte-order mark and blank lines) with a section or a comment, as an
+    // INI file does. A GML export, an RTF file or any other document does not.
+    static bool MayHoldProject(const QString& path);
 
     // The GML file a project file names: a relative path is taken from the project file's
     // folder (not from the current folder); an absolute one stays as written.

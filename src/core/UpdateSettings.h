@@ -9,12 +9,10 @@ class IniFile;
 // an installation (or a test) may point them elsewhere while the file keeps no copy of the
 // program's defaults that a later version could not change.
 struct UpdateSettings {
-    static QString DefaultAdresWersji() {
-        return QStringLiteral("https://www.example.com/kartolist/wersja.txt");
-    }
-    static QString DefaultAdresZmian() {
-        return QStringLiteral("https://www.example.com/kartolist/zmiany.html");
-    }
+    // The program has no update server of its own yet: without an address there is no
+    // automatic check, and the manual one says where the address is set.
+    static QString DefaultAdresWersji() { return {}; }
+    static QString DefaultAdresZmian() { return {}; }
 
     int SprAkualCoDni = 7; // days between automatic checks; 0 switches them off
     int OstData = 0;       // day number of the last check that got an answer

@@ -49,6 +49,9 @@ struct FileDialogRequest {
     QString fileName;
     QString filter;
     bool save = false;
+    // Added by the save dialog to a name typed without an extension ("rtf"), before it
+    // asks whether to replace an existing file.
+    QString defaultSuffix;
 };
 
 // Everything the program asks the user goes through this interface: the desktop program

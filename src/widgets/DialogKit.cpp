@@ -28,6 +28,11 @@ void DialogKit::SetUpButton(QPushButton* button, const char* name) {
     button->setAutoDefault(false);
 }
 
+void DialogKit::ShowValue(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->setAccessibleName(text);
+}
+
 void DialogKit::SetUpHelpButton(QPushButton* button) {
     SetUpButton(button, "btnInstrukcja");
     button->setIcon(AppIcons::Icon(QStringLiteral("questions")));

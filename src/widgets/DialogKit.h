@@ -25,6 +25,10 @@ QLineEdit* HintedEdit(const char* name, const QString& hint, QWidget* parent);
 // the focus: Enter belongs to the fields.
 void SetUpButton(QPushButton* button, const char* name);
 
+// Shows a value in a label that stands for it: what the label shows is what a screen reader
+// reads (its accessible name); what the value is belongs in the accessible description.
+void ShowValue(QLabel* label, const QString& text);
+
 // The help button "Instrukcja": the question-mark icon only, named by its hint.
 void SetUpHelpButton(QPushButton* button);
 

@@ -6,6 +6,7 @@
 #include "core/RecentFiles.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -74,6 +75,60 @@ TEST_F(ProjectCommandsTest, SaveWritesInPlaceOnlyWhenTheFileExists) {
     ASSERT_TRUE(commands.Save());
     EXPECT_EQ(scope.Scripted().fileRequests.size(), 1u) << "no second dialog";
     EXPECT_FALSE(document.Zmiany());
+}
+
+// A document read from a file that is no project (a GML export given on the command line) is
+// never written over as one: Save asks for a name, and a chosen file that holds something else
+// is refused.
+TEST_F(ProjectCommandsTest, AFileThatIsNoProjectIsNeverWrittenOverAsOne) {
+    const QByteArray gml = "<?xml version=\"1.0\"?>\n<gml:FeatureCollection/>\n";
+    const QString gmlPath = m_folder.filePath("dane.gml");
+    {
+        QFile out(gmlPath);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(gml);
+    }
+    document.PlikProjektu = gmlPath;
+    document.MarkModified();
+    scope.Scripted().AcceptErrors(true);
+    scope.Scripted().QueueFile(gmlPath); // the user picks it again in the save dialog
+    EXPECT_FALSE(commands.Save());
+    ASSERT_EQ(scope.Scripted().fileRequests.size(), 1u) << "Save asked for a name";
+    ASSERT_EQ(scope.Scripted().shown.size(), 1u);
+    EXPECT_TRUE(scope.Scripted().shown[0].request.content.contains(u"nie jest plikiem projektu"));
+    QFile in(gmlPath);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    EXPECT_EQ(in.readAll(), gml);
+    EXPECT_TRUE(document.Zmiany());
+
+    scope.Scripted().QueueFile(m_folder.filePath("praca"));
+    EXPECT_TRUE(commands.Save());
+    EXPECT_TRUE(QFileInfo::exists(m_folder.filePath("praca.ktl")));
+}
+
+TEST(ProjectFileKindTest, OnlyEmptyOrIniTextMayBeReplacedByAProject) {
+    QTemporaryDir folder;
+    const struct {
+        const char* bytes;
+        bool mayHold;
+    } cases[] = {
+        {"", true},
+        {"\r\n\r\n[Dane]\r\nPlikGML=a.gml\r\n", true},
+        {"\xEF\xBB\xBF[Dane]\r\n", true},
+        {"; komentarz\r\n[Dzialki]\r\n", true},
+        {"<?xml version=\"1.0\"?><a/>", false},
+        {"{\\rtf1 list}", false},
+        {"PlikGML=a.gml", false},
+    };
+    for (const auto& c : cases) {
+        const QString path = folder.filePath("p.ktl");
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(c.bytes);
+        out.close();
+        EXPECT_EQ(ProjectFile::MayHoldProject(path), c.mayHold) << c.bytes;
+    }
+    EXPECT_TRUE(ProjectFile::MayHoldProject(folder.filePath("nie-ma.ktl")));
 }
 
 TEST_F(ProjectCommandsTest, OpenReadsOnlyKtlFilesAndPointsGmlFilesElsewhere) {

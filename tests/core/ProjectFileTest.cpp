@@ -194,19 +194,6 @@ TEST_F(ProjectFileTest, AFailedWriteKeepsTheChangesMarked) {
     EXPECT_EQ(scope.Scripted().shown[0].request.instruction, "Błąd: U1.ZP.494");
 }
 
-TEST_F(ProjectFileTest, ReReadingDropsUnsavedEntries) {
-    const QString path = Path("p.ktl");
-    document.Parcels().Add("146502_8.0005.1", "D", "", "");
-    ASSERT_TRUE(file.Write(path));
-    document.Parcels().Add("146502_8.0005.2", "D", "", "");
-    ASSERT_TRUE(file.ReReadParcels());
-    EXPECT_EQ(Ids(), QStringList{"146502_8.0005.1"});
-
-    document.PlikProjektu = ProjectDocument::NewName();
-    ASSERT_TRUE(file.ReReadParcels());
-    EXPECT_EQ(document.Parcels().EntryCount(), 0) << "a document never saved has no parcels";
-}
-
 TEST_F(ProjectFileTest, AHundredThousandEntriesGoThroughWhole) {
     const int count = 100000;
     {

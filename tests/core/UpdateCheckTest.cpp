@@ -158,9 +158,9 @@ TEST(UpdateCheckTest, SettingsWriteTheIntervalAndTheDayButNotTheAddresses) {
     const UpdateSettings defaults = UpdateSettings::Read(settings);
     EXPECT_EQ(defaults.SprAkualCoDni, 7);
     EXPECT_EQ(defaults.OstData, 0);
-    EXPECT_TRUE(WebAddresses::IsWebAddress(defaults.AdresWersji));
-    EXPECT_TRUE(defaults.AdresWersji.startsWith(u"https://"));
-    EXPECT_TRUE(WebAddresses::IsWebAddress(defaults.AdresZmian));
+    // No update server yet: no address, so no check asks a placeholder host.
+    EXPECT_TRUE(defaults.AdresWersji.isEmpty());
+    EXPECT_TRUE(defaults.AdresZmian.isEmpty());
 
     settings.WriteString("TForm_Aktualizacje", "AdresWersji", "https://127.0.0.1:4433/w.txt");
     UpdateSettings read = UpdateSettings::Read(settings);

@@ -9,6 +9,7 @@
 #include "ui/updates/Unit_Aktualizacje.h"
 #include "widgets/ActivityIndicator.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -319,16 +320,45 @@ TEST_F(AktualizacjeTest, TheAutomaticCheckShowsTheWindowOnlyForANewerVersion) {
     EXPECT_TRUE(Dialogs().shown.empty());
 }
 
-TEST_F(AktualizacjeTest, AFailedAutomaticCheckShowsTheErrorDialogAlone) {
+TEST_F(AktualizacjeTest, AFailedAutomaticCheckIsLoggedAndAnnouncedWithoutADialog) {
     form.Client().SetExtraCaCertificates({});
     server.SetReply(LocalHttpsServer::Reply(200, "OK", kNewer));
+    QString announced;
+    QObject::connect(&form, &TForm_Aktualizacje::AutomaticCheckFailed,
+                     [&announced](const QString& message) { announced = message; });
     form.AutomaticCheck();
     ASSERT_TRUE(WaitForTheEnd());
     EXPECT_FALSE(form.isVisible());
-    ASSERT_EQ(Dialogs().shown.size(), 1u);
-    EXPECT_EQ(Dialogs().shown[0].request.instruction, u"Błąd: UA.SA.135");
+    EXPECT_TRUE(Dialogs().shown.empty());
     EXPECT_TRUE(m_dialogs.LogText().contains(u"UA.SA.135"));
+    EXPECT_TRUE(announced.startsWith(u"Nie udało się sprawdzić aktualizacji: "))
+        << announced.toStdString();
     EXPECT_EQ(session.Update().OstData, kLastCheck);
+
+    // The manual check keeps its error dialog and announces nothing.
+    announced.clear();
+    form.ShowChecking(true);
+    ASSERT_TRUE(WaitForTheEnd());
+    EXPECT_EQ(Dialogs().shown.size(), 1u);
+    EXPECT_TRUE(announced.isEmpty());
+}
+
+// Without an address (the default) nothing is asked: no automatic check at all, and the
+// manual one says where the address is set.
+TEST_F(AktualizacjeTest, WithoutAnAddressNothingIsAskedAndTheWindowSaysWhereToSetIt) {
+    Edit([&](UpdateSettings& settings) { settings.AdresWersji.clear(); });
+    Edit([&](UpdateSettings& settings) { settings.OstData = 0; });
+    form.AutomaticCheck();
+    EXPECT_FALSE(form.Client().IsBusy());
+    form.ShowChecking(true);
+    ASSERT_TRUE(WaitForTheEnd());
+    EXPECT_EQ(server.RequestCount(), 0);
+    EXPECT_TRUE(Text().contains(u"nie jest ustawiony")) << Text().toStdString();
+    EXPECT_TRUE(Text().contains(u"AdresWersji"));
+    EXPECT_TRUE(Text().contains(QDir::toNativeSeparators(session.Folders().SettingsFilePath())));
+    EXPECT_TRUE(Dialogs().shown.empty());
+    EXPECT_EQ(session.Update().OstData, 0);
+    EXPECT_EQ(UpdateSettings().AdresWersji, QString()) << "the program has no server yet";
 }
 
 } // namespace

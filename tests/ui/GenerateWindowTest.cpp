@@ -147,6 +147,8 @@ TEST_F(GenerateWindowTest, CommandsFollowShowRunAndSave) {
     EXPECT_EQ(bar->text(), QStringLiteral("%1 / %1").arg(positions));
     EXPECT_EQ(Find<QLabel>("StatusPanel1")->text(),
               u"Podziały » Zawiadomienie o ustaleniu granic.rtf");
+    EXPECT_EQ(Find<QLabel>("StatusPanel1")->accessibleName(),
+              u"Podziały » Zawiadomienie o ustaleniu granic.rtf");
     EXPECT_TRUE(window.Output().startsWith("{\\rtf"));
 
     WaitForPreview();
@@ -214,6 +216,33 @@ TEST_F(GenerateWindowTest, ClosingAsksOnlyAboutAnUnsavedRun) {
         window.hide();
         m_app.Main().Document().SetZmiany(false);
     }
+}
+
+// A name typed without an extension is saved as RTF; an edit typed into the preview after the
+// save is a change again, so closing asks once more.
+TEST_F(GenerateWindowTest, ASavedOutputGetsItsExtensionAndALaterEditAsksAgain) {
+    TForm_GenerujRTF& window = Open(WriteProject(kNotice, kNotice));
+    window.Generate(kNotice);
+    WaitForPreview();
+    Dialogs().QueueFile(m_app.Project().FilePath(QStringLiteral("pisma")));
+    ASSERT_TRUE(window.aZapiszExecute());
+    EXPECT_TRUE(QFileInfo::exists(m_app.Project().FilePath(QStringLiteral("pisma.rtf"))));
+    EXPECT_FALSE(QFileInfo::exists(m_app.Project().FilePath(QStringLiteral("pisma"))));
+    ASSERT_EQ(Dialogs().fileRequests.size(), 1u);
+    EXPECT_EQ(Dialogs().fileRequests[0].defaultSuffix, u"rtf");
+    EXPECT_FALSE(window.IsChanged());
+
+    QTextCursor cursor(Find<QTextEdit>("RE1")->document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QStringLiteral(" Dopisek"));
+    EXPECT_TRUE(window.IsChanged());
+    Dialogs().QueueAnswer(mrCancel);
+    window.close();
+    ASSERT_EQ(Dialogs().shown.size(), 1u);
+    EXPECT_EQ(Dialogs().shown[0].request.content, u"Czy zapisać zmiany?");
+    EXPECT_TRUE(window.isVisible());
+    Dialogs().QueueAnswer(mrNo);
+    window.close();
 }
 
 TEST_F(GenerateWindowTest, AnUneditedOutputIsSavedAsTheCommandLineMakesIt) {

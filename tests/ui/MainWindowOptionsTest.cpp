@@ -253,8 +253,6 @@ TEST(OProgramieAddressesTest, ALinkLabelOpensWebAndMailAddressesOnly) {
     EXPECT_EQ(browser.opened[1].toString(), u"mailto:a@b.pl");
 }
 
-} // namespace
-
 // "Wzory pism" opens the template editor modally; what was made in the library meanwhile is
 // what the template pickers offer afterwards.
 TEST_F(MainWindowOptionsTest, TheTemplateEditorOpensAndThePickersFollowTheLibrary) {
@@ -278,3 +276,24 @@ TEST_F(MainWindowOptionsTest, TheTemplateEditorOpensAndThePickersFollowTheLibrar
     EXPECT_EQ(shownClass, u"TForm_EdytorWzorow");
     EXPECT_TRUE(Session().Templates().IndexOfReference(reference).isValid());
 }
+
+// Surveyors often work offline: a start-up check that cannot reach its server is a note in
+// the status bar and the log, never a box before the work.
+TEST_F(MainWindowOptionsTest, AFailedStartUpCheckIsANoteInTheStatusBar) {
+    WriteSetting(QStringLiteral("TForm_Aktualizacje"), QStringLiteral("AdresWersji"),
+                 QStringLiteral("https://127.0.0.1:1/wersja.txt"));
+    Show();
+    bool ended = false;
+    QObject::connect(&Updates(), &TForm_Aktualizacje::CheckEnded, [&ended] { ended = true; });
+    FireStart();
+    ASSERT_TRUE(QTest::qWaitFor([&ended] { return ended; }, 20000));
+    auto* note = m_app.Main().findChild<QLabel*>(QStringLiteral("LabelAktualizacje"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_FALSE(note->isHidden());
+    EXPECT_EQ(note->text(), u"Nie udało się sprawdzić aktualizacji");
+    EXPECT_FALSE(note->toolTip().isEmpty());
+    EXPECT_TRUE(m_app.Dialogs().shown.empty());
+    EXPECT_FALSE(Updates().isVisible());
+}
+
+} // namespace

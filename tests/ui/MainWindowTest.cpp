@@ -1,5 +1,6 @@
 #include "FindChild.h"
 #include "core/AppSession.h"
+#include "core/ProjectDocument.h"
 #include "services/IniFile.h"
 #include "services/Unit_DM.h"
 #include "support/ScriptedDialogs.h"
@@ -20,6 +21,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -105,6 +107,17 @@ TEST_F(MainWindowTest, TheFirstExistingArgumentIsOpened) {
     EXPECT_FALSE(Find<QTimer>("TimerStart")->isActive());
 }
 
+// A GML export given on the command line is the data of a new project, never the project.
+TEST_F(MainWindowTest, AGmlFileOnTheCommandLineStartsANewProjectWithIt) {
+    const QString gml = TestPaths::Data() + QStringLiteral("core/dwie_dzialki.gml");
+    TForm_1KTL& window = Start({gml});
+    EXPECT_EQ(window.Document().PlikProjektu, ProjectDocument::NewName());
+    EXPECT_EQ(window.Document().PlikGML, QFileInfo(gml).absoluteFilePath());
+    EXPECT_TRUE(Session().Reader().DokumentOtwarty());
+    EXPECT_FALSE(window.Document().Zmiany());
+    EXPECT_TRUE(Enabled("aDzialki"));
+}
+
 TEST_F(MainWindowTest, AutoPlikOpensTheLastProject) {
     const QString project = WriteProject(QStringLiteral("ostatni.ktl"));
     WriteSetting(QStringLiteral("Ogolne"), QStringLiteral("OstatniPlik"), project);
@@ -157,7 +170,7 @@ TEST_F(MainWindowTest, AnOpenedGmlFileEnablesParcelSelection) {
     Start({WriteProject(QStringLiteral("a.ktl"))});
     EXPECT_TRUE(Enabled("aDzialki"));
     EXPECT_FALSE(Enabled("aZapisz"));
-    EXPECT_EQ(Find<QLabel>("LabelSB03")->toolTip(), u"Zródłowy plik GML");
+    EXPECT_EQ(Find<QLabel>("LabelSB03")->toolTip(), u"Źródłowy plik GML");
 }
 
 TEST_F(MainWindowTest, CommandsHaveTheirCaptionsShortcutsAndNames) {
@@ -335,9 +348,13 @@ TEST_F(MainWindowTest, CancelledParametersLeaveTheDocument) {
     EXPECT_FALSE(window.Document().Zmiany());
 }
 
-TEST_F(MainWindowTest, ChoosingAGmlFileAsksForTheDefaultAndReReadsTheParcels) {
+TEST_F(MainWindowTest, ChoosingAGmlFileAsksForTheDefaultAndKeepsTheUnsavedMarks) {
     const QString project = WriteProject(QStringLiteral("a.ktl"));
     TForm_1KTL& window = Start({project});
+    const int savedRows = Find<QTableView>("SG1")->model()->rowCount();
+    window.Document().Parcels().Add(QStringLiteral("146502_8.0005.77"), QStringLiteral("S"), {},
+                                    {});
+    window.Document().MarkModified();
     const QString gml = TestPaths::Data() + QStringLiteral("core/dwie_dzialki.gml");
     Dialogs().QueueFile(gml);
     Dialogs().QueueAnswer(mrYes);
@@ -351,7 +368,9 @@ TEST_F(MainWindowTest, ChoosingAGmlFileAsksForTheDefaultAndReReadsTheParcels) {
     EXPECT_EQ(Session().General().DefPlikGML, gml);
     EXPECT_EQ(window.Document().PlikGML, gml);
     EXPECT_TRUE(window.Document().Zmiany());
-    EXPECT_EQ(Find<QTableView>("SG1")->model()->rowCount(), 2); // read again from the file
+    // The mark made since the save is still there, checked against the new file.
+    EXPECT_EQ(Find<QTableView>("SG1")->model()->rowCount(), savedRows + 1);
+    EXPECT_TRUE(window.Document().Parcels().IsEntry(savedRows));
     EXPECT_TRUE(Enabled("aDzialki"));
 
     // With a default file set, no question.
@@ -641,7 +660,14 @@ TEST_F(MainWindowTest, SplittersKeepThePanelsMinimumSizes) {
     EXPECT_EQ(right->widget(0)->minimumHeight(), 50);
     EXPECT_EQ(right->widget(1)->minimumHeight(), 50);
     EXPECT_FALSE(main->childrenCollapsible());
-    EXPECT_EQ(Find<QLabel>("Label01")->accessibleName(), u"Uwagi");
+    // A label that shows a value is read as the value; what it is, is its description.
+    auto* remarks = Find<QLabel>("Label01");
+    EXPECT_EQ(remarks->accessibleName(), remarks->text());
+    EXPECT_EQ(remarks->accessibleDescription(), u"Uwagi");
+    auto* version = Find<QLabel>("LabelSB01");
+    EXPECT_FALSE(version->text().isEmpty());
+    EXPECT_EQ(version->accessibleName(), version->text());
+    EXPECT_EQ(version->accessibleDescription(), u"Wersja programu");
 }
 
 TEST_F(MainWindowTest, YesAtCloseSavesThroughTheSaveDialogAndRemembersTheProject) {

@@ -24,8 +24,14 @@ QString QtDialogs::ChooseFile(const FileDialogRequest& request) {
                               : QDir(request.folder).filePath(request.fileName);
     QWidget* parent = QApplication::activeWindow();
     const QString filter = QtFilter(request.filter);
-    return request.save ? QFileDialog::getSaveFileName(parent, request.caption, start, filter)
-                        : QFileDialog::getOpenFileName(parent, request.caption, start, filter);
+    if (!request.save)
+        return QFileDialog::getOpenFileName(parent, request.caption, start, filter);
+    QFileDialog dialog(parent, request.caption, start, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
 }
 
 void QtDialogs::Beep() {

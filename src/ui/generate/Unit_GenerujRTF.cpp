@@ -13,6 +13,7 @@
 #include "ui/generate/OutputPreview.h"
 #include "widgets/AppIcons.h"
 #include "widgets/BusyCursor.h"
+#include "widgets/DialogKit.h"
 #include "widgets/WebBrowser.h"
 
 #include <QAction>
@@ -165,7 +166,7 @@ void TForm_GenerujRTF::CreateStatusBar() {
     m_templateLabel = new QLabel(bar);
     m_templateLabel->setObjectName(QStringLiteral("StatusPanel1"));
     m_templateLabel->setMinimumWidth(50);
-    m_templateLabel->setAccessibleName(QStringLiteral("Wzór pisma"));
+    m_templateLabel->setAccessibleDescription(QStringLiteral("Wzór pisma"));
     bar->addWidget(m_progressBar);
     bar->addWidget(m_progressText);
     bar->addWidget(m_templateLabel, 1);
@@ -182,7 +183,7 @@ void TForm_GenerujRTF::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    m_templateLabel->clear();
+    DialogKit::ShowValue(m_templateLabel, {});
     FillTemplateMenu();
     ShowProgressText();
     EmptyOutput();
@@ -235,7 +236,7 @@ void TForm_GenerujRTF::Generate(const QString& reference) {
     EmptyOutput();
     RefreshCommands();
     QCoreApplication::processEvents();
-    m_templateLabel->setText(MenuCaption(reference));
+    DialogKit::ShowValue(m_templateLabel, MenuCaption(reference));
     m_currentTemplate = reference;
 
     QStringList warnings;
@@ -319,6 +320,8 @@ void TForm_GenerujRTF::ReplaceDocument(QTextDocument* document) {
 void TForm_GenerujRTF::ShowPreview(QTextDocument* document) {
     ReplaceDocument(document);
     document->setModified(false);
+    // An edit after a save is a change again: closing asks once more.
+    connect(document, &QTextDocument::contentsChanged, this, [this] { m_changed = true; });
     RE1->setReadOnly(false);
     RE1->moveCursor(QTextCursor::Start);
     Q_EMIT PreviewShown();
@@ -346,14 +349,17 @@ QByteArray TForm_GenerujRTF::BytesToSave() const {
 }
 
 bool TForm_GenerujRTF::aZapiszExecute() {
-    const QString path =
+    QString path =
         DM().CurrentDialogs().ChooseFile({QStringLiteral("Zapisz plik RTF"),
                                           {},
                                           ProposedFileName() + QStringLiteral(".rtf"),
                                           QStringLiteral("Pliki RTF|*.rtf|Wszystkie pliki|*.*"),
-                                          true});
+                                          true,
+                                          QStringLiteral("rtf")});
     if (path.isEmpty())
         return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".rtf");
     const bool saved = ShowingFailure([this, &path] {
         BusyCursor busy;
         FileIO::WriteAtomically(path, BytesToSave());

@@ -18,6 +18,7 @@
 #include "widgets/AppIcons.h"
 #include "widgets/BusyCursor.h"
 #include "widgets/CaptionPanel.h"
+#include "widgets/DialogKit.h"
 #include "widgets/GridLook.h"
 #include "widgets/TemplateCellDelegate.h"
 #include "widgets/TemplatePicker.h"
@@ -166,7 +167,7 @@ QWidget* TForm_1KTL::CreateGrids() {
     remarksScroll->setFrameShape(QFrame::NoFrame);
     m_remarksPanel = new CaptionPanel(QStringLiteral("Uwagi"), remarksScroll);
     m_remarksPanel->setObjectName(QStringLiteral("panelRemarks"));
-    Label01->setAccessibleName(QStringLiteral("Uwagi"));
+    Label01->setAccessibleDescription(QStringLiteral("Uwagi"));
 
     m_rightSplitter = new QSplitter(Qt::Vertical);
     m_rightSplitter->setObjectName(QStringLiteral("splitterRight"));
@@ -244,7 +245,8 @@ void TForm_1KTL::CreateStatusBar() {
     LabelSB01 = new QLabel(VersionInfo::VersionText({}, QStringLiteral("FileVersion")), this);
     LabelSB01->setObjectName(QStringLiteral("LabelSB01"));
     LabelSB01->setToolTip(QStringLiteral("Wersja programu"));
-    LabelSB01->setAccessibleName(QStringLiteral("Wersja programu"));
+    LabelSB01->setAccessibleName(LabelSB01->text());
+    LabelSB01->setAccessibleDescription(QStringLiteral("Wersja programu"));
     LabelSB01->setContentsMargins(4, 0, 8, 0);
     LabelSB03 = new QLabel(this);
     LabelSB03->setObjectName(QStringLiteral("LabelSB03"));
@@ -256,6 +258,11 @@ void TForm_1KTL::CreateStatusBar() {
     separator->setFrameShadow(QFrame::Sunken);
     statusBar()->addWidget(separator);
     statusBar()->addWidget(LabelSB03, 1);
+    LabelAktualizacje = new QLabel(this);
+    LabelAktualizacje->setObjectName(QStringLiteral("LabelAktualizacje"));
+    LabelAktualizacje->setContentsMargins(8, 0, 4, 0);
+    LabelAktualizacje->hide();
+    statusBar()->addPermanentWidget(LabelAktualizacje);
     statusBar()->setSizeGripEnabled(true);
     RefreshGmlLabel();
 }
@@ -333,7 +340,10 @@ void TForm_1KTL::aPlikGMLExecute() {
     const QString path = DM().CurrentDialogs().ChooseFile(
         {QStringLiteral("Plik GML"),
          m_session.Document().PlikGML.isEmpty() ? QString() : current.absolutePath(),
-         current.fileName(), QStringLiteral("Pliki GML|*.gml|Wszystkie pliki|*.*"), false});
+         current.fileName(),
+         QStringLiteral("Pliki GML|*.gml|Wszystkie pliki|*.*"),
+         false,
+         {}});
     if (path.isEmpty())
         return;
     m_session.Document().PlikGML = path;
@@ -352,8 +362,9 @@ void TForm_1KTL::aPlikGMLExecute() {
         general.DefPlikGML = m_session.Document().PlikGML;
         m_session.SetGeneral(general);
     }
+    // The marks stay as they are, saved or not; only their check follows the new file.
     BusyCursor busy;
-    m_session.File().ReReadParcels();
+    m_session.Document().Parcels().Check();
     AfterDocumentChanged();
 }
 
@@ -376,6 +387,19 @@ void TForm_1KTL::aOProgramieExecute() {
 void TForm_1KTL::SetOptionForms(TForm_Opcje* opcje, TForm_Aktualizacje* aktualizacje) {
     m_formOpcje = opcje;
     m_formAktualizacje = aktualizacje;
+    if (m_formAktualizacje)
+        connect(m_formAktualizacje, &TForm_Aktualizacje::AutomaticCheckFailed, this,
+                &TForm_1KTL::ShowUpdateCheckFailure);
+}
+
+// At the right of the status bar, apart from the version and the GML file, until the next
+// start; the whole message is in the hint and in the log.
+void TForm_1KTL::ShowUpdateCheckFailure(const QString& message) {
+    LabelAktualizacje->setText(QStringLiteral("Nie udało się sprawdzić aktualizacji"));
+    LabelAktualizacje->setToolTip(message);
+    LabelAktualizacje->setAccessibleName(LabelAktualizacje->text());
+    LabelAktualizacje->setAccessibleDescription(message);
+    LabelAktualizacje->show();
 }
 
 // The options reach the session on OK; the settings file gets them at once, whatever the
@@ -580,13 +604,19 @@ void TForm_1KTL::TimerStartTimer() {
         m_formAktualizacje->AutomaticCheck();
 }
 
+// A GML file on the command line (as a file manager passes it) starts a new project with
+// that file chosen: it is the project's data, never the project itself.
 void TForm_1KTL::OpenStartDocument() {
     for (const QString& argument : std::as_const(m_arguments)) {
-        if (QFileInfo(argument).isFile()) {
-            m_session.File().Read(QFileInfo(argument).absoluteFilePath());
-            AfterDocumentChanged();
-            return;
-        }
+        const QFileInfo file(argument);
+        if (!file.isFile())
+            continue;
+        if (file.suffix().compare(QStringLiteral("gml"), Qt::CaseInsensitive) == 0)
+            m_session.Document().New(file.absoluteFilePath());
+        else
+            m_session.File().Read(file.absoluteFilePath());
+        AfterDocumentChanged();
+        return;
     }
     const GeneralSettings& general = m_session.General();
     if (general.AutoPlik && !general.OstatniPlik.isEmpty() &&
@@ -650,7 +680,7 @@ void TForm_1KTL::RefreshGmlLabel() {
     } else {
         const bool exists = QFileInfo(path).isFile();
         LabelSB03->setText(QDir::toNativeSeparators(path));
-        LabelSB03->setToolTip(exists ? QStringLiteral("Zródłowy plik GML")
+        LabelSB03->setToolTip(exists ? QStringLiteral("Źródłowy plik GML")
                                      : QStringLiteral("Brak źródłowego pliku GML"));
         colour = exists ? QColor(Qt::darkGreen) : QColor(Qt::red);
     }
@@ -658,18 +688,19 @@ void TForm_1KTL::RefreshGmlLabel() {
     palette.setColor(QPalette::WindowText, colour);
     LabelSB03->setPalette(palette);
     LabelSB03->setAccessibleName(LabelSB03->text());
+    LabelSB03->setAccessibleDescription(QStringLiteral("Plik GML"));
 }
 
 void TForm_1KTL::ShowRemarks(int row) {
     const ParcelList& parcels = m_session.Document().Parcels();
     QPalette palette = Label01->palette();
     if (!parcels.IsEntry(row)) {
-        Label01->clear();
+        DialogKit::ShowValue(Label01, {});
     } else if (const QString& uwagi = parcels.Entries()[row].Uwagi; uwagi.isEmpty()) {
-        Label01->setText(QStringLiteral("OK"));
+        DialogKit::ShowValue(Label01, QStringLiteral("OK"));
         palette.setColor(QPalette::WindowText, Qt::darkGreen);
     } else {
-        Label01->setText(ParcelGridModel::RemarksAsLines(uwagi));
+        DialogKit::ShowValue(Label01, ParcelGridModel::RemarksAsLines(uwagi));
         palette.setColor(QPalette::WindowText, kRemarksColour);
     }
     Label01->setPalette(palette);

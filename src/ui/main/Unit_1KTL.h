@@ -80,6 +80,7 @@ private:
     void aOpcjeExecute();
     void OpenOptionsAt(const QString& pageName);
     void aAktualizacjeExecute();
+    void ShowUpdateCheckFailure(const QString& message);
     void aInstrukcjaExecute();
     void aProgramyNaZamowienieExecute();
     void aDzialkiExecute();
@@ -150,6 +151,7 @@ private:
     QLabel* Label01 = nullptr;
     QLabel* LabelSB01 = nullptr;
     QLabel* LabelSB03 = nullptr;
+    QLabel* LabelAktualizacje = nullptr; // a failed automatic update check
     QTimer* m_startTimer = nullptr;
     QTimer* TimerWczytajWlascicieli = nullptr;
 };

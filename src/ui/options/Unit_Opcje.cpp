@@ -307,9 +307,13 @@ void TForm_Opcje::TV1_OnCurrentItemChanged(QTreeWidgetItem* current) {
 void TForm_Opcje::AdvEditBtn1ClickBtn() {
     const QString current = AdvEditBtn1->text();
     const QFileInfo info(current);
-    const QString path = DM().CurrentDialogs().ChooseFile(
-        {QStringLiteral("Plik GML"), current.isEmpty() ? QString() : info.absolutePath(),
-         info.fileName(), QStringLiteral("Pliki GML|*.gml|Wszystkie pliki|*.*"), false});
+    const QString path =
+        DM().CurrentDialogs().ChooseFile({QStringLiteral("Plik GML"),
+                                          current.isEmpty() ? QString() : info.absolutePath(),
+                                          info.fileName(),
+                                          QStringLiteral("Pliki GML|*.gml|Wszystkie pliki|*.*"),
+                                          false,
+                                          {}});
     if (!path.isEmpty())
         AdvEditBtn1->setText(path);
 }

@@ -9,6 +9,7 @@
 #include "widgets/WebBrowser.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
@@ -104,6 +105,8 @@ void TForm_Aktualizacje::Timer1Timer() {
 }
 
 void TForm_Aktualizacje::AutomaticCheck() {
+    if (m_session.Update().AdresWersji.trimmed().isEmpty())
+        return;
     if (!UpdateCheck::AutomaticCheckDue(m_session.Update().SprAkualCoDni,
                                         m_session.Update().OstData,
                                         UpdateCheck::DayNumber(QDate::currentDate())))
@@ -114,7 +117,21 @@ void TForm_Aktualizacje::AutomaticCheck() {
 void TForm_Aktualizacje::Check(bool automatic) {
     m_automatic = automatic;
     m_checking = true;
+    if (m_session.Update().AdresWersji.trimmed().isEmpty()) {
+        ReportMissingAddress();
+        return;
+    }
     m_client->Get(QUrl(m_session.Update().AdresWersji));
+}
+
+// Not an error of the check: nothing was asked, so nothing is reported as failed.
+void TForm_Aktualizacje::ReportMissingAddress() {
+    ShowText(QStringLiteral("Adres sprawdzania aktualizacji nie jest ustawiony.<br>Można go "
+                            "podać w pliku ustawień %1, w sekcji [TForm_Aktualizacje], "
+                            "kluczem AdresWersji.")
+                 .arg(Escaped(QDir::toNativeSeparators(m_session.Folders().SettingsFilePath()))));
+    EndCheck(false);
+    Q_EMIT CheckEnded();
 }
 
 void TForm_Aktualizacje::CheckAnswered(const QByteArray& reply) {
@@ -150,10 +167,14 @@ void TForm_Aktualizacje::CheckAnswered(const QByteArray& reply) {
 
 void TForm_Aktualizacje::CheckFailed(const QString& message) {
     ShowText(QStringLiteral("Błąd sprawdzania aktualizacji:<br>") + Escaped(message));
-    // The window (when shown) stands finished behind the error dialog; an automatic check
-    // shows the dialog alone.
+    // The window stands finished behind the error dialog; an automatic check only logs.
+    const bool automatic = m_automatic;
     EndCheck(false);
-    DM().Report(QString::fromLatin1(Loc::UA_SA_135), message, {}, Loc::ShowsDialog(Loc::UA_SA_135));
+    DM().Report(QString::fromLatin1(Loc::UA_SA_135), message, {},
+                !automatic && Loc::ShowsDialog(Loc::UA_SA_135));
+    if (automatic)
+        Q_EMIT AutomaticCheckFailed(QStringLiteral("Nie udało się sprawdzić aktualizacji: ") +
+                                    message);
     Q_EMIT CheckEnded();
 }
 

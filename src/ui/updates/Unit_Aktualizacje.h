@@ -32,8 +32,10 @@ public:
     // Shows the window modally, without waiting for it to close. Checking: the waiting
     // state, and the check 100 ms later (Timer1); otherwise the last answer as it stands.
     void ShowChecking(bool checking);
-    // Once after the start-up document: when due, checks without the window, which opens
-    // only for a newer version; a failure shows the error dialog alone.
+    // Once after the start-up document: when due and an address is set, checks without the
+    // window, which opens only for a newer version. A failure is logged and announced by
+    // AutomaticCheckFailed: surveyors often work offline, and a box at every start would
+    // stand between them and their work.
     void AutomaticCheck();
 
     bool IsChecking() const { return m_checking; }
@@ -46,6 +48,8 @@ public:
 Q_SIGNALS:
     // After every check that ran to its end, answered or failed.
     void CheckEnded();
+    // An automatic check failed; the message is for the status bar.
+    void AutomaticCheckFailed(const QString& message);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -53,6 +57,7 @@ protected:
 private:
     void Timer1Timer();
     void Check(bool automatic);
+    void ReportMissingAddress();
     void CheckAnswered(const QByteArray& reply);
     void CheckFailed(const QString& message);
     void EndCheck(bool newer);
