@@ -14,9 +14,11 @@ class TemplateDocument;
 // moves the caret to the clicked character before the context menu opens.
 //
 // Zoom scales the view only: the document is laid out for a paint device whose resolution is
-// the screen's times the zoom, as a printer's would be, so every length of the document (font
-// sizes, indents, spacing, pictures) grows alike while the formats, which are saved, stay as
-// they are.
+// the screen's times the zoom, as for a printer, so that the formats, which are saved, stay as
+// they are. Text, pictures and the document's margin grow with the zoom; paragraph indents,
+// spacing and tab stops, which the layout takes in pixels as they are, keep their size, so a
+// list number at a large zoom may reach into the inset. The resolution is a whole number of
+// dots per inch: 115 % is 110 dpi on a 96 dpi screen, 114.6 %.
 class TemplateTextEdit : public QTextEdit {
     Q_OBJECT
 
