@@ -10,6 +10,7 @@
 #include "editor/TemplateStatusBar.h"
 #include "editor/TemplateTextEdit.h"
 #include "editor/TemplateToolBar.h"
+#include "richtext/RichTextImport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,7 +39,8 @@ struct OpenEditor {
         auto* column = new QVBoxLayout(&window);
         column->addWidget(new TemplateToolBar(editing, &window));
         column->addWidget(new TemplateEditorArea(*edit, &window), 1);
-        column->addWidget(new TemplateStatusBar(*edit, &window));
+        status = new TemplateStatusBar(*edit, &window);
+        column->addWidget(status);
         window.resize(1052 - 273, 612);
         window.show();
         document.Open(path);
@@ -60,11 +62,16 @@ struct OpenEditor {
     QWidget window;
     TemplateTextEdit* edit = new TemplateTextEdit(document, &window);
     TemplateEditing editing{document, *edit};
+    TemplateStatusBar* status = nullptr;
 };
 
+// Made on first use, destroyed before the application object (at the end of main).
+std::unique_ptr<OpenEditor> g_editor;
+
 OpenEditor& Editor() {
-    static OpenEditor editor;
-    return editor;
+    if (!g_editor)
+        g_editor = std::make_unique<OpenEditor>();
+    return *g_editor;
 }
 
 void Counters(benchmark::State& state, OpenEditor& editor) {
@@ -72,17 +79,39 @@ void Counters(benchmark::State& state, OpenEditor& editor) {
     state.counters["characters"] = editor.edit->document()->characterCount();
 }
 
+void TypeA(QTextEdit* edit) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QApplication::sendEvent(edit, &press);
+    QApplication::sendEvent(edit, &release);
+    edit->viewport()->repaint();
+}
+
 void BM_KeystrokeAtTheEnd(benchmark::State& state) {
     OpenEditor& editor = Editor();
     editor.Place(editor.edit->document()->characterCount() - 1);
-    for (auto _ : state) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-        QApplication::sendEvent(editor.edit, &press);
-        QApplication::sendEvent(editor.edit, &release);
-        editor.edit->viewport()->repaint();
-    }
+    for (auto _ : state)
+        TypeA(editor.edit);
     Counters(state, editor);
+}
+
+// The baseline: a bare QTextEdit of the same size over the same document, nothing connected.
+void BM_KeystrokeBareTextEdit(benchmark::State& state) {
+    const std::unique_ptr<QTextDocument> document =
+        RichTextImport::Read(BenchRichTextInputs::LetterOutput());
+    QTextEdit edit;
+    edit.setDocument(document.get());
+    edit.resize(Editor().edit->size());
+    edit.show();
+    QApplication::processEvents();
+    edit.setFocus();
+    QTextCursor end(document.get());
+    end.movePosition(QTextCursor::End);
+    edit.setTextCursor(end);
+    edit.ensureCursorVisible();
+    for (auto _ : state)
+        TypeA(&edit);
+    state.counters["paragraphs"] = document->blockCount();
 }
 
 void BM_BoldOnOneParagraph(benchmark::State& state) {
@@ -98,9 +127,26 @@ void BM_BoldOnOneParagraph(benchmark::State& state) {
     Counters(state, editor);
 }
 
+// The part of a keystroke that grows with the caret's position: the status bar's line number.
+void BM_StatusBarAtTheEnd(benchmark::State& state) {
+    OpenEditor& editor = Editor();
+    editor.Place(editor.edit->document()->characterCount() - 1);
+    for (auto _ : state)
+        editor.status->Refresh();
+    Counters(state, editor);
+}
+
 } // namespace
 
+BENCHMARK(BM_StatusBarAtTheEnd)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_KeystrokeAtTheEnd)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->Repetitions(15)
+    ->ComputeStatistics("max", [](const std::vector<double>& v) {
+        return *std::max_element(v.begin(), v.end());
+    });
+BENCHMARK(BM_KeystrokeBareTextEdit)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20)
     ->Repetitions(15)
@@ -122,5 +168,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    g_editor.reset();
     return 0;
 }
