@@ -47,6 +47,8 @@ TemplateStatusBar::TemplateStatusBar(TemplateTextEdit& edit, QWidget* parent)
     row->addWidget(findChild<QLabel*>(QStringLiteral("Panel4")));
     row->addStretch(1);
     auto* label = new QLabel(QStringLiteral("Zoom:"), this);
+    label->setObjectName(QStringLiteral("lblZoom"));
+    label->setAccessibleName(label->text());
     row->addWidget(label);
     m_zoom = new ZoomBox(this);
     row->addWidget(m_zoom);

@@ -56,6 +56,7 @@ TemplateTextEdit::TemplateTextEdit(TemplateDocument& document, QWidget* parent)
     setObjectName(QStringLiteral("RE1"));
     setAccessibleName(QStringLiteral("Treść wzoru pisma"));
     setDocument(&document.TextDocument());
+    m_shown = &document.TextDocument();
     QFont base(QStringLiteral("Calibri"));
     base.setPixelSize(kBaseFontPixels);
     setFont(base);
@@ -76,9 +77,9 @@ TemplateTextEdit::TemplateTextEdit(TemplateDocument& document, QWidget* parent)
 }
 
 TemplateTextEdit::~TemplateTextEdit() {
-    // The document outlives this view: it must not keep measuring with our device.
-    if (QAbstractTextDocumentLayout* layout = document()->documentLayout())
-        layout->setPaintDevice(nullptr);
+    // The document may outlive this view: it must not keep measuring with our device.
+    if (m_shown)
+        m_shown->documentLayout()->setPaintDevice(nullptr);
 }
 
 int TemplateTextEdit::ClampZoom(int percent) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QPaintDevice>
+#include <QPointer>
 #include <QTextEdit>
 
 #include <memory>
 
 class QMenu;
+class QTextDocument;
 class TemplateDocument;
 
 // The template editor's text area RE1: a view of the open template's QTextDocument. It is
@@ -68,6 +70,7 @@ private:
 
     TemplateDocument& m_document;
     QMenu* m_contextMenu = nullptr;
+    QPointer<QTextDocument> m_shown;
     std::unique_ptr<QPaintDevice> m_zoomDevice;
     int m_zoom = 100;
     int m_lastCaret = -1;

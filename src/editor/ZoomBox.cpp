@@ -31,6 +31,8 @@ ZoomBox::ZoomBox(QWidget* parent) : QWidget(parent) {
     m_edit->setFrame(false);
     m_edit->installEventFilter(this);
     auto* suffix = new QLabel(QStringLiteral("%"), this);
+    suffix->setObjectName(QStringLiteral("ebZoomSuffix"));
+    suffix->setAccessibleName(suffix->text());
     m_button = new QToolButton(this);
     m_button->setObjectName(QStringLiteral("ebZoomButton"));
     m_button->setAccessibleName(QStringLiteral("Zoom"));

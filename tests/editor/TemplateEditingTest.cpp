@@ -105,6 +105,20 @@ TEST(TemplateEditingCommands, KeysActOnTheTextOnlyWhileItHasTheFocus) {
     EXPECT_TRUE(FormatAt(h, 0).style & CharFormat::Bold);
 }
 
+TEST(TemplateEditingCommands, EnterInAFontBoxGivesTheTextTheFocus) {
+    for (const char* name : {"cbFontName", "cbFontSize"}) {
+        SCOPED_TRACE(name);
+        EditorHarness h;
+        h.Open({QStringLiteral("Ala ma kota")});
+        h.ShowActive();
+        auto* box = h.Find<QComboBox>(name);
+        box->setFocus();
+        ASSERT_TRUE(box->hasFocus());
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_TRUE(h.edit->hasFocus());
+    }
+}
+
 TEST(TemplateEditingCommands, NothingButNumberingAndHelpIsEnabledWithoutATemplate) {
     EditorHarness h;
     EXPECT_FALSE(h.edit->isEnabled());
