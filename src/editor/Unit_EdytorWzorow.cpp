@@ -2,6 +2,7 @@
 
 #include "core/AppSession.h"
 #include "editor/TemplateEditing.h"
+#include "editor/TemplateEditorArea.h"
 #include "editor/TemplateLibraryPanel.h"
 #include "editor/TemplateStatusBar.h"
 #include "editor/TemplateTextEdit.h"
@@ -69,7 +70,7 @@ void TForm_EdytorWzorow::BuildLayout() {
     m_splitter->setChildrenCollapsible(false);
     m_library->setMinimumWidth(kTreeMinimumWidth);
     m_splitter->addWidget(m_library);
-    m_splitter->addWidget(RE1->Area());
+    m_splitter->addWidget(new TemplateEditorArea(*RE1, this));
     m_splitter->setStretchFactor(1, 1);
     m_splitter->setSizes({kTreeWidth, 1052 - kTreeWidth});
 
@@ -124,7 +125,7 @@ void TForm_EdytorWzorow::showEvent(QShowEvent* event) {
 // the program since the last time are what the tree shows.
 void TForm_EdytorWzorow::PrepareForShow() {
     CloseDocument();
-    m_editing->PrepareForShow();
+    m_editing->RefillContextFieldMenu();
     m_library->Tree()->setFocus();
     m_library->Reload();
     RefreshAll();
@@ -247,7 +248,7 @@ void TForm_EdytorWzorow::TV1_PathChanged(const QString& oldPath, const QString& 
 // The empty template that "Nowy plik" writes: an empty text in the editor's base font.
 QByteArray TForm_EdytorWzorow::EmptyTemplateBytes() const {
     QTextDocument empty;
-    empty.setDefaultFont(RE1->BaseFont());
+    empty.setDefaultFont(RE1->font());
     return RichTextExport::Write(empty);
 }
 
