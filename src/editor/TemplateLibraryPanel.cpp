@@ -285,9 +285,8 @@ void TemplateLibraryPanel::aKlonujExecute() {
     const TemplateLibraryFiles::Item source = SelectedItem();
     if (source.path.isEmpty())
         return;
-    GuardedRun(Loc::UEW_KPK_1104, [&] {
-        CopyItem(source, m_files.UniqueCopyPath(source.path), true);
-    });
+    GuardedRun(Loc::UEW_KPK_1104,
+               [&] { CopyItem(source, m_files.UniqueCopyPath(source.path), true); });
     RefreshCommandStates();
 }
 
@@ -508,8 +507,7 @@ void TemplateLibraryPanel::SelectByUser(const QModelIndex& index) {
     }
 }
 
-void TemplateLibraryPanel::Relist(const QString& selectPath, Notice notice,
-                                  const PathMove& moved) {
+void TemplateLibraryPanel::Relist(const QString& selectPath, Notice notice, const PathMove& moved) {
     m_expanded = ExpandedPaths();
     if (!moved.from.isEmpty())
         MoveExpanded(moved.from, moved.to);

@@ -1,6 +1,7 @@
 #include "editor/TemplateTreeDelegate.h"
 
 #include "core/TemplateLibraryModel.h"
+#include "editor/TemplateTreeView.h"
 #include "widgets/AppIcons.h"
 
 #include <QLineEdit>
@@ -8,6 +9,21 @@
 TemplateTreeDelegate::TemplateTreeDelegate(QObject* parent)
     : QStyledItemDelegate(parent), m_folderIcon(AppIcons::Icon(QStringLiteral("folder"))),
       m_fileIcon(AppIcons::Icon(QStringLiteral("document"))) {}
+
+void TemplateTreeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                 const QModelIndex& index) const {
+    const auto* view = qobject_cast<const TemplateTreeView*>(option.widget);
+    if (!view || !view->DrawsOwnSelection() || !(option.state & QStyle::State_Selected)) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    // The view has drawn the selected row's bar, whose frame shows the focus; the item itself
+    // is drawn as any other, in black, without the style's own focus frame.
+    QStyleOptionViewItem plain = option;
+    plain.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    plain.palette.setColor(QPalette::Text, Qt::black);
+    QStyledItemDelegate::paint(painter, plain, index);
+}
 
 QSize TemplateTreeDelegate::sizeHint(const QStyleOptionViewItem& option,
                                      const QModelIndex& index) const {

@@ -11,10 +11,18 @@ QModelIndex TemplateTreeSelectionModel::SelectedIndex() const {
 }
 
 void TemplateTreeSelectionModel::select(const QItemSelection& selection, SelectionFlags command) {
-    const QModelIndex before = SelectedIndex();
-    if (m_mayMove && SelectedAfter(selection, command) != before && !m_mayMove()) {
-        KeepCurrentOnSelection();
-        return;
+    const QModelIndex after = SelectedAfter(selection, command);
+    if (m_mayMove && after != SelectedIndex()) {
+        // One key press may ask twice for the same row (the current index, then the row under
+        // it); a refusal holds for the rest of that event.
+        if (m_refusing && after == m_refused)
+            return;
+        if (!m_mayMove()) {
+            m_refused = after;
+            m_refusing = true;
+            KeepCurrentOnSelection();
+            return;
+        }
     }
     QItemSelectionModel::select(selection, command);
 }
@@ -42,6 +50,7 @@ void TemplateTreeSelectionModel::KeepCurrentOnSelection() {
     QMetaObject::invokeMethod(
         this,
         [this] {
+            m_refusing = false;
             const QModelIndex selected = SelectedIndex();
             if (currentIndex() != selected)
                 setCurrentIndex(selected, NoUpdate);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QItemSelectionModel>
+#include <QPersistentModelIndex>
 
 #include <functional>
 
@@ -27,4 +28,6 @@ private:
     void KeepCurrentOnSelection();
 
     std::function<bool()> m_mayMove;
+    QPersistentModelIndex m_refused;
+    bool m_refusing = false;
 };

@@ -23,6 +23,8 @@ public:
     explicit TemplateTreeView(QWidget* parent = nullptr);
 
     bool ShowsLines() const { return m_showsLines; }
+    // Whether the view draws the selected row itself (while the lines are hidden).
+    bool DrawsOwnSelection() const { return !m_showsLines; }
     // Whether an in-place editor is open.
     bool IsEditing() const { return state() == EditingState; }
     void SetShowsLines(bool shows);
