@@ -168,6 +168,7 @@ struct RenameCase {
     QString item;
     QString typed;
     QString renamed; // empty: refused
+    friend void PrintTo(const RenameCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class Rename : public TemplateLibraryPanelFixture,
@@ -252,6 +253,7 @@ struct CloneCase {
     QString item;
     QString copy;
     QStringList copiedRows; // the copy's items in the tree, itself first
+    friend void PrintTo(const CloneCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class Clone : public TemplateLibraryPanelFixture,
@@ -305,6 +307,10 @@ struct DropCase {
     QString source;
     QString target; // empty: empty space
     bool accepted;
+
+    friend void PrintTo(const DropCase& c, std::ostream* out) {
+        *out << c.source.toStdString() << " on \"" << c.target.toStdString() << '"';
+    }
 };
 
 class DropAcceptance : public TemplateLibraryPanelFixture,
@@ -341,6 +347,7 @@ struct DropActionCase {
     const char* menuItem;
     QString destination;
     QStringList destinationRows;
+    friend void PrintTo(const DropActionCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class DropAction : public TemplateLibraryPanelFixture,
@@ -441,6 +448,7 @@ struct DeleteCase {
     QString question;
     int answer;
     bool deleted;
+    friend void PrintTo(const DeleteCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class Delete : public TemplateLibraryPanelFixture,
@@ -499,6 +507,7 @@ struct ExploreCase {
     const char* name;
     QString selected;     // empty: nothing
     QString openedFolder; // library path of the folder shown; "." for the templates folder
+    friend void PrintTo(const ExploreCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class Explore : public TemplateLibraryPanelFixture,

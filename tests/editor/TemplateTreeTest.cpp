@@ -96,6 +96,7 @@ struct MenuCase {
     bool answer;     // to the question, when one comes
     bool opens;
     QString selectedAfter;
+    friend void PrintTo(const MenuCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class RightPress : public TemplateLibraryPanelFixture,
@@ -199,6 +200,7 @@ struct DrawCase {
     bool lines;
     bool focused;
     QRgb frame; // expected colour of the selected row's top edge (0: the style's highlight)
+    friend void PrintTo(const DrawCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class SelectedRow : public TemplateLibraryPanelFixture,
@@ -266,6 +268,7 @@ struct StateCase {
     QString selected;
     bool itemCommands; // aZmienNazwe, aKlonuj, aUsun
     bool externalEditor;
+    friend void PrintTo(const StateCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class CommandStates : public TemplateLibraryPanelFixture,
@@ -366,6 +369,8 @@ TEST_F(TemplateTreeTest, SelectedItemGoneInAnotherListingMovesTheSelectionToNone
 struct NameCase {
     QString name;
     bool allowed;
+
+    friend void PrintTo(const NameCase& c, std::ostream* out) { *out << c.name.toStdString(); }
 };
 
 class NameRules : public ::testing::TestWithParam<NameCase> {};
