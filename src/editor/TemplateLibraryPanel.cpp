@@ -42,6 +42,7 @@ bool IsAtOrBelow(const QString& path, const QString& folder) {
 TemplateLibraryPanel::TemplateLibraryPanel(TemplateLibraryModel& library, QWidget* parent)
     : QWidget(parent), m_library(library), m_files(library.Folder()) {
     setObjectName(QStringLiteral("TemplateLibraryPanel"));
+    setAccessibleName(QStringLiteral("Wzory"));
     CreateActions();
     CreateMenus();
     CreateTree();
@@ -95,6 +96,7 @@ void TemplateLibraryPanel::CreateActions() {
 void TemplateLibraryPanel::CreateMenus() {
     popmenuTV1 = new QMenu(this);
     popmenuTV1->setObjectName(QStringLiteral("popmenuTV1"));
+    popmenuTV1->setAccessibleName(QStringLiteral("Wzory"));
     popmenuTV1->addActions({aNowyPlik, aNowyFolder});
     popmenuTV1->addSeparator();
     popmenuTV1->addActions({aZmienNazwe, aKlonuj, aUsun});
@@ -110,6 +112,7 @@ void TemplateLibraryPanel::CreateMenus() {
 
     popmenuDragAndDrop = new QMenu(this);
     popmenuDragAndDrop->setObjectName(QStringLiteral("popmenuDragAndDrop"));
+    popmenuDragAndDrop->setAccessibleName(QStringLiteral("Kopiuj lub przenieś"));
     pmKopiujDAD = popmenuDragAndDrop->addAction(QStringLiteral("Kopiuj"));
     pmKopiujDAD->setObjectName(QStringLiteral("pmKopiujDAD"));
     pmPrzeniesDAD = popmenuDragAndDrop->addAction(QStringLiteral("Przenieś"));
