@@ -424,20 +424,58 @@ INSTANTIATE_TEST_SUITE_P(TemplateLibraryPanel, DropAction,
                                                           {"Sub (2)", "Sub (2)\\D.rtf"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(TemplateLibraryPanelTest, AFailedMoveIsReportedUnderItsCodeAndTheTreeStays) {
+struct FailureCase {
+    const char* name;
+    QString target;      // the drop target; empty: the command is a clone
+    const char* command; // aKlonuj, pmKopiujDAD or pmPrzeniesDAD
+    const char* code;
+
+    friend void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class CopyFailure : public TemplateLibraryPanelFixture,
+                    public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(CopyFailure, IsReportedUnderItsCodeAndTheTreeStays) {
+    const FailureCase& c = GetParam();
     Make({"A.rtf", "Inne/"});
     ASSERT_TRUE(m_panel->SelectPath(QStringLiteral("A.rtf")));
-    m_panel->DropOn(m_panel->IndexOfPath(QStringLiteral("Inne")), {});
-    m_panel->DropMenu()->hide();
-    // The file goes away behind the tree's back before the choice is made.
+    if (!c.target.isEmpty()) {
+        m_panel->DropOn(m_panel->IndexOfPath(c.target), {});
+        m_panel->DropMenu()->hide();
+    }
+    // The file goes away behind the tree's back before the command.
     ASSERT_TRUE(QFile::remove(Absolute(QStringLiteral("A.rtf"))));
     Dialogs().AcceptErrors(true);
     const QStringList before = Rows();
-    Trigger("pmPrzeniesDAD");
+    Trigger(c.command);
     ASSERT_EQ(Dialogs().shown.size(), 1u);
-    EXPECT_EQ(Dialogs().shown[0].request.instruction, u"Błąd: UEW.PPK.1128");
+    EXPECT_EQ(Dialogs().shown[0].request.instruction,
+              QStringLiteral("Błąd: ") + QString::fromLatin1(c.code));
+    EXPECT_TRUE(LogText().contains(QString::fromLatin1(c.code)));
     EXPECT_EQ(Rows(), before);
+    EXPECT_EQ(m_panel->SelectedRelativePath(), u"A.rtf");
     EXPECT_TRUE(pathChanges.isEmpty());
+    EXPECT_TRUE(moves.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TemplateLibraryPanel, CopyFailure,
+    ::testing::Values(FailureCase{"Clone", "", "aKlonuj", "UEW.KPK.1104"},
+                      FailureCase{"DropCopy", "Inne", "pmKopiujDAD", "UEW.KPK.1104"},
+                      FailureCase{"DropMove", "Inne", "pmPrzeniesDAD", "UEW.PPK.1128"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TemplateLibraryPanelTest, CloneWhoseSelectionIsCancelledKeepsTheOriginalSelected) {
+    Make({"Wzór.rtf"});
+    ASSERT_TRUE(m_panel->SelectPath(QStringLiteral("Wzór.rtf")));
+    leaveAnswers = {false};
+    Trigger("aKlonuj");
+    EXPECT_TRUE(IsFile(QStringLiteral("Wzór (2).rtf")));
+    EXPECT_TRUE(Rows().contains(u"Wzór (2).rtf"));
+    EXPECT_EQ(m_panel->SelectedRelativePath(), u"Wzór.rtf");
+    EXPECT_TRUE(moves.isEmpty());
+    EXPECT_FALSE(m_panel->IsRenaming());
 }
 
 // --- delete --------------------------------------------------------------------------------
