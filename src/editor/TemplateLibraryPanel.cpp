@@ -191,6 +191,14 @@ bool TemplateLibraryPanel::SelectPath(const QString& relativePath) {
     return SelectedIndex().isValid();
 }
 
+bool TemplateLibraryPanel::ChoosePath(const QString& relativePath) {
+    const QModelIndex index = IndexOfPath(relativePath);
+    if (!index.isValid())
+        return false;
+    SelectByUser(index);
+    return SelectedIndex() == index;
+}
+
 QModelIndex TemplateLibraryPanel::IndexOfPath(const QString& relativePath) const {
     if (relativePath.isEmpty())
         return {};

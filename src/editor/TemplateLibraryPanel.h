@@ -66,6 +66,9 @@ public:
     // Selects the item of the library path without asking or announcing anything; false when
     // there is no such item (the selection is then empty).
     bool SelectPath(const QString& relativePath);
+    // Selects the item of the library path as a click would: the unsaved-changes question
+    // first, SelectionMoved after. False when there is no such item or the question stopped it.
+    bool ChoosePath(const QString& relativePath);
     // The tree's index of a library path; invalid when there is no such item.
     QModelIndex IndexOfPath(const QString& relativePath) const;
     QString RelativePathOf(const QModelIndex& index) const;

@@ -306,7 +306,7 @@ void TForm_EdytorWzorow::CheckOutsideChange() {
         return;
     CloseDocument();
     m_library->Reload();
-    m_library->SelectPath(reference);
+    m_library->ChoosePath(reference);
     RefreshAll();
 }
 

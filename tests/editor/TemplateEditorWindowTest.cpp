@@ -2,6 +2,7 @@
 
 #include "core/AppFolders.h"
 #include "core/AppSession.h"
+#include "editor/TemplateEditing.h"
 #include "editor/TemplateLibraryPanel.h"
 #include "editor/TemplateTextEdit.h"
 #include "services/IniFile.h"
@@ -69,7 +70,7 @@ protected:
 
     // Opens the file by selecting its tree item and types a word at its start.
     void OpenAndEdit(const QString& reference, const QString& word = QStringLiteral("Nowe ")) {
-        ASSERT_TRUE(Panel().SelectPath(reference));
+        ASSERT_TRUE(Panel().ChoosePath(reference));
         ASSERT_TRUE(Document().IsOpen());
         QTextCursor(&Document().TextDocument()).insertText(word);
         ASSERT_TRUE(Document().IsModified());
@@ -92,7 +93,7 @@ TEST_F(TemplateEditorWindowTest, ShowsNothingOpenAndTheEmptyCaption) {
 // Selecting a file opens it; the caption names it relative to the library and gains its "*"
 // with the first change.
 TEST_F(TemplateEditorWindowTest, TheSelectedFileIsTheOpenTemplate) {
-    ASSERT_TRUE(Panel().SelectPath(QStringLiteral("Pisma\\A.rtf")));
+    ASSERT_TRUE(Panel().ChoosePath(QStringLiteral("Pisma\\A.rtf")));
     EXPECT_EQ(Document().Path(), Library("Pisma/A.rtf"));
     EXPECT_TRUE(ShownText().contains(QStringLiteral("Alfa")));
     EXPECT_EQ(m_window->windowTitle(), QStringLiteral("Edytor Wzorów Pism  -  [Pisma\\A.rtf]"));
@@ -100,7 +101,7 @@ TEST_F(TemplateEditorWindowTest, TheSelectedFileIsTheOpenTemplate) {
     EXPECT_EQ(m_window->windowTitle(), QStringLiteral("*Edytor Wzorów Pism  -  [Pisma\\A.rtf]"));
 
     Dialogs().QueueAnswer(mrNo);
-    ASSERT_TRUE(Panel().SelectPath(QStringLiteral("Pisma")));
+    ASSERT_TRUE(Panel().ChoosePath(QStringLiteral("Pisma")));
     EXPECT_FALSE(Document().IsOpen()) << "a folder item shows nothing";
 }
 
@@ -119,7 +120,7 @@ TEST_F(TemplateEditorWindowTest, TheQuestionGuardsEveryChangeOfTheSelection) {
         ASSERT_TRUE(WriteBytes(Library("Pisma/A.rtf"), saved));
         OpenAndEdit(QStringLiteral("Pisma\\A.rtf"));
         Dialogs().QueueAnswer(c.answer);
-        Panel().SelectPath(QStringLiteral("C.rtf"));
+        Panel().ChoosePath(QStringLiteral("C.rtf"));
         ASSERT_FALSE(Dialogs().shown.empty());
         EXPECT_EQ(Dialogs().shown.back().request.content,
                   QStringLiteral("Czy zapisać zmiany w pliku?"));
@@ -130,11 +131,8 @@ TEST_F(TemplateEditorWindowTest, TheQuestionGuardsEveryChangeOfTheSelection) {
         if (!c.moves)
             EXPECT_TRUE(ShownText().startsWith(QStringLiteral("Nowe "))) << "the edit stays";
         EXPECT_EQ(ReadBytes(Library("Pisma/A.rtf")) != saved, c.fileChanged);
-        if (Document().IsModified()) {
-            Dialogs().QueueAnswer(mrNo);
-        }
         Dialogs().shown.clear();
-        Panel().Reload();
+        Panel().Reload(); // asks nothing: the edit left behind by Cancel goes
     }
 }
 
@@ -162,18 +160,17 @@ TEST_F(TemplateEditorWindowTest, AFailedSaveKeepsTheEditsAndTheWindow) {
 // Another program writes the open template: the window asks to reload, and reloading shows
 // what is on disk now. The window's own save asks nothing.
 TEST_F(TemplateEditorWindowTest, AChangeOnDiskOffersToReload) {
-    ASSERT_TRUE(Panel().SelectPath(QStringLiteral("C.rtf")));
+    ASSERT_TRUE(Panel().ChoosePath(QStringLiteral("C.rtf")));
     QTextCursor(&Document().TextDocument()).insertText(QStringLiteral("Moje "));
-    m_window->Editing(); // the save goes through the document as aZapisz does
-    Document().Save();
+    m_window->Editing().Action(QStringLiteral("aZapisz"))->trigger();
+    EXPECT_FALSE(Document().IsModified());
     QTest::qWait(300);
     EXPECT_TRUE(Dialogs().shown.empty()) << "a save of our own is no outside change";
 
     Dialogs().QueueAnswer(mrCustomFirst);
     ASSERT_TRUE(WriteBytes(Library("C.rtf"), Rtf("Zmieniony gdzie indziej")));
-    m_window->activateWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(!Dialogs().shown.empty(), 5000);
-    m_window->CheckOutsideChange();
+    // The question waits for the window to be active; offscreen, the test asks for it.
+    QTRY_VERIFY_WITH_TIMEOUT((m_window->CheckOutsideChange(), !Dialogs().shown.empty()), 5000);
     EXPECT_EQ(Dialogs().shown.front().request.customButtons, QStringLiteral("Przeładuj"));
     QTRY_VERIFY_WITH_TIMEOUT(ShownText().contains(QStringLiteral("Zmieniony")), 5000);
     EXPECT_EQ(Panel().SelectedRelativePath(), QStringLiteral("C.rtf"));
@@ -181,7 +178,7 @@ TEST_F(TemplateEditorWindowTest, AChangeOnDiskOffersToReload) {
 
 // A folder renamed above the open template takes the document along.
 TEST_F(TemplateEditorWindowTest, TheOpenTemplateFollowsARenamedFolder) {
-    ASSERT_TRUE(Panel().SelectPath(QStringLiteral("Pisma\\A.rtf")));
+    ASSERT_TRUE(Panel().ChoosePath(QStringLiteral("Pisma\\A.rtf")));
     Q_EMIT Panel().PathChanged(Library("Pisma"), Library("Listy"));
     EXPECT_EQ(Document().Path(), Library("Listy/A.rtf"));
     EXPECT_EQ(m_window->windowTitle(), QStringLiteral("Edytor Wzorów Pism  -  [Listy\\A.rtf]"));
