@@ -350,17 +350,20 @@ void Reader::TakeChars(std::size_t token) {
     if (chars.isEmpty())
         return;
     // Breaks the structure words make are handled by the words themselves.
+    qsizetype start = 0;
     for (qsizetype k = 0; k < chars.size(); ++k) {
-        const QChar ch = chars[k];
-        if (ch == RtfTextView::kParagraphEnd) {
-            AppendText(chars.left(k), m_stack.back().chars);
-            chars = chars.mid(k + 1);
-            k = -1;
+        if (chars[k] == RtfTextView::kParagraphEnd) {
+            AppendShownText(chars.mid(start, k - start));
+            start = k + 1;
             EndParagraph(ParagraphEnd::Paragraph);
         }
     }
-    // Characters no RTF writer can spell (control characters, DEL) are not text; an object
-    // character of the file's own would pass for a kept piece.
+    AppendShownText(chars.mid(start));
+}
+
+void Reader::AppendShownText(QString chars) {
+    // Characters no RTF writer can spell (control characters, DEL) are not text, in whichever
+    // paragraph they stand; an object character of the file's own would pass for a kept piece.
     chars.removeIf(
         [](QChar ch) { return (ch.unicode() < 0x20 && ch != u'\t') || ch.unicode() == 0x7F; });
     chars.replace(QChar::ObjectReplacementCharacter, QChar::ReplacementCharacter);

@@ -70,6 +70,8 @@ private:
 
     void SkipCharsBefore(std::size_t token);
     void TakeChars(std::size_t token);
+    // Decoded characters as the document shows them.
+    void AppendShownText(QString chars);
     QTextCharFormat CurrentFormat(const CharState& c);
     void AppendText(const QString& text, const CharState& c);
     // A piece Qt cannot show, kept in its place as an object character and written back.
