@@ -4,7 +4,7 @@
 # memory per file, the figures of docs/performance.md ("Rich-text bridge: hostile inputs").
 # The files are made in a temporary folder (or $HOSTILE_DIR) and never committed.
 # Usage: bench/hostile_rtf.sh [path/to/kartolist-cli] [megabytes-scale, default 1 = full size]
-set -euo pipefail
+set -eu # no pipefail: `yes` ends by SIGPIPE when `head` has enough
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cli="${1:-$root/build/src/kartolist-cli}"
 scale="${2:-1}"
