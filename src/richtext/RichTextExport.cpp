@@ -587,8 +587,10 @@ private:
         m_openFieldId = -1;
         // A field that began in an earlier paragraph took this paragraph's properties into
         // its group; they are set again for the rest of the paragraph.
-        if (m_fieldBlock != m_blockNumber)
-            out.append(m_blockProperties);
+        if (m_fieldBlock != m_blockNumber) {
+            WriteBlockFormat(out, m_block, m_blockInTable, false);
+            out.append(CharProperties(m_block.charFormat()));
+        }
     }
 
     void WriteFragment(QByteArray& out, const QTextFragment& fragment) {
@@ -679,9 +681,8 @@ private:
         // The paragraph mark's own format, so an empty paragraph keeps its height.
         out.append(CharProperties(block.charFormat()));
         m_blockNumber = block.blockNumber();
-        m_blockProperties.clear();
-        WriteBlockFormat(m_blockProperties, block, inTable, false);
-        m_blockProperties.append(CharProperties(block.charFormat()));
+        m_block = block;
+        m_blockInTable = inTable;
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             if (fragment.isValid())
@@ -908,7 +909,9 @@ private:
     int m_openFieldId = -1;
     int m_fieldBlock = -1;
     int m_blockNumber = -1;
-    QByteArray m_blockProperties;
+    // The paragraph being written, whose properties a field closed inside it sets again.
+    QTextBlock m_block;
+    bool m_blockInTable = false;
     int m_tableLevel = 0; // 1 in a cell of a table in the body, 2 in one nested in it, ...
 };
 
