@@ -80,26 +80,37 @@ public:
                    : 1;
         CollectLists();
 
-        QByteArray body;
-        body.reserve(m_document.characterCount() * 2);
-        WriteFrame(body, m_document.rootFrame());
-        CloseField(body);
-
-        QByteArray out;
-        out.reserve(body.size() + 4096);
-        out.append("{\\rtf1\\ansi\\ansicpg1250\\uc" + Num(m_uc) + "\\deff" + Num(m_defaultFont) +
-                   "\r\n");
-        WriteFontTable(out);
-        WriteColorTable(out);
-        WriteListTables(out);
-        out.append(root.property(RichTextProperty::DocumentHeaderRtf).toByteArray());
-        out.append(root.property(RichTextProperty::FirstSectionRtf).toByteArray());
-        out.append(body);
+        // The header, whose tables the body fills, goes in front of the body in the body's own
+        // buffer, into room left for it: a second buffer for the whole file would double the
+        // export's peak on a long document.
+        const QByteArray kept = root.property(RichTextProperty::DocumentHeaderRtf).toByteArray() +
+                                root.property(RichTextProperty::FirstSectionRtf).toByteArray();
+        const qsizetype room = kept.size() + kHeaderTablesRoom;
+        QByteArray out(room, ' ');
+        out.reserve(room + m_document.characterCount() * 2);
+        WriteFrame(out, m_document.rootFrame());
+        CloseField(out);
         out.append("}\r\n");
+
+        QByteArray head;
+        head.append("{\\rtf1\\ansi\\ansicpg1250\\uc" + Num(m_uc) + "\\deff" + Num(m_defaultFont) +
+                    "\r\n");
+        WriteFontTable(head);
+        WriteColorTable(head);
+        WriteListTables(head);
+        head.append(kept);
+        if (head.size() > room)
+            return head + out.sliced(room);
+        std::copy(head.cbegin(), head.cend(), out.begin() + (room - head.size()));
+        out.remove(0, room - head.size()); // moves the start, copies nothing
         return out;
     }
 
 private:
+    // Room before the body for the font, colour and list tables, which only the body's end
+    // makes known; more than a document of hundreds of fonts needs.
+    static constexpr qsizetype kHeaderTablesRoom = 64 * 1024;
+
     // --- tables of the header ------------------------------------------------------------------
 
     // The \fcharset of a Windows code page other than 1250; -1 for 1250 and unknown ones.
