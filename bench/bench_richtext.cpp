@@ -7,10 +7,13 @@
 #include "richtext/RichTextImport.h"
 #include "rtf/RtfDocument.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QTextDocument>
 
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -97,10 +100,34 @@ BENCHMARK(BM_ImportAndLayout)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->It
 
 } // namespace
 
+// `--write-letter-output FILE` writes the 1,000-letter output; `--import FILE` imports a file
+// once as the editor opens it, and `--parse FILE` gives it the engine's own parse (tokens and
+// decoded text), so that /usr/bin/time -v can set each beside `kartolist-cli resave` of the
+// same file (docs/performance.md).
+int RunOnce(const QString& mode, const QString& path) {
+    QFile file(path);
+    if (mode == u"--write-letter-output")
+        return file.open(QIODevice::WriteOnly) && file.write(LetterOutput()) > 0 ? 0 : 1;
+    if (!file.open(QIODevice::ReadOnly))
+        return 1;
+    const QByteArray bytes = file.readAll();
+    if (mode == u"--parse") {
+        const RtfDocument document = RtfDocument::FromTemplateBytes(bytes);
+        std::printf("%lld characters\n", qlonglong(document.TextView().text.size()));
+        return 0;
+    }
+    const std::unique_ptr<QTextDocument> document = RichTextImport::Read(bytes);
+    std::printf("%d characters\n", document->characterCount());
+    return 0;
+}
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    if (argc == 3 && (QByteArray(argv[1]) == "--write-letter-output" ||
+                      QByteArray(argv[1]) == "--import" || QByteArray(argv[1]) == "--parse"))
+        return RunOnce(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -80,26 +80,37 @@ public:
                    : 1;
         CollectLists();
 
-        QByteArray body;
-        body.reserve(m_document.characterCount() * 2);
-        WriteFrame(body, m_document.rootFrame());
-        CloseField(body);
-
-        QByteArray out;
-        out.reserve(body.size() + 4096);
-        out.append("{\\rtf1\\ansi\\ansicpg1250\\uc" + Num(m_uc) + "\\deff" + Num(m_defaultFont) +
-                   "\r\n");
-        WriteFontTable(out);
-        WriteColorTable(out);
-        WriteListTables(out);
-        out.append(root.property(RichTextProperty::DocumentHeaderRtf).toByteArray());
-        out.append(root.property(RichTextProperty::FirstSectionRtf).toByteArray());
-        out.append(body);
+        // The header, whose tables the body fills, goes in front of the body in the body's own
+        // buffer, into room left for it: a second buffer for the whole file would double the
+        // export's peak on a long document.
+        const QByteArray kept = root.property(RichTextProperty::DocumentHeaderRtf).toByteArray() +
+                                root.property(RichTextProperty::FirstSectionRtf).toByteArray();
+        const qsizetype room = kept.size() + kHeaderTablesRoom;
+        QByteArray out(room, ' ');
+        out.reserve(room + m_document.characterCount() * 2);
+        WriteFrame(out, m_document.rootFrame());
+        CloseField(out);
         out.append("}\r\n");
+
+        QByteArray head;
+        head.append("{\\rtf1\\ansi\\ansicpg1250\\uc" + Num(m_uc) + "\\deff" + Num(m_defaultFont) +
+                    "\r\n");
+        WriteFontTable(head);
+        WriteColorTable(head);
+        WriteListTables(head);
+        head.append(kept);
+        if (head.size() > room)
+            return head + out.sliced(room);
+        std::copy(head.cbegin(), head.cend(), out.begin() + (room - head.size()));
+        out.remove(0, room - head.size()); // moves the start, copies nothing
         return out;
     }
 
 private:
+    // Room before the body for the font, colour and list tables, which only the body's end
+    // makes known; more than a document of hundreds of fonts needs.
+    static constexpr qsizetype kHeaderTablesRoom = 64 * 1024;
+
     // --- tables of the header ------------------------------------------------------------------
 
     // The \fcharset of a Windows code page other than 1250; -1 for 1250 and unknown ones.
@@ -408,7 +419,7 @@ private:
         const QTextBlockFormat format = block.blockFormat();
         out.append("\\pard\\plain");
         if (inTable)
-            out.append("\\intbl");
+            out.append(TableParagraph());
         // The legacy numbering before \\ls: a reader that knows both follows the later one.
         if (label)
             WriteListLabel(out, block);
@@ -587,8 +598,10 @@ private:
         m_openFieldId = -1;
         // A field that began in an earlier paragraph took this paragraph's properties into
         // its group; they are set again for the rest of the paragraph.
-        if (m_fieldBlock != m_blockNumber)
-            out.append(m_blockProperties);
+        if (m_fieldBlock != m_blockNumber) {
+            WriteBlockFormat(out, m_block, m_blockInTable, false);
+            out.append(CharProperties(m_block.charFormat()));
+        }
     }
 
     void WriteFragment(QByteArray& out, const QTextFragment& fragment) {
@@ -679,9 +692,8 @@ private:
         // The paragraph mark's own format, so an empty paragraph keeps its height.
         out.append(CharProperties(block.charFormat()));
         m_blockNumber = block.blockNumber();
-        m_blockProperties.clear();
-        WriteBlockFormat(m_blockProperties, block, inTable, false);
-        m_blockProperties.append(CharProperties(block.charFormat()));
+        m_block = block;
+        m_blockInTable = inTable;
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             if (fragment.isValid())
@@ -698,13 +710,30 @@ private:
         }
         if (!fieldGoesOn)
             CloseField(out);
-        out.append(cellEnd ? "\\cell\r\n" : sectionFollows ? "\\sect\r\n" : "\\par\r\n");
+        out.append(cellEnd ? CellEnd() : QByteArray(sectionFollows ? "\\sect\r\n" : "\\par\r\n"));
     }
 
     // --- tables --------------------------------------------------------------------------------
 
+    // \\intbl, and for a table nested in a cell its depth.
+    QByteArray TableParagraph() const {
+        return m_tableLevel > 1 ? "\\intbl\\itap" + Num(m_tableLevel) : QByteArray("\\intbl");
+    }
+
+    QByteArray CellEnd() const {
+        return m_tableLevel > 1 ? QByteArray("\\nestcell\r\n") : QByteArray("\\cell\r\n");
+    }
+
     void WriteTable(QByteArray& out, QTextTable* table) {
         CloseField(out);
+        ++m_tableLevel;
+        WriteRows(out, table);
+        --m_tableLevel;
+    }
+
+    // A nested table's row gives its definition after its cells, with its end, in a group
+    // readers without nested tables pass over; they read the paragraph after it instead.
+    void WriteRows(QByteArray& out, QTextTable* table) {
         const QTextTableFormat format = table->format();
         const int rows = table->rows();
         const int columns = table->columns();
@@ -764,17 +793,24 @@ private:
                 cells.push_back(cell);
                 c = firstColumn + span;
             }
-            out.append(rowDef);
-            out.append("\r\n");
+            const bool nested = m_tableLevel > 1;
+            if (!nested) {
+                out.append(rowDef);
+                out.append("\r\n");
+            }
             for (const QTextTableCell& cell : cells) {
                 if (cell.row() != r) {
-                    out.append("\\pard\\plain\\intbl\\cell\r\n");
+                    out.append("\\pard\\plain" + TableParagraph() + CellEnd());
                     continue;
                 }
                 WriteCell(out, cell);
             }
-            out.append(rowDef);
-            out.append("\\row\r\n");
+            if (nested) {
+                out.append("{\\*\\nesttableprops" + rowDef + "\\nestrow}{\\nonesttables\\par}\r\n");
+            } else {
+                out.append(rowDef);
+                out.append("\\row\r\n");
+            }
         }
     }
 
@@ -825,27 +861,46 @@ private:
         return out;
     }
 
+    // A cell's paragraphs and the tables nested in it. The empty blocks Qt keeps around a
+    // nested table are no paragraphs of the file; a cell that ends with a table ends with an
+    // empty paragraph, as the cell's end needs one to stand on.
     void WriteCell(QByteArray& out, const QTextTableCell& cell) {
+        struct Item {
+            QTextBlock block;
+            QTextTable* table = nullptr;
+        };
+        std::vector<Item> items;
         const QTextFrame::iterator end = cell.end();
-        std::vector<QTextBlock> blocks;
         for (QTextFrame::iterator it = cell.begin(); it != end; ++it) {
-            if (it.currentFrame()) {
-                // A table in a cell: its text goes into the cell as paragraphs.
-                QTextFrame* frame = it.currentFrame();
-                for (QTextBlock block = frame->firstCursorPosition().block();
-                     block.isValid() && block.position() <= frame->lastPosition();
-                     block = block.next())
-                    blocks.push_back(block);
+            if (QTextFrame* frame = it.currentFrame()) {
+                if (auto* table = qobject_cast<QTextTable*>(frame))
+                    items.push_back({QTextBlock(), table});
+                else
+                    AddFrameBlocks(items, frame);
                 continue;
             }
-            blocks.push_back(it.currentBlock());
+            const QTextBlock block = it.currentBlock();
+            if (block.length() <= 1 &&
+                block.blockFormat().boolProperty(RichTextProperty::TableSpacer))
+                continue;
+            items.push_back({block, nullptr});
         }
-        if (blocks.empty()) {
-            out.append("\\pard\\plain\\intbl\\cell\r\n");
-            return;
+        for (std::size_t k = 0; k < items.size(); ++k) {
+            if (items[k].table)
+                WriteTable(out, items[k].table);
+            else
+                WriteBlock(out, items[k].block, true, false, k + 1 == items.size());
         }
-        for (std::size_t b = 0; b < blocks.size(); ++b)
-            WriteBlock(out, blocks[b], true, false, b + 1 == blocks.size());
+        if (items.empty() || items.back().table)
+            out.append("\\pard\\plain" + TableParagraph() + CellEnd());
+    }
+
+    // A frame of another kind in a cell: its text goes into the cell as paragraphs.
+    template <typename Items>
+    static void AddFrameBlocks(Items& items, QTextFrame* frame) {
+        for (QTextBlock block = frame->firstCursorPosition().block();
+             block.isValid() && block.position() <= frame->lastPosition(); block = block.next())
+            items.push_back({block, nullptr});
     }
 
     const QTextDocument& m_document;
@@ -865,7 +920,10 @@ private:
     int m_openFieldId = -1;
     int m_fieldBlock = -1;
     int m_blockNumber = -1;
-    QByteArray m_blockProperties;
+    // The paragraph being written, whose properties a field closed inside it sets again.
+    QTextBlock m_block;
+    bool m_blockInTable = false;
+    int m_tableLevel = 0; // 1 in a cell of a table in the body, 2 in one nested in it, ...
 };
 
 } // namespace

@@ -77,28 +77,20 @@ QTextTable* DocumentWriter::InsertTable(int rows, int columns, const QTextTableF
     return table;
 }
 
-void DocumentWriter::WriteCell(const QTextTableCell& cell, const Cell& content) {
-    m_cursor = cell.firstCursorPosition();
-    m_freshBlock = true;
-    for (const Paragraph& paragraph : content.paragraphs)
-        WriteParagraph(paragraph);
+void DocumentWriter::EnterCell(const QTextTableCell& cell, bool append) {
+    m_cursor = append ? cell.lastCursorPosition() : cell.firstCursorPosition();
+    m_freshBlock = !append;
 }
 
-void DocumentWriter::AppendCell(QTextTable* table, int row, int column, const Cell& content) {
-    if (content.paragraphs.empty() ||
-        (content.paragraphs.size() == 1 && content.paragraphs.front().pieces.empty()))
-        return;
-    QTextTableCell cell = table->cellAt(row, column);
-    m_cursor = cell.lastCursorPosition();
-    m_freshBlock = false;
-    for (const Paragraph& paragraph : content.paragraphs)
-        WriteParagraph(paragraph);
-}
-
-void DocumentWriter::LeaveTable(QTextTable* table) {
+void DocumentWriter::LeaveTable(QTextTable* table, bool nested) {
     m_cursor = table->lastCursorPosition();
     m_cursor.movePosition(QTextCursor::NextBlock);
     m_freshBlock = true;
+    if (nested) {
+        QTextBlockFormat spacer;
+        spacer.setProperty(RichTextProperty::TableSpacer, true);
+        m_cursor.setBlockFormat(spacer);
+    }
 }
 
 void DocumentWriter::EndSection() {

@@ -31,14 +31,17 @@ public:
     // A paragraph outside any table.
     void WriteBodyParagraph(const Paragraph& paragraph);
 
-    // A table in a block of its own, the paragraph before it kept whole; its cells are then
-    // written with WriteCell and AppendCell, and LeaveTable goes on after it.
+    // A table in a block of its own, the paragraph before it kept whole; each cell is then
+    // entered and its paragraphs (and tables) written, and LeaveTable goes on after it.
     QTextTable* InsertTable(int rows, int columns, const QTextTableFormat& format);
-    void WriteCell(const QTextTableCell& cell, const Cell& content);
-    // Content that belongs to a cell already written (a merged cell, a cell the row's
-    // definition does not have): added after what the cell holds.
-    void AppendCell(QTextTable* table, int row, int column, const Cell& content);
-    void LeaveTable(QTextTable* table);
+    // Writing goes on in the cell: into its first block, or (appending: content that belongs
+    // to a cell already written, a merged cell or one the row's definition does not have)
+    // after what it holds.
+    void EnterCell(const QTextTableCell& cell, bool append);
+    void WriteCellParagraph(const Paragraph& paragraph) { WriteParagraph(paragraph); }
+    // A table in a cell leaves its own empty block after it, which is no paragraph of the
+    // file until one is written into it.
+    void LeaveTable(QTextTable* table, bool nested = false);
 
     // The words and groups of the section being read, kept with it.
     void AppendToSection(const QByteArray& rtf) { m_section.append(rtf); }

@@ -114,11 +114,13 @@ std::size_t Reader::OpenDestination(OpenedGroup& group) {
         return KeepGroupWithSection(group);
     case Cw::pntext:
     case Cw::listtext:
-    case Cw::nesttableprops:
     case Cw::nonesttables:
-        // Numbers the export writes anew; the properties of nested tables, which are shown
-        // flattened into their outer cell (LibreOffice cannot load them back out of place).
+        // Numbers the export writes anew; what a reader without nested tables reads instead.
         return SkipGroup(group);
+    case Cw::nesttableprops:
+        // The definition of a nested table's row and its end: read as table words.
+        PushGroupState();
+        return open;
     case Cw::nonshppict:
         if (m_lastWasShapePicture)
             return SkipGroup(group);
@@ -234,13 +236,13 @@ void Reader::Word(std::size_t i, const RtfToken& token) {
         BreakWord(i, word);
         return;
     case WordConcern::TableRow:
-        m_table.RowWord(word, token);
+        Table(TableLevel()).RowWord(word, token);
         return;
     case WordConcern::TableCell:
-        m_table.CellWord(word, token);
+        Table(TableLevel()).CellWord(word, token);
         return;
     case WordConcern::TableBorder:
-        m_table.BorderWord(word, token);
+        Table(TableLevel()).BorderWord(word, token);
         return;
     default:
         OtherWord(i, token);
@@ -272,20 +274,31 @@ void Reader::BreakWord(std::size_t i, Cw word) {
         if (group.para.nestLevel > 1)
             return;
         EndParagraph(ParagraphEnd::Cell);
-        m_table.EndCell();
+        Table(1).EndCell();
         return;
     case Cw::nestcell:
         SkipCharsBefore(i + 1);
-        AppendText(QStringLiteral("\t"), group.chars);
+        if (group.para.nestLevel <= 1) {
+            // A nested cell outside any nested table: its end reads as a tab.
+            AppendText(QStringLiteral("\t"), group.chars);
+            return;
+        }
+        EndParagraph(ParagraphEnd::Cell);
+        Table(TableLevel()).EndCell();
         return;
     case Cw::nestrow:
         SkipCharsBefore(i + 1);
+        if (group.para.nestLevel <= 1)
+            return;
+        CloseTablesBelow(TableLevel());
+        Table(TableLevel()).EndRow();
         return;
     case Cw::row:
         SkipCharsBefore(i + 1);
         if (group.para.nestLevel > 1)
             return;
-        m_table.EndRow();
+        CloseTablesBelow(1);
+        Table(1).EndRow();
         return;
     case Cw::line:
     case Cw::lbr:
@@ -309,7 +322,7 @@ void Reader::OtherWord(std::size_t i, const RtfToken& token) {
     // A word of the page setup between paragraphs, at the document's level: kept with the
     // section.
     // Words inside a row definition are the row's (readers ignore page setup there).
-    if (m_stack.size() == 1 && !HasContent() && !m_table.InRowDefinition()) {
+    if (m_stack.size() == 1 && !HasContent() && !Table(1).InRowDefinition()) {
         const QByteArrayView name = m_tokens.Name(token);
         if (!IsDroppedWord(name) && role != RtfWordRole::BodyStart &&
             role != RtfWordRole::FontRef && role != RtfWordRole::ColorRef &&
@@ -337,17 +350,20 @@ void Reader::TakeChars(std::size_t token) {
     if (chars.isEmpty())
         return;
     // Breaks the structure words make are handled by the words themselves.
+    qsizetype start = 0;
     for (qsizetype k = 0; k < chars.size(); ++k) {
-        const QChar ch = chars[k];
-        if (ch == RtfTextView::kParagraphEnd) {
-            AppendText(chars.left(k), m_stack.back().chars);
-            chars = chars.mid(k + 1);
-            k = -1;
+        if (chars[k] == RtfTextView::kParagraphEnd) {
+            AppendShownText(chars.mid(start, k - start));
+            start = k + 1;
             EndParagraph(ParagraphEnd::Paragraph);
         }
     }
-    // Characters no RTF writer can spell (control characters, DEL) are not text; an object
-    // character of the file's own would pass for a kept piece.
+    AppendShownText(chars.mid(start));
+}
+
+void Reader::AppendShownText(QString chars) {
+    // Characters no RTF writer can spell (control characters, DEL) are not text, in whichever
+    // paragraph they stand; an object character of the file's own would pass for a kept piece.
     chars.removeIf(
         [](QChar ch) { return (ch.unicode() < 0x20 && ch != u'\t') || ch.unicode() == 0x7F; });
     chars.replace(QChar::ObjectReplacementCharacter, QChar::ReplacementCharacter);
@@ -363,7 +379,8 @@ QTextCharFormat Reader::CurrentFormat(const CharState& c) {
 void Reader::AppendText(const QString& text, const CharState& c) {
     if (text.isEmpty())
         return;
-    m_table.LeaveRowDefinition();
+    for (TableRows& table : m_tables)
+        table.LeaveRowDefinition();
     if (c.hidden) {
         // Hidden text has no place in Qt: kept unseen in its place.
         KeepInline(QByteArrayLiteral("{\\v ") + EncodeHidden(text) + '}');
@@ -441,7 +458,8 @@ void Reader::ReadPn(std::size_t open, std::size_t last) {
 
 void Reader::EndParagraph(ParagraphEnd end) {
     const bool cellEnd = end == ParagraphEnd::Cell;
-    m_table.LeaveRowDefinition();
+    for (TableRows& table : m_tables)
+        table.LeaveRowDefinition();
     const GroupState& group = m_stack.back();
     const ParaState& p = group.para;
     Paragraph paragraph = std::move(m_paragraph);
@@ -461,7 +479,9 @@ void Reader::EndParagraph(ParagraphEnd end) {
     paragraph.pn = p.pn;
     paragraph.inTable = end != ParagraphEnd::Section && (p.inTable || cellEnd);
     if (paragraph.inTable) {
-        m_table.AddParagraph(std::move(paragraph));
+        const int level = TableLevel();
+        CloseTablesBelow(level);
+        Table(level).AddParagraph(std::move(paragraph));
         return;
     }
     FlushTable();
@@ -469,10 +489,30 @@ void Reader::EndParagraph(ParagraphEnd end) {
 }
 
 void Reader::FlushTable() {
-    std::vector<Row> rows = m_table.TakeRows();
+    CloseTablesBelow(1);
+    std::vector<Row> rows = Table(1).TakeRows();
     if (rows.empty())
         return;
     m_tableBuilder.Write(rows);
+}
+
+TableRows& Reader::Table(int level) {
+    while (int(m_tables.size()) < level)
+        m_tables.emplace_back();
+    return m_tables[std::size_t(level - 1)];
+}
+
+int Reader::TableLevel() const {
+    const ParaState& p = m_stack.back().para;
+    return std::clamp(p.nestLevel, 1, kMaxTableNesting);
+}
+
+void Reader::CloseTablesBelow(int level) {
+    for (int deeper = int(m_tables.size()); deeper > std::max(level, 1); --deeper) {
+        std::vector<Row> rows = Table(deeper).TakeRows();
+        if (!rows.empty())
+            Table(deeper - 1).AddTable(std::move(rows));
+    }
 }
 
 } // namespace RichTextImportInternal

@@ -19,6 +19,7 @@
 #include <QTextCharFormat>
 
 #include <cstddef>
+#include <deque>
 #include <vector>
 
 class QTextDocument;
@@ -69,6 +70,8 @@ private:
 
     void SkipCharsBefore(std::size_t token);
     void TakeChars(std::size_t token);
+    // Decoded characters as the document shows them.
+    void AppendShownText(QString chars);
     QTextCharFormat CurrentFormat(const CharState& c);
     void AppendText(const QString& text, const CharState& c);
     // A piece Qt cannot show, kept in its place as an object character and written back.
@@ -86,6 +89,13 @@ private:
     // back after a table it needs a paragraph of its own to stand on.
     void EndParagraph(ParagraphEnd end);
     void FlushTable();
+
+    // The tables being read, one per level of nesting: [0] the body's, [1] one in its cell...
+    // The level of table words and of a paragraph in a table is its \itap.
+    TableRows& Table(int level);
+    int TableLevel() const;
+    // The tables nested deeper than `level` end and go into the cell of the table around each.
+    void CloseTablesBelow(int level);
 
     QTextDocument& m_document;
     const RtfTokenList& m_tokens;
@@ -108,7 +118,7 @@ private:
     Fields m_fields;
     Pictures m_pictures{m_document, m_tokens, m_groups};
 
-    TableRows m_table;
+    std::deque<TableRows> m_tables = std::deque<TableRows>(1);
 
     DocumentWriter m_writer{m_document, m_header.Lists()};
     TableBuilder m_tableBuilder{m_writer, m_header};

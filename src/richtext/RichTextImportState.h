@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTextFormat>
 
+#include <cstddef>
 #include <tuple>
 #include <vector>
 
@@ -116,14 +117,28 @@ struct RowDef {
     CellDef pending;
 };
 
+struct Row;
+
+// A table inside a cell (RTF's nested table), standing before the cell's paragraph `before`.
+struct NestedTable {
+    std::size_t before = 0;
+    std::vector<Row> rows;
+};
+
 struct Cell {
     std::vector<Paragraph> paragraphs;
+    std::vector<NestedTable> tables;
+    bool IsEmpty() const { return paragraphs.empty() && tables.empty(); }
 };
 
 struct Row {
     RowDef def;
     std::vector<Cell> cells;
 };
+
+// How deep tables nest in cells: a paragraph nested deeper is read into a cell of the deepest
+// table (its text stays; only the extra frames are lost), so hostile files stay bounded.
+inline constexpr int kMaxTableNesting = 16;
 
 // What ended a paragraph.
 enum class ParagraphEnd { Paragraph, Cell, Section };

@@ -16,7 +16,7 @@ int TableBuilder::Grid::Column(int position) const {
     return int(std::lower_bound(bounds.begin(), bounds.end(), position) - bounds.begin());
 }
 
-void TableBuilder::Write(std::vector<Row>& rows) {
+void TableBuilder::Write(std::vector<Row>& rows, bool nested) {
     const Grid grid = LayOut(rows);
     QTextTable* table =
         m_writer.InsertTable(int(rows.size()), grid.columns, Format(grid, rows.front().def));
@@ -26,7 +26,7 @@ void TableBuilder::Write(std::vector<Row>& rows) {
     for (const Span& span : placement.spans)
         if (span.rows > 1 || span.cols > 1)
             table->mergeCells(span.row, span.col, span.rows, span.cols);
-    m_writer.LeaveTable(table);
+    m_writer.LeaveTable(table, nested);
 }
 
 TableBuilder::Grid TableBuilder::LayOut(std::vector<Row>& rows) {
@@ -87,11 +87,11 @@ void TableBuilder::PlaceRow(QTextTable* table, const Grid& grid, int r, Row& row
         const int from = std::clamp(grid.Column(previous), 0, grid.columns - 1);
         const int to = std::clamp(grid.Column(def.right), from + 1, grid.columns);
         previous = def.right;
-        const Cell* content = c < row.cells.size() ? &row.cells[c] : nullptr;
+        Cell* content = c < row.cells.size() ? &row.cells[c] : nullptr;
         if (def.merged && lastSpan != std::size_t(-1)) {
             spans[lastSpan].cols = to - spans[lastSpan].col;
             if (content)
-                m_writer.AppendCell(table, r, lastCell, *content);
+                WriteContent(table->cellAt(r, lastCell), *content, true);
             continue;
         }
         if (def.vMerged) {
@@ -114,14 +114,14 @@ void TableBuilder::PlaceRow(QTextTable* table, const Grid& grid, int r, Row& row
     // Content cells beyond the row's definition go into its last cell.
     for (std::size_t c = row.def.cells.size(); c < row.cells.size(); ++c)
         if (lastCell >= 0)
-            m_writer.AppendCell(table, r, lastCell, row.cells[c]);
+            WriteContent(table->cellAt(r, lastCell), row.cells[c], true);
 }
 
 void TableBuilder::WriteCell(QTextTable* table, int r, int column, const RowDef& row,
-                             const CellDef& def, const Cell* content) {
+                             const CellDef& def, Cell* content) {
     QTextTableCell cell = table->cellAt(r, column);
     if (content)
-        m_writer.WriteCell(cell, *content);
+        WriteContent(cell, *content, false);
     // After the content: a cell keeps its format in its first block's mark, which writing the
     // first paragraph sets.
     cell = table->cellAt(r, column);
@@ -134,6 +134,23 @@ void TableBuilder::WriteCell(QTextTable* table, int r, int column, const RowDef&
     if (row.padRight >= 0)
         cellFormat.setRightPadding(RichTextUnits::TwipsToPixels(row.padRight));
     cell.setFormat(cellFormat);
+}
+
+void TableBuilder::WriteContent(const QTextTableCell& cell, Cell& content, bool append) {
+    // Appended content that shows nothing adds no block.
+    if (append && content.tables.empty() &&
+        (content.paragraphs.empty() ||
+         (content.paragraphs.size() == 1 && content.paragraphs.front().pieces.empty())))
+        return;
+    m_writer.EnterCell(cell, append);
+    std::size_t nextTable = 0;
+    for (std::size_t p = 0; p <= content.paragraphs.size(); ++p) {
+        for (; nextTable < content.tables.size() && content.tables[nextTable].before <= p;
+             ++nextTable)
+            Write(content.tables[nextTable].rows, true);
+        if (p < content.paragraphs.size())
+            m_writer.WriteCellParagraph(content.paragraphs[p]);
+    }
 }
 
 void TableBuilder::ApplyCellFormat(QTextTableCellFormat& format, const CellDef& def) const {

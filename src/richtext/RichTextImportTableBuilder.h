@@ -9,6 +9,7 @@
 #include <vector>
 
 class QTextTable;
+class QTextTableCell;
 
 namespace RichTextImportInternal {
 
@@ -24,7 +25,8 @@ public:
         : m_writer(writer), m_header(header) {}
 
     // A row without its definition is given one: a cell of 1440 twips for each of its cells.
-    void Write(std::vector<Row>& rows);
+    // A table nested in a cell is written into it the same way.
+    void Write(std::vector<Row>& rows, bool nested = false);
 
 private:
     struct Grid {
@@ -46,7 +48,9 @@ private:
     static QTextTableFormat Format(const Grid& grid, const RowDef& first);
     void PlaceRow(QTextTable* table, const Grid& grid, int r, Row& row, Placement& placement);
     void WriteCell(QTextTable* table, int r, int column, const RowDef& row, const CellDef& def,
-                   const Cell* content);
+                   Cell* content);
+    // The cell's paragraphs and the tables nested between them.
+    void WriteContent(const QTextTableCell& cell, Cell& content, bool append);
     void ApplyCellFormat(QTextTableCellFormat& format, const CellDef& def) const;
     void ApplyBorders(QTextTableCellFormat& format, const CellDef& def) const;
 

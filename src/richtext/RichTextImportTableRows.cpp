@@ -60,7 +60,7 @@ void TableRows::CellWord(Cw word, const RtfToken& token) {
     switch (word) {
     case Cw::cellx:
         if (m_rowDef.cells.size() < 63) {
-            cell.right = Twips(token.param);
+            cell.right = CellEdgeTwips(token.param);
             m_rowDef.cells.push_back(cell);
         }
         cell = CellDef();
@@ -153,24 +153,27 @@ void TableRows::BorderWord(Cw word, const RtfToken& token) {
     }
 }
 
+void TableRows::AddTable(std::vector<Row> rows) {
+    m_cell.tables.push_back({m_cell.paragraphs.size(), std::move(rows)});
+}
+
 void TableRows::EndCell() {
     m_rowCells.push_back(std::move(m_cell));
     m_cell = Cell();
 }
 
 void TableRows::EndRow() {
-    if (!m_cell.paragraphs.empty())
+    if (!m_cell.IsEmpty())
         EndCell();
     Row row;
     row.def = m_rowDef;
     row.cells = std::move(m_rowCells);
     m_rowCells.clear();
-    if (m_rows.size() < 4096)
-        m_rows.push_back(std::move(row));
+    m_rows.push_back(std::move(row));
 }
 
 std::vector<Row> TableRows::TakeRows() {
-    if (!m_cell.paragraphs.empty() || !m_rowCells.empty())
+    if (!m_cell.IsEmpty() || !m_rowCells.empty())
         EndRow();
     std::vector<Row> rows = std::move(m_rows);
     m_rows.clear();

@@ -27,10 +27,13 @@ public:
     void LeaveRowDefinition() { m_inRowDefinition = false; }
 
     void AddParagraph(Paragraph paragraph) { m_cell.paragraphs.push_back(std::move(paragraph)); }
+    // A table nested in the cell being read, before the cell's next paragraph.
+    void AddTable(std::vector<Row> rows);
     void EndCell();
     // The row takes the definition in force and the cells read since the last row.
     void EndRow();
-    // The rows read since the last call, a row the text left unfinished ended first.
+    // The rows read since the last call, a row the text left unfinished ended first. A table
+    // has no limit of rows: its rows cost what their text costs, which the file's size bounds.
     std::vector<Row> TakeRows();
 
 private:

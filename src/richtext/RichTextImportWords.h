@@ -202,4 +202,12 @@ inline int Twips(int value) {
     return std::clamp(value, -31680, 31680);
 }
 
+// A cell's edge in twips. A table may be wider than the page (LibreOffice writes tables made
+// from HTML so); its edges are kept as given, since clamped to a page the cells past it shrink
+// to nothing and their text with them. The bound keeps sums of 63 edges far from overflow.
+inline int CellEdgeTwips(int value) {
+    constexpr int kMaxEdge = 1 << 22;
+    return std::clamp(value, -kMaxEdge, kMaxEdge);
+}
+
 } // namespace RichTextImportInternal

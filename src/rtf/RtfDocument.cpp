@@ -54,7 +54,9 @@ RtfDocument RtfDocument::Parse(const QByteArray& bytes) {
         return document;
     }
     std::vector<RtfToken> tokens;
-    tokens.reserve(std::size_t(bytes.size() / 8 + 16));
+    // Room for a token every two bytes: pages not reached are never touched, and a file of
+    // short tokens (paragraph marks, broken escapes) is not copied over as the list grows.
+    tokens.reserve(std::size_t(bytes.size() / 2 + 16));
     RtfTokenizer::Tokenize(bytes, 0, 0, tokens, &document.m_problems);
     RtfTokenizer::CheckGroups(bytes, tokens, document.m_problems);
     document.m_tokens = RtfTokenList(bytes, std::move(tokens));

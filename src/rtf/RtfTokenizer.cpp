@@ -41,11 +41,6 @@ qsizetype ReadParameter(QByteArrayView bytes, qsizetype pos, RtfToken& token) {
     return pos;
 }
 
-void AddProblem(QList<RtfProblem>* problems, qsizetype offset, const QString& message) {
-    if (problems)
-        problems->append({offset, message});
-}
-
 class Scanner {
 public:
     Scanner(QByteArrayView bytes, std::uint8_t buffer, std::uint32_t baseOffset,
@@ -66,6 +61,11 @@ public:
             else
                 pos = TextRun(pos);
         }
+        if (m_problems && m_unreported > 0)
+            m_problems->append(
+                {m_firstUnreported,
+                 QString::fromUtf8("Oraz %1 dalszych błędów zapisu, niewymienionych osobno.")
+                     .arg(m_unreported)});
     }
 
 private:
@@ -78,10 +78,14 @@ private:
         return end;
     }
 
+    // A long run of text is cut into tokens of a bounded length (text is already cut inside a
+    // token wherever the editor changes it): who reads the text a token at a time, as the
+    // rich-text import does, then holds a piece of it, not megabytes of a file without
+    // control words.
     qsizetype TextRun(qsizetype pos) {
         const qsizetype begin = pos;
-        while (pos < m_bytes.size() && m_bytes[pos] != '{' && m_bytes[pos] != '}' &&
-               m_bytes[pos] != '\\')
+        const qsizetype end = std::min(m_bytes.size(), begin + kMaxTextRun);
+        while (pos < end && m_bytes[pos] != '{' && m_bytes[pos] != '}' && m_bytes[pos] != '\\')
             ++pos;
         return Emit(RtfTokenKind::Text, begin, pos);
     }
@@ -89,7 +93,7 @@ private:
     qsizetype Control(qsizetype begin) {
         const qsizetype size = m_bytes.size();
         if (begin + 1 >= size) {
-            AddProblem(m_problems, begin, QString::fromUtf8("Plik kończy się znakiem \\."));
+            AddProblem(begin, "Plik kończy się znakiem \\.");
             RtfToken token;
             token.param = -1;
             return Emit(RtfTokenKind::ControlSymbol, begin, size, token);
@@ -125,7 +129,7 @@ private:
         const qsizetype available = m_bytes.size() - dataStart;
         qsizetype count = std::max(0, token.param);
         if (count > available) {
-            AddProblem(m_problems, begin, QString::fromUtf8("Dane \\bin sięgają za koniec pliku."));
+            AddProblem(begin, "Dane \\bin sięgają za koniec pliku.");
             count = available;
         }
         token.param = std::int32_t(count);
@@ -138,8 +142,7 @@ private:
         const int low = begin + 3 < size ? RtfHex::DigitValue(m_bytes[begin + 3]) : -1;
         RtfToken token;
         if (high < 0 || low < 0) {
-            AddProblem(m_problems, begin,
-                       QString::fromUtf8("Po \\' brakuje dwóch cyfr szesnastkowych."));
+            AddProblem(begin, "Po \\' brakuje dwóch cyfr szesnastkowych.");
             token.param = -1;
             // Keep a single valid digit with the token so that no later edit can join it with
             // a following digit into a different byte.
@@ -149,11 +152,29 @@ private:
         return Emit(RtfTokenKind::HexByte, begin, begin + 4, token);
     }
 
+    // A file can hold millions of faults (every \\' of a damaged file): the first are named, the
+    // rest counted, so the list costs what a page of messages costs.
+    void AddProblem(qsizetype offset, const char* message) {
+        if (!m_problems)
+            return;
+        if (m_reported < kMaxReported) {
+            ++m_reported;
+            m_problems->append({offset, QString::fromUtf8(message)});
+        } else if (m_unreported++ == 0) {
+            m_firstUnreported = offset;
+        }
+    }
+
+    static constexpr int kMaxReported = 100;
+    static constexpr qsizetype kMaxTextRun = 64 * 1024;
     QByteArrayView m_bytes;
     std::uint8_t m_buffer;
     std::uint32_t m_base;
     std::vector<RtfToken>& m_out;
     QList<RtfProblem>* m_problems;
+    int m_reported = 0;
+    qsizetype m_unreported = 0;
+    qsizetype m_firstUnreported = 0;
 };
 
 bool IsBlankText(QByteArrayView text) {

@@ -292,13 +292,26 @@ TEST(RichTextImportTest, FindsDestinationsPastBlanksAndLineEnds) {
 }
 
 TEST(RichTextImportTest, LeavesOutCharactersNoWriterCanSpell) {
-    // DEL as a byte and as \'7f, NUL, bell and form feed as \uN, and the object character,
-    // which would pass for a kept piece (found by fuzzing: the saved file lost what was shown).
-    const auto document =
-        RichTextImport::Read("{\\rtf1 a\x7f b\\'7fc\\u0 ?d\\u7 ?e\\u12 ?f\\u65532 ?g\\par}");
-    EXPECT_EQ(document->toPlainText(), QStringLiteral("a bcdef\uFFFDg"));
-    EXPECT_EQ(RichTextImport::Read(RichTextExport::Write(*document))->toPlainText(),
-              document->toPlainText());
+    // Found by fuzzing: the saved file lost what was shown.
+    const struct {
+        const char* rtf;
+        const char16_t* shown;
+    } cases[] = {
+        // DEL as a byte and as \'7f, NUL, bell and form feed as \uN, and the object character,
+        // which would pass for a kept piece.
+        {"{\\rtf1 a\x7f b\\'7fc\\u0 ?d\\u7 ?e\\u12 ?f\\u65532 ?g\\par}", u"a bcdef\uFFFDg"},
+        // The same in text read before the body (the \ud twin of an \upr pair among the
+        // header's groups), whose paragraph mark comes in one piece with it; \u without its
+        // number reads as NUL.
+        {"{\\rtf1{\\upr{x}{\\*\\ud a\\u0 ?b\\u-c\\par}}d\\par}", u"abc\nd"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rtf);
+        const auto document = RichTextImport::Read(c.rtf);
+        EXPECT_EQ(document->toPlainText(), QString::fromUtf16(c.shown));
+        EXPECT_EQ(RichTextImport::Read(RichTextExport::Write(*document))->toPlainText(),
+                  document->toPlainText());
+    }
 }
 
 TEST(RichTextImportTest, ReadsPlainTextTemplatesAndEmptyInput) {

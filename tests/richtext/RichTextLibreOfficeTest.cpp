@@ -67,8 +67,14 @@ const Known kKnownDifferences[] = {
      "a group spelt {*\\generator ...} (no backslash before the star): LibreOffice skips it, "
      "the engine and the editor read its text, which the resave then writes as text",
      true},
-    {"striprtf_nested_table", "nested tables are flattened into their outer cell"},
-    {"striprtf_calcium_score", "nested tables are flattened into their outer cell"},
+    {"striprtf_nested_table",
+     "nested tables stay nested; LibreOffice breaks one hyphenated word of a nested cell at its "
+     "hyphen in the resave's print, not in the original's (the cause is not found yet)",
+     true},
+    {"striprtf_calcium_score",
+     "nested tables stay nested, but LibreOffice leaves the words of some nested cells "
+     "(\"Calcium-Score\", five zeros) out of the resave's print (the cause is not found yet)",
+     true},
 };
 
 const Known* KnownDifference(const QString& name) {

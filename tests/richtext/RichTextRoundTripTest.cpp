@@ -290,3 +290,29 @@ TEST(RichTextRoundTripTest, ImportRunsInAWorkerThreadAndMovesToTheGuiThread) {
 }
 
 } // namespace
+
+// The export writes the header's tables into room it leaves before the body; a header larger
+// than that room (thousands of fonts) is put in front another way, with the same bytes.
+TEST(RichTextRoundTripTest, AHeaderOfAnySizeStandsBeforeTheBody) {
+    for (const int fonts : {2, 4000}) {
+        SCOPED_TRACE(fonts);
+        QByteArray table = "{\\fonttbl";
+        for (int f = 0; f < fonts; ++f)
+            table += "{\\f" + QByteArray::number(f) + "\\fswiss\\fcharset238 Czcionka" +
+                     QByteArray::number(f) + ";}";
+        table += "}";
+        const QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1250\\deff0" + table + "\\pard\\f" +
+                               QByteArray::number(fonts - 1) + " Tre\\'9c\\'e6 listu\\par}";
+        const auto document = RichTextImport::Read(rtf);
+        const QByteArray saved = RichTextExport::Write(*document);
+        EXPECT_TRUE(saved.startsWith("{\\rtf1\\ansi\\ansicpg1250")) << saved.left(80).constData();
+        EXPECT_TRUE(saved.endsWith("}\r\n"));
+        // Every font of the table is kept, so 4,000 of them outgrow the room.
+        EXPECT_GT(saved.size(), fonts * 30);
+        EXPECT_TRUE(saved.contains("Czcionka" + QByteArray::number(fonts - 1) + ";}"));
+        EXPECT_EQ(saved.count("{\\rtf1"), 1);
+        const auto reread = RichTextImport::Read(saved);
+        EXPECT_EQ(reread->toPlainText(), QStringLiteral("Treść listu"));
+        EXPECT_EQ(RichTextExport::Write(*reread), saved);
+    }
+}

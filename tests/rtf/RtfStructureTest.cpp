@@ -43,6 +43,32 @@ TEST(Structure, WellFormedDocumentHasNoProblems) {
         RtfDocument::Parse("{\\rtf1\\ansi{\\fonttbl{\\f0 A;}} x\\par}\r\n").Problems().isEmpty());
 }
 
+// A damaged file may hold a fault in every few bytes: the first hundred are named, the rest
+// counted in one message, so the list stays small however many there are.
+TEST(Structure, ManyFaultsAreCountedNotListed) {
+    const struct {
+        int faults;
+        qsizetype problems;
+        const char* last; // part of the last problem's message
+    } cases[] = {
+        {100, 100, "cyfr szesnastkowych"},
+        {101, 101, "Oraz 1 dalszych"},
+        {250000, 101, "Oraz 249900 dalszych"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.faults);
+        QByteArray rtf = "{\\rtf1 ";
+        for (int k = 0; k < c.faults; ++k)
+            rtf += "\\'zq";
+        rtf += "}";
+        const RtfDocument document = RtfDocument::Parse(rtf);
+        ASSERT_EQ(document.Problems().size(), c.problems);
+        EXPECT_TRUE(document.Problems().last().message.contains(QString::fromUtf8(c.last)))
+            << document.Problems().last().message.toStdString();
+        EXPECT_EQ(document.ToBytes(), rtf);
+    }
+}
+
 TEST(Structure, HundredThousandNestedGroups) {
     constexpr int kDepth = 100000;
     const QByteArray rtf =
