@@ -9,6 +9,7 @@
 #include "support/ScriptedDialogs.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSplitter>
@@ -121,6 +122,7 @@ TEST_F(TemplateEditorWindowTest, TheQuestionGuardsEveryChangeOfTheSelection) {
         OpenAndEdit(QStringLiteral("Pisma\\A.rtf"));
         Dialogs().QueueAnswer(c.answer);
         Panel().ChoosePath(QStringLiteral("C.rtf"));
+        QCoreApplication::processEvents(); // the click's event ends
         ASSERT_FALSE(Dialogs().shown.empty());
         EXPECT_EQ(Dialogs().shown.back().request.content,
                   QStringLiteral("Czy zapisać zmiany w pliku?"));
@@ -128,8 +130,9 @@ TEST_F(TemplateEditorWindowTest, TheQuestionGuardsEveryChangeOfTheSelection) {
         EXPECT_EQ(Document().Path(), c.moves ? Library("C.rtf") : Library("Pisma/A.rtf"));
         EXPECT_EQ(Panel().SelectedRelativePath(),
                   c.moves ? QStringLiteral("C.rtf") : QStringLiteral("Pisma\\A.rtf"));
-        if (!c.moves)
+        if (!c.moves) {
             EXPECT_TRUE(ShownText().startsWith(QStringLiteral("Nowe "))) << "the edit stays";
+        }
         EXPECT_EQ(ReadBytes(Library("Pisma/A.rtf")) != saved, c.fileChanged);
         Dialogs().shown.clear();
         Panel().Reload(); // asks nothing: the edit left behind by Cancel goes
