@@ -20,8 +20,8 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QTableView>
-#include <QTreeView>
 #include <QTimer>
+#include <QTreeView>
 
 #include <cstdio>
 
