@@ -182,7 +182,9 @@ void TemplateTextEdit::KeepTypingFormat() {
     setTextCursor(caret);
 }
 
+// A template opens with the caret at its start and its first line in view.
 void TemplateTextEdit::FollowDocumentState() {
     setEnabled(m_document.IsOpen());
     m_lastCaret = -1;
+    moveCursor(QTextCursor::Start);
 }

@@ -41,7 +41,7 @@ QString OutsideChangeQuestion() {
 } // namespace
 
 TForm_EdytorWzorow::TForm_EdytorWzorow(AppSession& session, QWidget* parent)
-    : QDialog(parent), m_session(session) {
+    : QDialog(parent), m_session(session), m_treeWidth(kTreeWidth) {
     setObjectName(QStringLiteral("TForm_EdytorWzorow"));
     setWindowIcon(AppIcons::Icon(QStringLiteral("template")));
     // The system menu and the close button only: the window is a modal tool.
@@ -82,6 +82,7 @@ void TForm_EdytorWzorow::BuildLayout() {
     layout->addWidget(HTMLStatusBar1);
 
     m_watcher = new QFileSystemWatcher(this);
+    connect(m_splitter, &QSplitter::splitterMoved, this, &TForm_EdytorWzorow::RememberTreeWidth);
 }
 
 void TForm_EdytorWzorow::ConnectParts() {
@@ -124,11 +125,17 @@ void TForm_EdytorWzorow::showEvent(QShowEvent* event) {
 // Every show starts with nothing open and the library read again, so files changed outside
 // the program since the last time are what the tree shows.
 void TForm_EdytorWzorow::PrepareForShow() {
+    ApplyTreeWidth();
     CloseDocument();
     m_editing->RefillContextFieldMenu();
     m_library->Tree()->setFocus();
     m_library->Reload();
     RefreshAll();
+}
+
+void TForm_EdytorWzorow::hideEvent(QHideEvent* event) {
+    RememberTreeWidth();
+    QDialog::hideEvent(event);
 }
 
 void TForm_EdytorWzorow::reject() {
@@ -157,11 +164,10 @@ void TForm_EdytorWzorow::changeEvent(QEvent* event) {
 
 void TForm_EdytorWzorow::ReadSettings(const IniFile& settings) {
     WindowSettings::ReadPlacement(*this, settings, kSection);
-    const int treeWidth =
-        settings.ReadInteger(kSection, QStringLiteral("DrzewkoSzer"), m_splitter->sizes().value(0));
-    const int total = m_splitter->sizes().value(0) + m_splitter->sizes().value(1);
-    m_splitter->setSizes(
-        {qMax(kTreeMinimumWidth, treeWidth), qMax(1, total - qMax(kTreeMinimumWidth, treeWidth))});
+    m_treeWidth = qMax(kTreeMinimumWidth,
+                       settings.ReadInteger(kSection, QStringLiteral("DrzewkoSzer"), TreeWidth()));
+    if (isVisible())
+        ApplyTreeWidth();
     m_library->SetShowsLines(
         settings.ReadBool(kSection, QStringLiteral("ShowLines"), m_library->ShowsLines()));
     RE1->SetZoom(settings.ReadInteger(kSection, QStringLiteral("Zoom"), 100));
@@ -169,9 +175,29 @@ void TForm_EdytorWzorow::ReadSettings(const IniFile& settings) {
 
 void TForm_EdytorWzorow::WriteSettings(IniFile& settings) const {
     WindowSettings::WritePlacement(*this, settings, kSection);
-    settings.WriteInteger(kSection, QStringLiteral("DrzewkoSzer"), m_splitter->sizes().value(0));
+    settings.WriteInteger(kSection, QStringLiteral("DrzewkoSzer"), TreeWidth());
     settings.WriteBool(kSection, QStringLiteral("ShowLines"), m_library->ShowsLines());
     settings.WriteInteger(kSection, QStringLiteral("Zoom"), RE1->Zoom());
+}
+
+// The splitter shares out a width it was given before the window had its size as it likes:
+// the tree's width is applied once the window is laid out.
+void TForm_EdytorWzorow::ApplyTreeWidth() {
+    if (layout())
+        layout()->activate();
+    const int total = m_splitter->width() - m_splitter->handleWidth();
+    m_splitter->setSizes({m_treeWidth, qMax(1, total - m_treeWidth)});
+}
+
+// A splitter reports the sizes it was laid out with only while it is shown: the width is
+// taken from it when the user moves it and when the window hides.
+int TForm_EdytorWzorow::TreeWidth() const {
+    return m_treeWidth;
+}
+
+void TForm_EdytorWzorow::RememberTreeWidth() {
+    if (m_splitter->isVisible() && m_splitter->sizes().value(0) > 0)
+        m_treeWidth = m_splitter->sizes().value(0);
 }
 
 // --- The document ------------------------------------------------------------------------

@@ -54,6 +54,7 @@ public Q_SLOTS:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -76,6 +77,9 @@ private:
     void RefreshAll();
     QByteArray EmptyTemplateBytes() const;
     QString TemplatesFolder() const;
+    int TreeWidth() const;
+    void ApplyTreeWidth();
+    void RememberTreeWidth();
 
     AppSession& m_session;
     TemplateDocument m_document;
@@ -85,6 +89,7 @@ private:
     TemplateToolBar* m_toolBar = nullptr;
     TemplateStatusBar* HTMLStatusBar1 = nullptr;
     QSplitter* m_splitter = nullptr;
+    int m_treeWidth; // until the splitter is laid out
     QFileSystemWatcher* m_watcher = nullptr;
     // What the open template's file was when it was read or written here: a watcher signal
     // for a file that still matches it is the window's own save.
