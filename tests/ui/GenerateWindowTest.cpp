@@ -1,6 +1,9 @@
 #include "FindChild.h"
 #include "UrlRecorder.h"
 #include "core/AppSession.h"
+#include "editor/TemplateEditing.h"
+#include "editor/TemplateLibraryPanel.h"
+#include "editor/Unit_EdytorWzorow.h"
 #include "services/IniFile.h"
 #include "support/LibreOffice.h"
 #include "support/ScriptedDialogs.h"
@@ -22,6 +25,8 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -243,6 +248,29 @@ TEST_F(GenerateWindowTest, ASavedOutputGetsItsExtensionAndALaterEditAsksAgain) {
     EXPECT_TRUE(window.isVisible());
     Dialogs().QueueAnswer(mrNo);
     window.close();
+}
+
+// A word typed into a template in the template editor and saved is in the letters made next.
+TEST_F(GenerateWindowTest, LettersCarryAnEditMadeInTheTemplateEditor) {
+    TForm_GenerujRTF& window = Open(WriteProject(kNotice, kNotice));
+    TForm_EdytorWzorow& editor = m_app.Windows().Form_EdytorWzorow();
+    editor.show();
+    ASSERT_TRUE(editor.Library().ChoosePath(kNotice));
+    const QTextBlock title =
+        editor.Document().TextDocument().find(QStringLiteral("ZAWIADOMIENIE")).block();
+    ASSERT_TRUE(title.isValid());
+    QTextCursor(title).insertText(QStringLiteral("Dopisekgeodety "));
+    editor.Editing().Action(QStringLiteral("aZapisz"))->trigger();
+    EXPECT_FALSE(editor.Document().IsModified());
+    editor.close();
+    EXPECT_FALSE(editor.isVisible());
+
+    window.Generate(kNotice);
+    ASSERT_TRUE(window.IsGenerated());
+    const QByteArray letters = window.Output();
+    EXPECT_EQ(letters.count("Dopisekgeodety"), letters.count("GK.6640.15.2026"))
+        << "every letter carries the edit";
+    EXPECT_GT(letters.count("Dopisekgeodety"), 0);
 }
 
 TEST_F(GenerateWindowTest, AnUneditedOutputIsSavedAsTheCommandLineMakesIt) {
