@@ -265,12 +265,13 @@ TEST_F(GenerateWindowTest, LettersCarryAnEditMadeInTheTemplateEditor) {
     editor.close();
     EXPECT_FALSE(editor.isVisible());
 
+    int letters = 0;
+    QObject::connect(&window, &TForm_GenerujRTF::RunPosition, &window,
+                     [&letters](int position) { letters = position; });
     window.Generate(kNotice);
     ASSERT_TRUE(window.IsGenerated());
-    const QByteArray letters = window.Output();
-    EXPECT_EQ(letters.count("Dopisekgeodety"), letters.count("GK.6640.15.2026"))
-        << "every letter carries the edit";
-    EXPECT_GT(letters.count("Dopisekgeodety"), 0);
+    ASSERT_GT(letters, 0);
+    EXPECT_EQ(window.Output().count("Dopisekgeodety"), letters) << "every letter carries it";
 }
 
 TEST_F(GenerateWindowTest, AnUneditedOutputIsSavedAsTheCommandLineMakesIt) {
