@@ -5,8 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -19,25 +17,6 @@ namespace {
 bool CopyFile(const QString& from, const QString& to) {
     QDir().mkpath(QFileInfo(to).absolutePath());
     return QFile::copy(from, to);
-}
-
-// The pictures of a PDF, as pdfimages lists them (soft masks not counted); -1 without the tool.
-int PictureCount(const QString& pdf) {
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdfimages"));
-    if (tool.isEmpty())
-        return -1;
-    QProcess process;
-    process.start(tool, {QStringLiteral("-list"), pdf});
-    if (!process.waitForFinished(60000))
-        return -1;
-    int count = 0;
-    const QList<QByteArray> lines = process.readAllStandardOutput().split('\n');
-    for (qsizetype i = 2; i < lines.size(); ++i) {
-        const QList<QByteArray> columns = lines[i].simplified().split(' ');
-        if (columns.size() > 2 && columns[2] != "smask")
-            ++count;
-    }
-    return count;
 }
 
 // A letter template as Word writes one (a header, a footer with the page number, a table with
@@ -80,8 +59,9 @@ TEST(TemplateEditorPrintTest, AnEditedWordTemplatePrintsAsBeforeWithTheNewWord) 
     EXPECT_TRUE(first.contains(u"DopisekgeodetySzanowniPaństwo")) << first.toStdString();
     EXPECT_TRUE(first.contains(u"«OBREB»") && first.contains(u"«DZIALKI.W»"));
     EXPECT_FALSE(LibreOffice::WithoutBlanks(before.value(0)).contains(u"Dopisekgeodety"));
-    EXPECT_EQ(PictureCount(printed[1].output), PictureCount(printed[0].output));
-    EXPECT_GT(PictureCount(printed[1].output), 0);
+    EXPECT_EQ(LibreOffice::PdfPictureCount(printed[1].output),
+              LibreOffice::PdfPictureCount(printed[0].output));
+    EXPECT_GT(LibreOffice::PdfPictureCount(printed[1].output), 0);
 }
 
 } // namespace

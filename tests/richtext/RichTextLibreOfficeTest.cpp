@@ -11,9 +11,7 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
 
@@ -89,23 +87,6 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
-// The pictures of a PDF, as pdfimages lists them (soft masks not counted).
-int PictureCount(const QString& pdf) {
-    QProcess process;
-    process.start(QStandardPaths::findExecutable(QStringLiteral("pdfimages")),
-                  {QStringLiteral("-list"), pdf});
-    if (!process.waitForFinished(60'000) || process.exitCode() != 0)
-        return -1;
-    int count = 0;
-    const QList<QByteArray> lines = process.readAllStandardOutput().split('\n');
-    for (qsizetype i = 2; i < lines.size(); ++i) {
-        const QList<QByteArray> columns = lines[i].simplified().split(' ');
-        if (columns.size() > 2 && columns[2] != "smask")
-            ++count;
-    }
-    return count;
-}
-
 class RichTextLibreOfficeTest : public ::testing::TestWithParam<std::string> {
 protected:
     static void SetUpTestSuite() {
@@ -131,7 +112,7 @@ protected:
             if (result.Ok()) {
                 printed.pages = LibreOffice::PdfPageCount(result.output);
                 printed.text = LibreOffice::PdfPageTexts(result.output).join(u'\n');
-                printed.pictures = PictureCount(result.output);
+                printed.pictures = LibreOffice::PdfPictureCount(result.output);
             }
             s_printed[result.input] = printed;
         }

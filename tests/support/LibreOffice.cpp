@@ -17,6 +17,7 @@ namespace {
 const QString kSoffice = QStringLiteral("soffice");
 const QString kPdfInfo = QStringLiteral("pdfinfo");
 const QString kPdfToText = QStringLiteral("pdftotext");
+const QString kPdfImages = QStringLiteral("pdfimages");
 const QString kPdfFonts = QStringLiteral("pdffonts");
 const QString kFcMatch = QStringLiteral("fc-match");
 
@@ -229,6 +230,21 @@ int LibreOffice::PdfPageCount(const QString& pdfPath) {
                                               QRegularExpression::MultilineOption);
     const QRegularExpressionMatch match = pagesLine.match(QString::fromUtf8(run.out));
     return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+int LibreOffice::PdfPictureCount(const QString& pdfPath) {
+    const ProcessOutput run = RunTool(kPdfImages, {QStringLiteral("-list"), pdfPath}, 60'000);
+    if (!run.finished || run.exitCode != 0)
+        return -1;
+    int count = 0;
+    const QList<QByteArray> lines = run.out.split('\n');
+    // Two heading lines, then one line per picture; the third column is its kind.
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QList<QByteArray> columns = lines[i].simplified().split(' ');
+        if (columns.size() > 2 && columns[2] != "smask")
+            ++count;
+    }
+    return count;
 }
 
 QStringList LibreOffice::PdfPageTexts(const QString& pdfPath, TextMode mode) {

@@ -40,6 +40,9 @@ public:
 
     // Page count from pdfinfo; -1 when the file cannot be read.
     static int PdfPageCount(const QString& pdfPath);
+    // The pictures of a PDF as pdfimages lists them (soft masks not counted); -1 when the
+    // file cannot be read or pdfimages is missing.
+    static int PdfPictureCount(const QString& pdfPath);
     // How pdftotext gives a page's text: Raw keeps the order of the content and every hyphen
     // at a line's end (the default mode joins "00-" and "950" into "00950"); Layout keeps the
     // lines where they stand on the page.
