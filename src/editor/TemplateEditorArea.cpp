@@ -1,6 +1,7 @@
 #include "editor/TemplateEditorArea.h"
 
 #include "editor/TemplateTextEdit.h"
+#include "editor/Unit_FrmParagraf.h"
 
 #include <QVBoxLayout>
 
@@ -9,10 +10,7 @@ TemplateEditorArea::TemplateEditorArea(TemplateTextEdit& edit, QWidget* parent) 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    m_rulerSlot = new QWidget(this);
-    m_rulerSlot->setObjectName(QStringLiteral("FrmParagraf"));
-    m_rulerSlot->setAccessibleName(QStringLiteral("Linijka akapitu"));
-    m_rulerSlot->setFixedHeight(0);
-    column->addWidget(m_rulerSlot);
+    m_ruler = new TFrmParagraf(this);
+    column->addWidget(m_ruler);
     column->addWidget(&edit, 1);
 }

@@ -3,17 +3,18 @@
 #include <QWidget>
 
 class TemplateTextEdit;
+class TFrmParagraf;
 
-// The editor side of the template editor window: the place of the paragraph ruler
-// (FrmParagraf, empty until the ruler comes) directly above the text area RE1.
+// The editor side of the template editor window: the paragraph ruler FrmParagraf directly
+// above the text area RE1.
 class TemplateEditorArea : public QWidget {
     Q_OBJECT
 
 public:
     TemplateEditorArea(TemplateTextEdit& edit, QWidget* parent = nullptr);
 
-    QWidget* RulerSlot() const { return m_rulerSlot; }
+    TFrmParagraf& Ruler() const { return *m_ruler; }
 
 private:
-    QWidget* m_rulerSlot = nullptr;
+    TFrmParagraf* m_ruler = nullptr;
 };

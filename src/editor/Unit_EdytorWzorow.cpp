@@ -4,9 +4,11 @@
 #include "editor/TemplateEditing.h"
 #include "editor/TemplateEditorArea.h"
 #include "editor/TemplateLibraryPanel.h"
+#include "editor/TemplateRulerLink.h"
 #include "editor/TemplateStatusBar.h"
 #include "editor/TemplateTextEdit.h"
 #include "editor/TemplateToolBar.h"
+#include "editor/Unit_FrmParagraf.h"
 #include "richtext/RichTextExport.h"
 #include "services/Dialogs.h"
 #include "services/Guarded.h"
@@ -70,7 +72,10 @@ void TForm_EdytorWzorow::BuildLayout() {
     m_splitter->setChildrenCollapsible(false);
     m_library->setMinimumWidth(kTreeMinimumWidth);
     m_splitter->addWidget(m_library);
-    m_splitter->addWidget(new TemplateEditorArea(*RE1, this));
+    auto* editorArea = new TemplateEditorArea(*RE1, this);
+    m_ruler = &editorArea->Ruler();
+    new TemplateRulerLink(*m_editing, *m_ruler, this);
+    m_splitter->addWidget(editorArea);
     m_splitter->setStretchFactor(1, 1);
     m_splitter->setSizes({kTreeWidth, 1052 - kTreeWidth});
 
@@ -126,6 +131,7 @@ void TForm_EdytorWzorow::showEvent(QShowEvent* event) {
 // the program since the last time are what the tree shows.
 void TForm_EdytorWzorow::PrepareForShow() {
     ApplyTreeWidth();
+    m_ruler->Bind(*RE1, TemplateTextEdit::kInset);
     CloseDocument();
     m_editing->RefillContextFieldMenu();
     m_library->Tree()->setFocus();
@@ -135,6 +141,8 @@ void TForm_EdytorWzorow::PrepareForShow() {
 
 void TForm_EdytorWzorow::hideEvent(QHideEvent* event) {
     RememberTreeWidth();
+    if (!event->spontaneous())
+        m_ruler->Release();
     QDialog::hideEvent(event);
 }
 

@@ -10,6 +10,7 @@ class AppSession;
 class IniFile;
 class QFileSystemWatcher;
 class QSplitter;
+class TFrmParagraf;
 class TemplateEditing;
 class TemplateLibraryPanel;
 class TemplateStatusBar;
@@ -38,6 +39,7 @@ public:
     TemplateLibraryPanel& Library() { return *m_library; }
     TemplateTextEdit& Text() { return *RE1; }
     TemplateEditing& Editing() { return *m_editing; }
+    TFrmParagraf& Ruler() { return *m_ruler; }
 
     // The question about unsaved changes: true when the operation may go on (nothing to
     // save, saved, or the changes left aside), false when it stops (cancelled, or the save
@@ -85,6 +87,7 @@ private:
     TemplateDocument m_document;
     TemplateLibraryPanel* m_library = nullptr;
     TemplateTextEdit* RE1 = nullptr;
+    TFrmParagraf* m_ruler = nullptr;
     TemplateEditing* m_editing = nullptr;
     TemplateToolBar* m_toolBar = nullptr;
     TemplateStatusBar* HTMLStatusBar1 = nullptr;
