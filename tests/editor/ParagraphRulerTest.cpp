@@ -1,5 +1,11 @@
 #include "EditorHarness.h"
 
+#include "core/AppFolders.h"
+#include "core/AppSession.h"
+#include "editor/TemplateLibraryPanel.h"
+#include "editor/Unit_EdytorWzorow.h"
+#include "support/ScriptedDialogs.h"
+
 #include "editor/RulerGeometry.h"
 #include "editor/RulerGuide.h"
 #include "editor/RulerMarker.h"
@@ -7,6 +13,7 @@
 #include "editor/Unit_FrmParagraf.h"
 #include "richtext/RichTextParagraphFormat.h"
 
+#include <QDir>
 #include <QMouseEvent>
 
 #include <memory>
@@ -306,4 +313,48 @@ TEST_F(ParagraphRulerTest, WithoutATemplateMarkersAreHiddenAndTheMouseIsIgnored)
     ClickScaleAt(95);
     EXPECT_TRUE(clicked.isEmpty());
     EXPECT_TRUE(ruler->TabMarkers().isEmpty());
+}
+
+// The window binds the ruler when it is shown, lets it follow what is open and the zoom, and
+// releases it when it closes; a drag there makes the template modified.
+TEST(ParagraphRulerWindow, FollowsTheOpenTemplateTheZoomAndTheWindow) {
+    ScriptedDialogsScope dialogs;
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    AppSession session(AppFolders::UnderSettingsFolder(home.path()));
+    const QString path = session.Folders().templates + QStringLiteral("A.rtf");
+    QDir().mkpath(session.Folders().templates);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("{\\rtf1\\ansi{\\fonttbl{\\f0 Calibri;}}\\pard\\li280\\fi280\\f0 Alfa\\par}");
+    file.close();
+    TForm_EdytorWzorow window(session);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    TFrmParagraf& ruler = window.Ruler();
+    ASSERT_NE(ruler.Guide(), nullptr) << "bound when shown";
+    EXPECT_FALSE(ruler.isEnabled());
+    auto* first = window.findChild<RulerMarker*>(QStringLiteral("imgFirst"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_EQ(ruler.mapTo(&window, QPoint()).x(), window.Text().mapTo(&window, QPoint()).x());
+
+    ASSERT_TRUE(window.Library().ChoosePath(QStringLiteral("A.rtf")));
+    EXPECT_TRUE(ruler.isEnabled());
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(ruler.Positions().first, 10);
+    window.Text().SetZoom(150);
+    EXPECT_EQ(ruler.Geometry().Left(), 24);
+
+    Send(first, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
+    Send(first, QEvent::MouseMove, QPoint(-300, 5), Qt::NoButton, Qt::LeftButton);
+    Send(first, QEvent::MouseButtonRelease, QPoint(-300, 5), Qt::LeftButton, Qt::NoButton);
+    EXPECT_TRUE(window.windowTitle().startsWith(u'*'));
+    EXPECT_EQ(RichTextParagraphFormat::ReadAttributes(window.Text().textCursor()).firstIndent, 0);
+
+    dialogs.Scripted().QueueAnswer(mrNo);
+    window.close();
+    EXPECT_FALSE(ruler.isEnabled());
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_EQ(ruler.Guide(), nullptr) << "released when the window closes";
 }
