@@ -26,10 +26,8 @@ ColumnComboBox::ColumnComboBox(const QList<int>& columnWidths, QWidget* parent)
     list->setUniformRowHeights(true);
     list->header()->setStretchLastSection(true);
     setView(list);
-    for (int column = 0; column < ColumnCount(); ++column)
-        list->setColumnWidth(column, m_widths[column]);
     setModelColumn(ColumnCount() - 1);
-    view()->setMinimumWidth(ColumnsWidth() + 4);
+    FitColumns();
 }
 
 void ColumnComboBox::AddRow(const QStringList& texts, const QIcon& picture) {
@@ -42,6 +40,22 @@ void ColumnComboBox::AddRow(const QStringList& texts, const QIcon& picture) {
         cells.append(cell);
     }
     m_model->appendRow(cells);
+    // The last column grows to its widest text, so no text is cut off.
+    const int wanted =
+        fontMetrics().horizontalAdvance(texts.value(ColumnCount() - 1)) + 4 * kCellPadding;
+    if (wanted > m_widths.last()) {
+        m_widths.last() = wanted;
+        FitColumns();
+    }
+}
+
+void ColumnComboBox::FitColumns() {
+    auto* list = static_cast<QTreeView*>(view());
+    for (int column = 0; column < ColumnCount(); ++column)
+        list->setColumnWidth(column, m_widths[column]);
+    list->setMinimumWidth(ColumnsWidth() + list->frameWidth() * 2 +
+                          style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    updateGeometry();
 }
 
 QString ColumnComboBox::Text(int row, int column) const {
@@ -82,8 +96,9 @@ void ColumnComboBox::paintEvent(QPaintEvent*) {
     painter.setClipRect(field);
     int left = field.left();
     for (int column = 0; column < ColumnCount(); ++column) {
-        const QRect cell(left + kCellPadding, field.top(), m_widths[column] - kCellPadding,
-                         field.height());
+        const bool last = column == ColumnCount() - 1;
+        const int width = last ? field.right() + 1 - left : m_widths[column];
+        const QRect cell(left + kCellPadding, field.top(), width - kCellPadding, field.height());
         left += m_widths[column];
         const QStandardItem* item = m_model->item(row, column);
         if (!item)

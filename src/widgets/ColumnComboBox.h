@@ -7,7 +7,8 @@ class QStandardItemModel;
 
 // A drop-down list whose items have several columns of fixed widths, shown side by side both in
 // the list and in the closed box. A column may hold a picture instead of a text. The text of
-// the last column is the item's text (currentText, the accessible name of the choice).
+// the last column is the item's text (currentText, the accessible name of the choice); that
+// column grows to its widest text, so that no text is cut off.
 class ColumnComboBox : public QComboBox {
     Q_OBJECT
 
@@ -27,6 +28,7 @@ protected:
 
 private:
     int ColumnsWidth() const;
+    void FitColumns();
 
     QList<int> m_widths;
     QStandardItemModel* m_model = nullptr;

@@ -16,6 +16,7 @@
 #include <QTextList>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 
 namespace {
 
@@ -209,6 +210,13 @@ TEST_F(NumberingDialogTest, NothingIsCutOff) {
             << child->objectName().toStdString();
         EXPECT_GE(child->width(), child->minimumSizeHint().width())
             << child->objectName().toStdString();
+    }
+    for (ColumnComboBox* list : {Kind(), Decoration()}) {
+        const auto* rows = static_cast<QTreeView*>(list->view());
+        for (int row = 0; row < list->count(); ++row)
+            EXPECT_GE(rows->columnWidth(1),
+                      list->fontMetrics().horizontalAdvance(list->Text(row, 1)))
+                << list->Text(row, 1).toStdString();
     }
     const QString folder = qEnvironmentVariable("KARTOLIST_SCREENSHOT_DIR");
     if (!folder.isEmpty())
