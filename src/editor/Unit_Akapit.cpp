@@ -29,6 +29,8 @@ BlankableSpinBox* NumberField(const char* name, int minimumTenths, QWidget* pare
     auto* field = new BlankableSpinBox(parent);
     field->setObjectName(QString::fromLatin1(name));
     field->SetMinimum(minimumTenths);
+    field->setToolTip(QStringLiteral("Puste pole: akapity różnią się tą wartością i zostaje ona "
+                                     "bez zmian."));
     return field;
 }
 
@@ -106,6 +108,10 @@ TForm_Akapit::TForm_Akapit(QWidget* parent)
     edTabulatory->setToolTip(QStringLiteral(
         "Pozycje tabulatorów w centymetrach od lewego marginesu, oddzielone średnikami, "
         "np. 1,5; 3,0. Puste pole: tabulatory bez zmian."));
+    const QString greyed =
+        QStringLiteral("Wyszarzone pole: akapity różnią się tą opcją i zostaje ona bez zmian.");
+    AdvOfficeCheckBox1->setToolTip(greyed);
+    AdvOfficeCheckBox2->setToolTip(greyed);
     AdvOfficeCheckBox1->setObjectName(QStringLiteral("AdvOfficeCheckBox1"));
     AdvOfficeCheckBox1->setAccessibleName(AdvOfficeCheckBox1->text());
     AdvOfficeCheckBox2->setObjectName(QStringLiteral("AdvOfficeCheckBox2"));

@@ -456,6 +456,17 @@ TEST(BlankableSpinBox, TheMinimumIsEnforced) {
     EXPECT_EQ(box.text(), QStringLiteral("1,0"));
 }
 
+// Only the program greys a box; a click goes from greyed to checked and then between checked
+// and unchecked.
+TEST(MixedCheckBox, AClickNeverGreysTheBox) {
+    MixedCheckBox box(QStringLiteral("Opcja"));
+    box.setCheckState(Qt::PartiallyChecked);
+    for (Qt::CheckState next : {Qt::Checked, Qt::Unchecked, Qt::Checked, Qt::Unchecked}) {
+        box.click();
+        EXPECT_EQ(box.checkState(), next);
+    }
+}
+
 // --- the dialog ---
 
 namespace {
