@@ -344,8 +344,31 @@ void TemplateEditing::aZapiszExecute() {
     Q_EMIT SaveRequested();
 }
 
+// The dialog shows the values of the selection's paragraphs; what it gives back is applied to
+// the same paragraphs as one undo step.
+void TemplateEditing::RunParagraphDialog() {
+    if (!IsTemplateOpen())
+        return;
+    const QTextCursor selection = m_edit.textCursor();
+    const std::optional<ParagraphValues> chosen = m_runParagraphDialog(
+        ParagraphValues::FromSamples(RichTextParagraphFormat::ReadEach(selection)));
+    if (chosen)
+        RichTextParagraphFormat::Apply(m_edit.textCursor(), chosen->ToChange());
+}
+
+// The dialog shows the record of the caret's paragraph; what it gives back is written to the
+// selection's paragraphs as one undo step. Without an open template there is nothing to number.
+void TemplateEditing::RunNumberingDialog() {
+    if (!IsTemplateOpen())
+        return;
+    const std::optional<NumberingValues> chosen = m_runNumberingDialog(
+        NumberingValues::FromRecord(RichTextParagraphFormat::Read(m_edit.textCursor())));
+    if (chosen)
+        RichTextParagraphFormat::Write(m_edit.textCursor(), chosen->ToRecord());
+}
+
 void TemplateEditing::aAkapitExecute() {
-    m_runParagraphDialog();
+    RunParagraphDialog();
     Q_EMIT ParagraphFormatChanged();
     m_edit.setFocus();
     RefreshCommandStates();
@@ -353,7 +376,7 @@ void TemplateEditing::aAkapitExecute() {
 }
 
 void TemplateEditing::aNumeracjaExecute() {
-    m_runNumberingDialog();
+    RunNumberingDialog();
     m_edit.setFocus();
     FollowNumbering();
     RefreshCommandStates();

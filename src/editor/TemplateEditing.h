@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/NumberingValues.h"
+#include "editor/ParagraphValues.h"
 #include "richtext/RichTextParagraphFormat.h"
 
 #include <QList>
@@ -9,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -47,8 +50,14 @@ public:
     void RefillContextFieldMenu();
 
     void SetHelpOpener(std::function<void()> open) { m_openHelp = std::move(open); }
-    void SetParagraphDialog(std::function<void()> run) { m_runParagraphDialog = std::move(run); }
-    void SetNumberingDialog(std::function<void()> run) { m_runNumberingDialog = std::move(run); }
+    // The paragraph and numbering dialogs: they get the values of the selection and give back
+    // the values to apply, or none when cancelled.
+    using ParagraphDialog =
+        std::function<std::optional<ParagraphValues>(const ParagraphValues& values)>;
+    using NumberingDialog =
+        std::function<std::optional<NumberingValues>(const NumberingValues& values)>;
+    void SetParagraphDialog(ParagraphDialog run) { m_runParagraphDialog = std::move(run); }
+    void SetNumberingDialog(NumberingDialog run) { m_runNumberingDialog = std::move(run); }
 
     // A template was opened: quick numbering goes back to "1.", the numbering selector to its
     // first picture and then to the caret's paragraph, and the zoom is applied again.
@@ -92,6 +101,8 @@ private:
     void aZapiszExecute();
     void aAkapitExecute();
     void aNumeracjaExecute();
+    void RunParagraphDialog();
+    void RunNumberingDialog();
     void aCofnijExecute();
     void aPonowExecute();
     void ClipboardCommand(void (TemplateTextEdit::*command)());
@@ -103,7 +114,7 @@ private:
     QPointer<QMenu> m_contextMenu;
     QPointer<QMenu> m_contextFieldMenu;
     std::function<void()> m_openHelp = [] {};
-    std::function<void()> m_runParagraphDialog = [] {};
-    std::function<void()> m_runNumberingDialog = [] {};
+    ParagraphDialog m_runParagraphDialog = [](const ParagraphValues&) { return std::nullopt; };
+    NumberingDialog m_runNumberingDialog = [](const NumberingValues&) { return std::nullopt; };
     std::uint16_t m_numberingStyle = 0x200;
 };

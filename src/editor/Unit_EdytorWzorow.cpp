@@ -9,6 +9,8 @@
 #include "editor/TemplateTextEdit.h"
 #include "editor/TemplateToolBar.h"
 #include "editor/Unit_FrmParagraf.h"
+#include "editor/Unit_Akapit.h"
+#include "editor/Unit_Numerowanie.h"
 #include "richtext/RichTextExport.h"
 #include "services/Dialogs.h"
 #include "services/Guarded.h"
@@ -104,6 +106,11 @@ void TForm_EdytorWzorow::ConnectParts() {
 
     connect(m_editing, &TemplateEditing::SaveRequested, this, &TForm_EdytorWzorow::aZapiszExecute);
     m_editing->SetHelpOpener([this] { aInstrukcjaExecute(); });
+    m_akapit = new TForm_Akapit(this);
+    m_numerowanie = new TForm_Numerowanie(this);
+    m_editing->SetParagraphDialog([this](const ParagraphValues& v) { return m_akapit->Run(v); });
+    m_editing->SetNumberingDialog(
+        [this](const NumberingValues& v) { return m_numerowanie->Run(v); });
 
     connect(&m_document, &TemplateDocument::ModifiedChanged, this, [this] {
         RefreshCaption();

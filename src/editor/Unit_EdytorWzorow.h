@@ -11,6 +11,8 @@ class IniFile;
 class QFileSystemWatcher;
 class QSplitter;
 class TFrmParagraf;
+class TForm_Akapit;
+class TForm_Numerowanie;
 class TemplateEditing;
 class TemplateLibraryPanel;
 class TemplateStatusBar;
@@ -40,6 +42,8 @@ public:
     TemplateTextEdit& Text() { return *RE1; }
     TemplateEditing& Editing() { return *m_editing; }
     TFrmParagraf& Ruler() { return *m_ruler; }
+    TForm_Akapit& ParagraphDialog() { return *m_akapit; }
+    TForm_Numerowanie& NumberingDialog() { return *m_numerowanie; }
 
     // The question about unsaved changes: true when the operation may go on (nothing to
     // save, saved, or the changes left aside), false when it stops (cancelled, or the save
@@ -91,6 +95,8 @@ private:
     TemplateEditing* m_editing = nullptr;
     TemplateToolBar* m_toolBar = nullptr;
     TemplateStatusBar* HTMLStatusBar1 = nullptr;
+    TForm_Akapit* m_akapit = nullptr;
+    TForm_Numerowanie* m_numerowanie = nullptr;
     QSplitter* m_splitter = nullptr;
     int m_treeWidth; // until the splitter is laid out
     QFileSystemWatcher* m_watcher = nullptr;

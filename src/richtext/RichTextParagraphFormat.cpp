@@ -352,3 +352,57 @@ void RichTextParagraphFormat::Write(const QTextCursor& selection, const PARAFORM
     edit.endEditBlock();
     selection.document()->setModified(true);
 }
+
+QList<RichTextParagraphFormat::Sample>
+RichTextParagraphFormat::ReadEach(const QTextCursor& selection) {
+    QList<Sample> samples;
+    for (const QTextBlock& block : SelectedBlocks(selection)) {
+        const QTextCursor paragraph(block);
+        samples.append({ReadAttributes(paragraph), RecordOf(block)});
+    }
+    return samples;
+}
+
+namespace {
+
+bool ChangesIndents(const RichTextParagraphFormat::Change& change) {
+    return change.firstIndent || change.otherLinesAt || change.rightIndent;
+}
+
+// The paragraph's indents with the set ones of the change.
+void ApplyIndents(const QTextBlock& block, const RichTextParagraphFormat::Change& change) {
+    const QTextCursor paragraph(block);
+    const RichTextParagraphFormat::Attributes now =
+        RichTextParagraphFormat::ReadAttributes(paragraph);
+    int first = now.firstIndent;
+    int offset = now.leftOffset;
+    if (change.firstIndent) {
+        first = *change.firstIndent;
+        if (change.leftOffset)
+            offset = *change.leftOffset;
+    } else if (change.otherLinesAt) {
+        offset = Units::Nearest(*change.otherLinesAt - now.firstIndent);
+    }
+    RichTextParagraphFormat::SetIndents(paragraph, first, offset,
+                                        change.rightIndent.value_or(now.rightIndent));
+}
+
+} // namespace
+
+void RichTextParagraphFormat::Apply(const QTextCursor& selection, const Change& change) {
+    if (!selection.document())
+        return;
+    QTextCursor edit(selection);
+    edit.beginEditBlock();
+    for (const QTextBlock& block : SelectedBlocks(selection)) {
+        if (ChangesIndents(change))
+            ApplyIndents(block, change);
+        if (change.tabs)
+            SetTabs(QTextCursor(block), *change.tabs);
+    }
+    if (change.spacing.dwMask)
+        Write(selection, change.spacing);
+    if (change.options.dwMask)
+        Write(selection, change.options);
+    edit.endEditBlock();
+}

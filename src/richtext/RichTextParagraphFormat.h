@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include <optional>
+
 class QTextCursor;
 
 // The paragraph operations the template editor, its ruler and its dialogs need of the text:
@@ -35,4 +37,29 @@ public:
 
     static PARAFORMAT2 Read(const QTextCursor& selection);
     static void Write(const QTextCursor& selection, const PARAFORMAT2& record);
+
+    // What one paragraph of a selection holds, for the paragraph dialog.
+    struct Sample {
+        Attributes attributes;
+        PARAFORMAT2 record;
+    };
+    // One sample for every paragraph the selection touches, in document order.
+    static QList<Sample> ReadEach(const QTextCursor& selection);
+
+    // A change of the paragraph dialog: the indents and tabs that are set (whole points), and
+    // the two records (spacing, page-flow options) with their masks.
+    struct Change {
+        std::optional<int> firstIndent;
+        // The other lines' offset from the first line, with firstIndent.
+        std::optional<int> leftOffset;
+        // Without firstIndent: where the other lines go, in points from the left margin; each
+        // paragraph's offset is taken against its own first-line indent.
+        std::optional<double> otherLinesAt;
+        std::optional<int> rightIndent;
+        std::optional<QList<int>> tabs;
+        PARAFORMAT2 spacing;
+        PARAFORMAT2 options;
+    };
+    // Applies the change to every paragraph of the selection, as one undo step.
+    static void Apply(const QTextCursor& selection, const Change& change);
 };

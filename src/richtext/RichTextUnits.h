@@ -22,6 +22,9 @@ public:
     static double PointsToMillimetres(double points) { return points * 25.4 / 72.0; }
     static double MillimetresToTwips(double mm) { return mm * 1440.0 / 25.4; }
     static double TwipsToMillimetres(double twips) { return twips * 25.4 / 1440.0; }
+    // Line spacing: the record's twentieths of a line and the dialog's tenths of a line.
+    static double TwentiethsToTenthsOfLine(double twentieths) { return twentieths / 2.0; }
+    static int TenthsToTwentiethsOfLine(int tenths) { return tenths * 2; }
     // Screen pixels at a given resolution and zoom (percent), for the ruler.
     static double MillimetresToScreen(double mm, double ppi, double zoom) {
         return mm * ppi / 25.4 * zoom / 100.0;

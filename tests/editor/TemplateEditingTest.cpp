@@ -583,7 +583,10 @@ TEST(TemplateNumbering, MoreRunsTheNumberingDialogFromTheTimer) {
     EditorHarness h;
     h.Open({QStringLiteral("Pierwszy")});
     int dialogs = 0;
-    h.editing.SetNumberingDialog([&] { ++dialogs; });
+    h.editing.SetNumberingDialog([&](const NumberingValues&) {
+        ++dialogs;
+        return std::nullopt;
+    });
     auto* timer = h.Find<QTimer>("TimerWiecejNumeracjiDialog");
     ASSERT_NE(timer, nullptr);
     EXPECT_EQ(timer->interval(), 100);
@@ -598,8 +601,14 @@ TEST(TemplateEditingCommands, ParagraphAndHelpRunTheirSeams) {
     EditorHarness h;
     h.Open({QStringLiteral("Pierwszy")});
     int paragraph = 0, numbering = 0, help = 0;
-    h.editing.SetParagraphDialog([&] { ++paragraph; });
-    h.editing.SetNumberingDialog([&] { ++numbering; });
+    h.editing.SetParagraphDialog([&](const ParagraphValues&) {
+        ++paragraph;
+        return std::nullopt;
+    });
+    h.editing.SetNumberingDialog([&](const NumberingValues&) {
+        ++numbering;
+        return std::nullopt;
+    });
     h.editing.SetHelpOpener([&] { ++help; });
     h.Action("aAkapit")->trigger();
     h.Action("aNumeracja")->trigger();
