@@ -84,15 +84,22 @@ bool HasCharactersOutsideBasicPlane(const uint8_t* data, size_t size) {
     return false;
 }
 
+// The reader shows the first unrecognised share of a load, and only that one (the log, which
+// this harness does not keep, gets every report).
 void CompareOwners(const TFunGML& gml, CountingDialogs& dialogs, const QString& parcelId,
-                   bool compareIds) {
+                   bool compareIds, bool& reportShown) {
     TWlascList indexed;
     TWlascList plain;
     QStringList plainReports;
     dialogs.shown.clear();
     gml.WczytajWlascicieli(indexed, parcelId);
     PlainScan::WczytajWlascicieli(gml.DocumentElement(), plain, parcelId, &plainReports);
-    Check(dialogs.shown == plainReports, "unrecognised-share reports");
+    QStringList expectedShown;
+    if (!reportShown && !plainReports.isEmpty()) {
+        expectedShown << plainReports.first();
+        reportShown = true;
+    }
+    Check(dialogs.shown == expectedShown, "unrecognised-share reports");
     Check(indexed.size() == plain.size(), "number of addressees");
     if (compareIds)
         Check(Describe(indexed) == Describe(plain), "addressees");
@@ -107,10 +114,11 @@ void AskEverything(const TFunGML& gml, CountingDialogs& dialogs, bool compareIds
     Check(indexed == plain, "parcel list");
     QStringList parcelIds{QString()};
     const QStringList keys = Keys(root, parcelIds);
+    bool reportShown = false;
     for (const QString& parcelId : parcelIds.mid(0, kMaxQuestions)) {
         Check(gml.TestujDzialke(parcelId) == PlainScan::TestujDzialke(root, parcelId), "verdict");
         Check(gml.NazwaObrebu(parcelId) == PlainScan::NazwaObrebu(root, parcelId), "precinct");
-        CompareOwners(gml, dialogs, parcelId, compareIds);
+        CompareOwners(gml, dialogs, parcelId, compareIds, reportShown);
     }
     static const char* const kNames[] = {"egb:EGB_OsobaFizyczna", "egb:EGB_Instytucja",
                                          "egb:EGB_Malzenstwo", "egb:EGB_DzialkaEwidencyjna"};

@@ -16,6 +16,8 @@ packages=(
     # The fonts that Word templates name (Arial, Times New Roman, Calibri, Cambria), in their
     # metric-compatible forms: without them LibreOffice breaks the letters' lines elsewhere.
     fonts-liberation2 fonts-crosextra-carlito fonts-crosextra-caladea
+    # Windows tested as a desktop shows them: a virtual X display with a window manager.
+    xvfb openbox
     "$@"
 )
 

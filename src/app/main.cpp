@@ -1,10 +1,13 @@
+#include "core/AppFolders.h"
 #include "core/AppInfo.h"
 #include "core/AppSession.h"
+#include "core/StarterTemplates.h"
 #include "services/KError.h"
 #include "services/Unit_DM.h"
 #include "ui/AppWindows.h"
 #include "ui/dialogs/QtDialogs.h"
 #include "ui/main/Unit_1KTL.h"
+#include "widgets/AppIcons.h"
 #include "widgets/PolishTranslations.h"
 
 #include <QApplication>
@@ -16,6 +19,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(AppInfo::Title());
     QApplication::setApplicationDisplayName(AppInfo::Title());
+    QApplication::setWindowIcon(AppIcons::ApplicationIcon());
     PolishTranslations::Install(app);
 
     DM().SetDialogs(std::make_unique<QtDialogs>());
@@ -23,6 +27,9 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<AppSession> session;
     std::unique_ptr<AppWindows> windows;
     try {
+        // A first start finds the library empty: it gets the starter templates.
+        if (const AppFolders folders = AppFolders::FixAndCreate(); folders.templatesCreated)
+            StarterTemplates::Place(folders.templates);
         session = std::make_unique<AppSession>();
         windows = std::make_unique<AppWindows>(*session, QApplication::arguments().mid(1));
     } catch (const std::exception& error) {

@@ -42,6 +42,9 @@ int Run(const QStringList& args) {
         RtfDocument::FromTemplateBytes(TemplateCheck::ReadFile(options.templatePath));
     for (const RtfProblem& problem : letter.Problems())
         CliErr(QStringLiteral("Uwaga (bajt %1): %2").arg(problem.offset).arg(problem.message));
+    if (const QString empty = TemplateCheck::EmptyWarning(letter, options.templatePath);
+        !empty.isEmpty())
+        CliErr(empty);
     letter.SetPageBreakBefore();
     for (const auto& [name, value] : options.fields) {
         const int count =

@@ -5,6 +5,8 @@
 #include "core/AppSession.h"
 #include "core/GenerateSettings.h"
 #include "letters/LetterRun.h"
+#include "letters/LetterRunInputs.h"
+#include "letters/OutputConflict.h"
 #include "letters/OutputFileName.h"
 #include "services/FileIO.h"
 #include "services/KError.h"
@@ -102,6 +104,11 @@ int RunGenerate(const QStringList& args) {
     GenerateOptions options;
     if (!ParseOptions(args, options))
         return CliUsage(QStringLiteral("generate"));
+    if (const QString special = FileIO::NotRegularFileReason(options.project); !special.isEmpty()) {
+        CliErr(QStringLiteral("Nie można odczytać pliku projektu %1: %2")
+                   .arg(options.project, special));
+        return kCliFailed;
+    }
     if (!QFileInfo(options.project).isFile()) {
         CliErr(QStringLiteral("Nie znaleziono pliku projektu: %1").arg(options.project));
         return kCliFailed;
@@ -124,6 +131,15 @@ int RunGenerate(const QStringList& args) {
     LetterRunInputs inputs = LetterRunInputs::OfSession(session);
     inputs.settings = EffectiveSettings(options, session.Generate());
     inputs.today = options.dnia;
+    for (const QString& reference : std::as_const(templates)) {
+        const QString conflict = OutputConflict::Check(
+            OutputPathOf(options, reference, document.IdRoboty, templates.size() > 1), document,
+            templates, inputs);
+        if (!conflict.isEmpty()) {
+            CliErr(conflict);
+            return kCliFailed;
+        }
+    }
     // Every template's letters are made before the first file is written, so that a template
     // that fails leaves no output of the others behind.
     std::vector<TemplateOutput> outputs;

@@ -2,6 +2,7 @@
 // written as the editor saves it, so that what the editor does to a file can be seen before
 // the file is trusted to it.
 #include "cli/CliCommand.h"
+#include "letters/TemplateCheck.h"
 #include "richtext/RichTextExport.h"
 #include "richtext/RichTextImport.h"
 #include "services/FileIO.h"
@@ -14,10 +15,14 @@ int Run(const QStringList& args) {
     if (args.size() != 3 || args.at(1) != u"-o")
         return CliUsage(QStringLiteral("resave"));
     QList<QString> problems;
+    // The editor opens only what is RTF or text, and so does this.
     const std::unique_ptr<QTextDocument> document =
-        RichTextImport::Read(FileIO::ReadAll(args.at(0)), &problems);
+        RichTextImport::Read(TemplateCheck::ReadFile(args.at(0)), &problems);
     for (const QString& problem : problems)
         CliErr(QStringLiteral("Uwaga: %1").arg(problem));
+    if (const QString empty = TemplateCheck::EmptyTextWarning(document->toPlainText(), args.at(0));
+        !empty.isEmpty())
+        CliErr(empty);
     FileIO::WriteAtomically(args.at(2), RichTextExport::Write(*document));
     return kCliOk;
 }

@@ -12,6 +12,8 @@ int Run(const QStringList& args) {
         RtfDocument::FromTemplateBytes(TemplateCheck::ReadFile(args.at(0)));
     for (const RtfProblem& problem : document.Problems())
         CliErr(QStringLiteral("Uwaga (bajt %1): %2").arg(problem.offset).arg(problem.message));
+    if (const QString empty = TemplateCheck::EmptyWarning(document, args.at(0)); !empty.isEmpty())
+        CliErr(empty);
     QString text = document.PlainText();
     if (text.endsWith(u'\n'))
         text.chop(1);

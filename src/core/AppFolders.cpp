@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
@@ -41,8 +42,10 @@ AppFolders AppFolders::UnderSettingsFolder(const QString& settingsFolder) {
     folders.settings = WithSlash(QDir(settingsFolder).absolutePath());
     folders.templates = folders.settings + QStringLiteral("Wzory/");
     folders.temp = folders.settings + QStringLiteral("Temp/");
+    folders.templatesCreated = !QFileInfo::exists(folders.templates);
     for (const QString& path : {folders.settings, folders.templates, folders.temp})
         QDir().mkpath(path);
+    folders.templatesCreated = folders.templatesCreated && QFileInfo(folders.templates).isDir();
     return folders;
 }
 

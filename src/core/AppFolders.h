@@ -8,6 +8,9 @@ struct AppFolders {
     QString settings;  // machine-wide data folder + "Tesmar/Kartolist/" (or KARTOLIST_HOME)
     QString templates; // settings + "Wzory/"
     QString temp;      // settings + "Temp/"
+    // The template folder did not exist and was created now: the program starts for the
+    // first time here.
+    bool templatesCreated = false;
 
     // Fixes the folders for this machine and creates the missing ones; a folder that cannot
     // be created is left alone without a word.

@@ -2,6 +2,7 @@
 
 #include "core/AppInfo.h"
 #include "core/ParcelSource.h"
+#include "services/TextUtils.h"
 
 #include <QFileInfo>
 
@@ -31,9 +32,19 @@ void ProjectDocument::New(const QString& defPlikGML) {
     m_source.OtworzDokumentGML(PlikGML, false);
 }
 
-bool ProjectDocument::CanGenerate() const {
-    return !Busy() && m_parcels.EntryCount() > 0 && !PlikGML.isEmpty() &&
-           m_parcels.RemarksCount() == 0;
+QString ProjectDocument::WhyNoLetters() const {
+    if (Busy())
+        return QStringLiteral("trwa inne polecenie");
+    if (m_parcels.EntryCount() == 0)
+        return QStringLiteral("lista działek jest pusta");
+    if (PlikGML.isEmpty())
+        return QStringLiteral("nie wybrano pliku GML");
+    if (const int remarks = m_parcels.RemarksCount(); remarks > 0)
+        return TextUtils::CountedNoun(remarks, QStringLiteral("wiersz ma"),
+                                      QStringLiteral("wiersze mają"),
+                                      QStringLiteral("wierszy ma")) +
+               QStringLiteral(" uwagi (kolumna „Uwagi”)");
+    return {};
 }
 
 QString ProjectDocument::Caption() const {

@@ -55,7 +55,10 @@ public:
     };
 
     // Letters can be made: nothing running, at least one entry, a GML file, no remarks.
-    bool CanGenerate() const;
+    bool CanGenerate() const { return WhyNoLetters().isEmpty(); }
+    // Why letters cannot be made now, as the end of a sentence ("lista działek jest pusta");
+    // empty when they can.
+    QString WhyNoLetters() const;
     // "*" for unsaved changes, the file name, "  -  Kartolist".
     QString Caption() const;
 

@@ -57,6 +57,13 @@ NumberingValues NumberingValues::FromRecord(const PARAFORMAT2& record) {
     values.decoration = DecorationOf(record.wNumberingStyle);
     values.distanceMm =
         std::min(MaxDistance(), Units::Nearest(Units::TwipsToMillimetres(record.wNumberingTab)));
+    // A paragraph without numbering has no decoration or distance of its own (its record holds
+    // zeros, which would read as "1)" close against the text): the dialog offers those of
+    // quick numbering, so that choosing a kind alone makes a list like the tool bar's.
+    if (record.wNumbering == 0) {
+        values.decoration = DecorationOf(PARAFORMAT2::kStylePeriod);
+        values.distanceMm = NumberingValues().distanceMm;
+    }
     return values;
 }
 

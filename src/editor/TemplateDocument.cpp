@@ -17,6 +17,11 @@ void RequireRtfOrText(const QByteArray& bytes, const QString& path) {
     const qsizetype at = TemplateBytes::FirstForeignByte(bytes);
     if (at < 0)
         return;
+    if (TemplateBytes::IsRtf(bytes))
+        throw KError(QStringLiteral("Nie można otworzyć wzoru pisma:\r\n%1\r\nTo uszkodzony "
+                                    "plik RTF (bajt sterujący %2 na pozycji %3 w tekście).")
+                         .arg(QDir::toNativeSeparators(path), TemplateBytes::ByteText(bytes, at),
+                              QString::number(at)));
     throw KError(QStringLiteral("Nie można otworzyć wzoru pisma:\r\n%1\r\nTo nie jest plik "
                                 "RTF ani tekstowy (bajt %2 na pozycji %3).%4")
                      .arg(QDir::toNativeSeparators(path), TemplateBytes::ByteText(bytes, at),

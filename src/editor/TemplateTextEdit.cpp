@@ -63,9 +63,9 @@ TemplateTextEdit::TemplateTextEdit(TemplateDocument& document, QWidget* parent)
     setLineWrapMode(QTextEdit::WidgetWidth);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setAcceptRichText(true);
-    // The inset is the view's, not the document's: it stays 16 px at every zoom and is never
-    // saved. The margins take the text's background so that they read as part of the page.
-    setViewportMargins(kInset, kInset, kInset, kInset);
+    // The inset is the view's, not the document's, and is never saved. The margins take the
+    // text's background so that they read as part of the page.
+    ApplyInset();
     setAutoFillBackground(true);
     QPalette look = palette();
     look.setColor(QPalette::Window, look.color(QPalette::Base));
@@ -98,9 +98,26 @@ void TemplateTextEdit::SetZoom(int percent) {
     document()->documentLayout()->setPaintDevice(m_zoom == 100 ? nullptr : device.get());
     m_zoomDevice = std::move(device);
     document()->markContentsDirty(0, document()->characterCount());
+    ApplyInset();
     ensureCursorVisible();
     viewport()->update();
     Q_EMIT ZoomChanged(m_zoom);
+}
+
+// The text starts kInset px (at 100 %, scaled by the zoom) from the control's left edge, where
+// the ruler above has its origin: the frame and the document's own margin (4 px, which grows
+// with the zoom) count towards it. Top and bottom keep the plain inset.
+void TemplateTextEdit::ApplyInset() {
+    const double scale = m_zoom / 100.0;
+    const int documentMargin = RichTextUnits::Nearest(document()->documentMargin() * scale);
+    const int side =
+        std::max(0, RichTextUnits::Nearest(kInset * scale) - frameWidth() - documentMargin);
+    setViewportMargins(side, kInset, side, kInset);
+}
+
+int TemplateTextEdit::TextLeft() const {
+    return frameWidth() + viewportMargins().left() +
+           RichTextUnits::Nearest(document()->documentMargin() * m_zoom / 100.0);
 }
 
 int TemplateTextEdit::LineOfPosition(int position) const {

@@ -45,6 +45,10 @@ public:
 
     void SetContextMenu(QMenu* menu) { m_contextMenu = menu; }
 
+    // Where the text's left edge stands, in pixels from the control's left edge: kInset at
+    // 100 %, scaled by the zoom, as the ruler above measures.
+    int TextLeft() const;
+
     // What the status bar shows: the caret line's index as laid out (wrapped lines counted,
     // from 0), the selection start's distance from that line's first character, and the
     // selection's length.
@@ -64,6 +68,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void ApplyInset();
     void KeepTypingFormat();
     void MoveCaretOutsideSelection(const QPoint& at);
     void FollowDocumentState();

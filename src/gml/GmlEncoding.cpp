@@ -5,6 +5,7 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -208,6 +209,64 @@ QString GmlEncoding::Decode(const char* data, size_t size) const {
         break;
     }
     return decoder.decode(bytes);
+}
+
+bool GmlEncoding::HasUndecodedByte(const QString& text) {
+    // No 8-bit encoding has a byte for the replacement character itself. A byte that a
+    // Windows code page leaves undefined comes out as the C1 control of its value, and in an
+    // ISO 8859 file a C1 control is a Windows byte under the wrong name (0x9C is "ś" in
+    // windows-1250): no export of the register holds one.
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c == QChar::ReplacementCharacter || (c.unicode() >= 0x80 && c.unicode() <= 0x9F);
+    });
+}
+
+qint64 GmlEncoding::FirstUndecodable(const char* data, size_t size, QString& before) const {
+    if (m_form != Form::Declared8Bit)
+        return -1;
+    const QByteArrayView bytes(data + m_bomSize, qsizetype(size - m_bomSize));
+    const auto faulty = [](const QStringDecoder& decoder, const QString& piece) {
+        return decoder.hasError() || HasUndecodedByte(piece);
+    };
+    // The chunk that holds the fault first, then that chunk byte by byte.
+    constexpr qsizetype kChunk = 4096;
+    QStringDecoder chunks(m_declaredName.constData());
+    qsizetype chunkStart = 0;
+    while (chunkStart < bytes.size() &&
+           !faulty(chunks, chunks.decode(bytes.sliced(
+                               chunkStart, std::min(kChunk, bytes.size() - chunkStart)))))
+        chunkStart += kChunk;
+    if (chunkStart >= bytes.size())
+        return -1;
+    QStringDecoder exact(m_declaredName.constData());
+    before = exact.decode(bytes.first(chunkStart));
+    const qsizetype chunkEnd = std::min(chunkStart + kChunk, bytes.size());
+    for (qsizetype at = chunkStart; at < chunkEnd; ++at) {
+        const QString piece = exact.decode(bytes.sliced(at, 1));
+        if (faulty(exact, piece))
+            return qint64(m_bomSize) + at;
+        before += piece;
+    }
+    return -1;
+}
+
+qint64 GmlEncoding::FirstInvalidUtf32(const char* data, size_t size, char32_t& value,
+                                      QString& before) const {
+    if (m_form != Form::Utf32LE && m_form != Form::Utf32BE)
+        return -1;
+    const bool bigEndian = m_form == Form::Utf32BE;
+    const auto* p = reinterpret_cast<const unsigned char*>(data);
+    for (size_t at = m_bomSize; at + 4 <= size; at += 4) {
+        value = bigEndian ? char32_t(p[at]) << 24 | char32_t(p[at + 1]) << 16 |
+                                char32_t(p[at + 2]) << 8 | p[at + 3]
+                          : char32_t(p[at + 3]) << 24 | char32_t(p[at + 2]) << 16 |
+                                char32_t(p[at + 1]) << 8 | p[at];
+        if (value > 0x10FFFF || IsSurrogate(value)) {
+            before = Decode(data, at);
+            return qint64(at);
+        }
+    }
+    return -1;
 }
 
 namespace {

@@ -25,6 +25,17 @@ public:
     // the declared encoding is unknown.
     QString Decode(const char* data, size_t size) const;
 
+    // For a declared 8-bit encoding: the offset (from the data's start) of the first byte that
+    // the encoding does not define, or -1 when every byte is a character; before gets the
+    // text in front of that byte. Only worth its cost once Decode's text shows a fault.
+    qint64 FirstUndecodable(const char* data, size_t size, QString& before) const;
+    // For UTF-32: the offset of the first code unit that is no character (past U+10FFFF, or
+    // a surrogate half), or -1; value gets that unit and before the text in front of it.
+    qint64 FirstInvalidUtf32(const char* data, size_t size, char32_t& value, QString& before) const;
+    // Whether text decoded from a declared 8-bit encoding holds a byte that is no character
+    // there: one the decoder replaced, or one it made a C1 control of.
+    static bool HasUndecodedByte(const QString& text);
+
     // Checks that the UTF-8 text is valid and holds only characters XML allows, also where a
     // character reference names one (the parser would write a surrogate or a control
     // character into the tree, or cut the text at "&#0;"). Returns true when it does;

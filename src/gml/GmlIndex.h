@@ -5,6 +5,7 @@
 
 #include <pugixml.hpp>
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,6 +42,9 @@ public:
     const std::vector<Share>& Shares() const { return m_shares; }
     // Positions in Shares() of the shares of unrecognised kind.
     const std::vector<uint32_t>& UnrecognisedShares() const { return m_unrecognised; }
+    // True the first time it is asked after the file was loaded: an unrecognised share is
+    // shown to the user once per load (every occurrence still goes to the log).
+    bool TakeUnrecognisedShareNotice() const { return !m_unrecognisedNoticed.exchange(true); }
     // Positions in Shares() of the resolving shares whose registration-unit reference equals
     // the normalised reference, in document order.
     std::vector<uint32_t> SharesOfUnit(std::string_view normalisedReference) const;
@@ -63,4 +67,5 @@ private:
     std::vector<std::pair<uint64_t, uint32_t>> m_sharesByUnit; // sorted (hash, position)
     mutable std::unordered_map<std::string, std::unique_ptr<FlatNodeTable>> m_byProperty;
     mutable std::string m_scratch;
+    mutable std::atomic<bool> m_unrecognisedNoticed{false};
 };

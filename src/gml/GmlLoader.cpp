@@ -14,6 +14,7 @@
 #include <cstring>
 #include <new>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -160,6 +161,46 @@ void CheckDecoded(const QString& path, const QString& text) {
         throw KError(NotWellFormed(path, line, column, reason));
 }
 
+// A byte that the declared encoding does not define would be dropped or replaced without a
+// word, changing a name: it is an error at its place, as a bad byte of UTF-8 is.
+void CheckEveryByteDecodes(const QString& path, const GmlEncoding& encoding,
+                           const PugiBuffer& raw) {
+    QString before;
+    const qint64 at = encoding.FirstUndecodable(raw.data(), raw.size(), before);
+    if (at < 0)
+        return;
+    qint64 line = 0;
+    qint64 column = 0;
+    QString unused;
+    GmlEncoding::CheckDecodedText(before, line, column, unused);
+    throw KError(NotWellFormed(
+        path, line, column,
+        QStringLiteral("bajt %1 nie oznacza żadnego znaku w kodowaniu „%2” zadeklarowanym "
+                       "w pliku")
+            .arg(Hex(raw.data() + at, 1), QString::fromLatin1(encoding.DeclaredName()))));
+}
+
+// A UTF-32 unit past Unicode or in the surrogate range is no character; the decoder would make
+// something else of it, and the message would name that instead.
+void CheckUtf32Units(const QString& path, const GmlEncoding& encoding, const PugiBuffer& raw) {
+    char32_t value = 0;
+    QString before;
+    if (encoding.FirstInvalidUtf32(raw.data(), raw.size(), value, before) < 0)
+        return;
+    qint64 line = 0;
+    qint64 column = 0;
+    QString unused;
+    GmlEncoding::CheckDecodedText(before, line, column, unused);
+    const QString unit = QString::number(uint(value), 16).toUpper().rightJustified(8, u'0');
+    throw KError(NotWellFormed(
+        path, line, column,
+        value > 0x10FFFF
+            ? QStringLiteral("wartość 0x%1 wykracza poza zakres znaków Unicode").arg(unit)
+            : QStringLiteral("wartość 0x%1 to połówka pary zastępczej UTF-16, która nie jest "
+                             "znakiem")
+                  .arg(unit)));
+}
+
 // The file's text as UTF-8 in a pugixml buffer, checked to be valid XML characters.
 PugiBuffer Utf8Text(QFile& file, const QString& path) {
     char head[1024];
@@ -172,7 +213,11 @@ PugiBuffer Utf8Text(QFile& file, const QString& path) {
     if (encoding.IsUtf8())
         return std::move(*raw);
     // Each copy is let go as soon as the next one is made, to keep the peak low.
+    CheckUtf32Units(path, encoding, *raw);
     QString text = encoding.Decode(raw->data(), raw->size());
+    if (encoding.EncodingForm() == GmlEncoding::Form::Declared8Bit &&
+        GmlEncoding::HasUndecodedByte(text))
+        CheckEveryByteDecodes(path, encoding, *raw);
     raw.reset();
     CheckDecoded(path, text);
     QByteArray utf8 = text.toUtf8();
@@ -207,6 +252,20 @@ void ThrowNotWellFormed(const QString& path, size_t offset, const QString& reaso
                          .arg(path, reason));
     }
     throw KError(NotWellFormed(path, line, column, reason));
+}
+
+// Every export of the register is a feature collection; a web page or any other XML would
+// load without parcels and without a word.
+void CheckIsRegisterExport(const QString& path, const pugi::xml_document& document) {
+    const std::string_view root = document.document_element().name();
+    const size_t colon = root.find(':');
+    const std::string_view localName =
+        colon == std::string_view::npos ? root : root.substr(colon + 1);
+    if (localName == "FeatureCollection")
+        return;
+    throw KError(QStringLiteral("Plik „%1” nie jest plikiem GML z ewidencji gruntów i budynków: "
+                                "jego element główny to „%2”, a nie „FeatureCollection”.")
+                     .arg(path, QString::fromUtf8(root.data(), qsizetype(root.size()))));
 }
 
 // pugixml accepts more than one top-level element; XML does not.
@@ -265,6 +324,7 @@ void GmlLoader::Load(const QString& path, pugi::xml_document& document) {
             ThrowNotWellFormed(path, where, ParserReason(result.status));
         }
         CheckSingleRoot(path, document);
+        CheckIsRegisterExport(path, document);
     } catch (const std::bad_alloc&) {
         document.reset();
         throw KError(OutOfMemory(path, QFileInfo(path).size()));

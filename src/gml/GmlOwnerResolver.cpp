@@ -154,7 +154,8 @@ void GmlOwnerResolver::ScanShares(TWlascList& list, std::string_view unit) const
         if (takeUnrecognised) {
             DM().Report(Loc::UFGML_DW_250,
                         QStringLiteral("Nieznany udział '%1'").arg(GmlNode::ToQString(node.name())),
-                        {}, Loc::ShowsDialog(Loc::UFGML_DW_250));
+                        {},
+                        Loc::ShowsDialog(Loc::UFGML_DW_250) && index.TakeUnrecognisedShareNotice());
             continue;
         }
         const QString label = GmlShare::Label(share.kind);

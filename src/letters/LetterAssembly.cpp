@@ -16,7 +16,11 @@ LetterAssembly::LetterAssembly(QString templatesFolder, GenerateSettings setting
       m_loadAddressees(std::move(loadAddressees)) {}
 
 QByteArray LetterAssembly::ReadTemplate(const QString& reference) const {
-    const QString path = TemplateLibrary::FileOfReference(m_templatesFolder, reference);
+    const QString path = TemplateLibrary::FileToRead(m_templatesFolder, reference);
+    if (path.isEmpty() && !TemplateLibrary::FileOfReference(m_templatesFolder, reference).isEmpty())
+        throw KError(QStringLiteral("Wzór pisma „%1” jest dowiązaniem do pliku poza biblioteką "
+                                    "wzorów, więc nie zostanie użyty.")
+                         .arg(reference));
     if (path.isEmpty())
         throw KError(QStringLiteral("Nieznany wzór pisma: %1").arg(reference));
     return FileIO::ReadAll(path);
@@ -72,7 +76,7 @@ LetterAssembly::LoadAttachedDocument(const LetterProgress& progress) const {
     if (reference.isEmpty())
         return std::nullopt;
     try {
-        const QString path = TemplateLibrary::FileOfReference(m_templatesFolder, reference);
+        const QString path = TemplateLibrary::FileToRead(m_templatesFolder, reference);
         if (path.isEmpty())
             throw KError(QStringLiteral("Odwołanie wskazuje plik poza biblioteką wzorów."));
         if (!QFileInfo::exists(path))

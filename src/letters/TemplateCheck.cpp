@@ -11,6 +11,11 @@ void RequireRtfOrText(const QByteArray& bytes, const QString& reference) {
     const qsizetype at = TemplateBytes::FirstForeignByte(bytes);
     if (at < 0)
         return;
+    if (TemplateBytes::IsRtf(bytes))
+        throw KError(QStringLiteral("Wzór pisma „%1” jest uszkodzonym plikiem RTF (bajt "
+                                    "sterujący %2 na pozycji %3 w tekście). Zapisz go ponownie "
+                                    "w edytorze tekstu.")
+                         .arg(reference, TemplateBytes::ByteText(bytes, at), QString::number(at)));
     // One arg() call, so that a reference holding "%3" is not filled in itself.
     throw KError(QStringLiteral("Wzór pisma „%1” nie jest plikiem RTF ani tekstowym "
                                 "(bajt %2 na pozycji %3).%4 Zapisz wzór w formacie RTF.")
@@ -25,7 +30,11 @@ QByteArray ReadFile(const QString& path) {
 }
 
 QString EmptyWarning(const RtfDocument& document, const QString& reference) {
-    if (!document.PlainText().trimmed().isEmpty())
+    return EmptyTextWarning(document.PlainText(), reference);
+}
+
+QString EmptyTextWarning(const QString& text, const QString& reference) {
+    if (!text.trimmed().isEmpty())
         return {};
     return QStringLiteral("Uwaga: wzór pisma „%1” nie zawiera tekstu, więc pisma z niego będą "
                           "pustymi stronami.")

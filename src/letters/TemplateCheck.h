@@ -19,5 +19,7 @@ QByteArray ReadFile(const QString& path);
 
 // A warning that the letters of the template will be blank; empty when it has text.
 QString EmptyWarning(const RtfDocument& document, const QString& reference);
+// The same for a template's text as some other reader gives it.
+QString EmptyTextWarning(const QString& text, const QString& reference);
 
 } // namespace TemplateCheck

@@ -1,6 +1,7 @@
 #include "richtext/RichTextExport.h"
 
 #include "richtext/RichTextFonts.h"
+#include "richtext/RichTextListIndent.h"
 #include "richtext/RichTextListTable.h"
 #include "richtext/RichTextPicture.h"
 #include "richtext/RichTextProperty.h"
@@ -435,7 +436,7 @@ private:
             out.append("\\ql");
         const int left = Twips(format.leftMargin());
         const int right = Twips(format.rightMargin());
-        const int first = Twips(format.textIndent());
+        const int first = Twips(RichTextListIndent::TextIndent(format));
         if (left)
             out.append("\\li" + Num(left));
         if (right)

@@ -1,6 +1,7 @@
 #include "richtext/RichTextImportLists.h"
 
 #include "richtext/RichTextFonts.h"
+#include "richtext/RichTextListIndent.h"
 #include "rtf/RtfTokenList.h"
 
 #include <QTextBlock>
@@ -122,6 +123,7 @@ void Lists::Add(QTextCursor& cursor, const Paragraph& paragraph) {
     // stands.
     QTextBlockFormat block = cursor.blockFormat();
     block.setIndent(0);
+    RichTextListIndent::Show(block, true);
     cursor.setBlockFormat(block);
 }
 

@@ -1,5 +1,6 @@
 #include "richtext/RichTextParagraphFormat.h"
 
+#include "richtext/RichTextListIndent.h"
 #include "richtext/RichTextListTable.h"
 #include "richtext/RichTextProperty.h"
 #include "richtext/RichTextUnits.h"
@@ -214,6 +215,15 @@ bool SameList(const QTextListFormat& a, const QTextListFormat& b) {
                b.intProperty(RichTextProperty::ListNumberTab);
 }
 
+// A paragraph that joined a list: Qt's own list indent off (the paragraph's indents say where
+// it stands), and its first line shown where the number's tab leads.
+void ShowAsListItem(QTextCursor& cursor) {
+    QTextBlockFormat format = cursor.blockFormat();
+    format.setIndent(0);
+    RichTextListIndent::Show(format, true);
+    cursor.setBlockFormat(format);
+}
+
 void ApplyNumbering(const QTextCursor& selection, const PARAFORMAT2& record) {
     const std::vector<QTextBlock> blocks = SelectedBlocks(selection);
     QTextCursor cursor(selection);
@@ -242,12 +252,14 @@ void ApplyNumbering(const QTextCursor& selection, const PARAFORMAT2& record) {
             QTextBlockFormat format = cursor.blockFormat();
             format.setIndent(0);
             format.setObjectIndex(-1);
+            RichTextListIndent::Show(format, false);
             cursor.setBlockFormat(format);
             continue;
         }
         const QTextListFormat format = ListFormatOf(now);
         if (current && SameList(currentFormat, format)) {
             current->add(block);
+            ShowAsListItem(cursor);
             continue;
         }
         // The first paragraph goes on with the list just before it when that list is numbered
@@ -262,9 +274,7 @@ void ApplyNumbering(const QTextCursor& selection, const PARAFORMAT2& record) {
             current = cursor.createList(format);
         }
         currentFormat = current->format();
-        QTextBlockFormat blockFormat = cursor.blockFormat();
-        blockFormat.setIndent(0);
-        cursor.setBlockFormat(blockFormat);
+        ShowAsListItem(cursor);
     }
 }
 
@@ -278,7 +288,7 @@ RichTextParagraphFormat::ReadAttributes(const QTextCursor& selection) {
     const QTextBlockFormat format =
         selection.document()->findBlock(selection.selectionStart()).blockFormat();
     const double left = format.leftMargin();
-    const double first = left + format.textIndent();
+    const double first = left + RichTextListIndent::TextIndent(format);
     attributes.firstIndent = Units::Nearest(Units::PixelsToPoints(first));
     attributes.leftOffset = Units::Nearest(Units::PixelsToPoints(left - first));
     attributes.rightIndent = Units::Nearest(Units::PixelsToPoints(format.rightMargin()));
@@ -306,11 +316,12 @@ void RichTextParagraphFormat::WriteAttributes(const QTextCursor& selection,
 
 void RichTextParagraphFormat::SetIndents(const QTextCursor& selection, int firstIndent,
                                          int leftOffset, int rightIndent) {
-    ChangeBlocks(selection, [&](QTextBlockFormat& format, const QTextBlock&) {
+    ChangeBlocks(selection, [&](QTextBlockFormat& format, const QTextBlock& block) {
         // The other lines stand at first + offset; Qt measures the first line from them.
         const double others = Units::PointsToPixels(double(firstIndent) + leftOffset);
         format.setLeftMargin(others);
-        format.setTextIndent(Units::PointsToPixels(firstIndent) - others);
+        RichTextListIndent::SetTextIndent(format, Units::PointsToPixels(firstIndent) - others,
+                                          block.textList() != nullptr);
         format.setRightMargin(Units::PointsToPixels(rightIndent));
     });
 }

@@ -56,6 +56,10 @@ enum : int {
     // int on the root frame: the \ansicpg the file was written in; kept pieces spell their
     // bytes in it.
     OriginalCodePage,
+    // double on a block format of a list item with a hanging first line: the paragraph's own
+    // first-line indent (document pixels), while the first line is shown where the number's
+    // tab leads (RichTextListIndent).
+    ListFirstLineIndent,
     // bool on the empty block Qt keeps before a table that starts the document or follows
     // another table: no paragraph of the RTF, not written while it stays empty.
     TableSpacer,

@@ -16,6 +16,7 @@ inline constexpr const char* UEW_UK_1073 = "UEW.UK.1073";       // delete folder
 inline constexpr const char* UEW_KPK_1104 = "UEW.KPK.1104";     // copy file or folder
 inline constexpr const char* UEW_PPK_1128 = "UEW.PPK.1128";     // move file or folder
 inline constexpr const char* UEW_WP_1266 = "UEW.WP.1266";       // open template in editor
+inline constexpr const char* UEW_PB_1 = "UEW.PB.1";             // library entry left out
 inline constexpr const char* UFGML_ODGML_66 = "UFGML.ODGML.66"; // GML file missing
 inline constexpr const char* UFGML_XNP3_619 = "UFGML.XNP3.619"; // lookup in the GML document
 inline constexpr const char* UFGML_WD_88 = "UFGML.WD.88";       // listing parcels
@@ -36,13 +37,14 @@ struct CodeInfo {
 };
 
 // Every code with whether its report shows the error dialog.
-inline constexpr std::array<CodeInfo, 24> kAllCodes{{
+inline constexpr std::array<CodeInfo, 25> kAllCodes{{
     {U1_OP_380, true},       {U1_ZP_494, true},    {UA_SA_135, true},     {UEW_aEE_322, true},
     {UEW_UNP_984, true},     {UEW_UNK_1024, true}, {UEW_UP_1050, true},   {UEW_UK_1073, true},
     {UEW_KPK_1104, true},    {UEW_PPK_1128, true}, {UEW_WP_1266, true},   {UFGML_ODGML_66, true},
     {UFGML_XNP3_619, false}, {UFGML_WD_88, true},  {UFGML_TD_173, false}, {UFGML_WW1_210, false},
     {UFGML_WW2_248, false},  {UFGML_DW_250, true}, {UFGML_AP_469, false}, {UFGML_AI_455, false},
     {UFGML_AO_425, false},   {UFGML_A_600, false}, {UGR_DD_77, false},    {UGR_PW_58, false},
+    {UEW_PB_1, false},
 }};
 
 // Whether a report under the code shows the error dialog; unknown codes do not.

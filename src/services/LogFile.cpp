@@ -1,11 +1,14 @@
 #include "services/LogFile.h"
 
 #include "services/CodePage.h"
+#include "services/FileErrorText.h"
 #include "services/FileIO.h"
 #include "services/KError.h"
 
 #include <QDateTime>
 #include <QFile>
+
+#include <cerrno>
 
 LogFile::LogFile(QString path) : m_path(std::move(path)) {}
 
@@ -16,14 +19,22 @@ void LogFile::RefuseSpecialFile(const QString& message) const {
         throw KError(message.arg(m_path, reason));
 }
 
+namespace {
+// The system's reason in Polish; Qt's own text is English.
+QString ReasonOf(const QFile& file) {
+    return FileErrorText::Reason(errno, file.error(), file.errorString());
+}
+} // namespace
+
 void LogFile::Reset() const {
     if (!IsEnabled())
         return;
     RefuseSpecialFile(QStringLiteral("Nie można utworzyć pliku dziennika:\r\n%1\r\n%2"));
     QFile file(m_path);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw KError(QStringLiteral("Nie można utworzyć pliku dziennika:\r\n%1\r\n%2")
-                         .arg(m_path, file.errorString()));
+                         .arg(m_path, ReasonOf(file)));
 }
 
 void LogFile::Append(const QString& code, const QString& message, const QString& detail) const {
@@ -31,14 +42,16 @@ void LogFile::Append(const QString& code, const QString& message, const QString&
         return;
     RefuseSpecialFile(QStringLiteral("Nie można otworzyć pliku dziennika:\r\n%1\r\n%2"));
     QFile file(m_path);
+    errno = 0;
     if (!file.open(QIODevice::ReadWrite | QIODevice::Append))
         throw KError(QStringLiteral("Nie można otworzyć pliku dziennika:\r\n%1\r\n%2")
-                         .arg(m_path, file.errorString()));
+                         .arg(m_path, ReasonOf(file)));
     const QByteArray bytes =
         CodePage::ToSystem8Bit(FormatEntry(CurrentTimestamp(), code, message, detail));
+    errno = 0;
     if (file.write(bytes) != bytes.size() || !file.flush())
         throw KError(QStringLiteral("Nie można zapisać pliku dziennika:\r\n%1\r\n%2")
-                         .arg(m_path, file.errorString()));
+                         .arg(m_path, ReasonOf(file)));
 }
 
 QString LogFile::FormatEntry(const QString& timestamp, const QString& code, const QString& message,

@@ -2,11 +2,19 @@
 
 #include "services/FileErrorText.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 #include <cerrno>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
+
+SaveFileTarget::SaveFileTarget(const QString& path) : m_file(path) {
+    if (const QFileInfo replaced(path); replaced.exists())
+        m_replacedPermissions = replaced.permissions();
+}
 
 bool SaveFileTarget::Open() {
     errno = 0;
@@ -42,9 +50,17 @@ bool SaveFileTarget::Flush() {
 }
 
 bool SaveFileTarget::Commit() {
+    // The temporary file takes the replaced file's mode before it takes its place, so that a
+    // read-only or private file stays so. Where that is not allowed, the default mode stays.
+    if (m_replacedPermissions)
+        m_file.setPermissions(*m_replacedPermissions);
     errno = 0;
-    if (m_file.commit())
+    if (m_file.commit()) {
+        // Committing may give the file the default mode again; the replaced one's is put back.
+        if (m_replacedPermissions)
+            QFile::setPermissions(m_file.fileName(), *m_replacedPermissions);
         return true;
+    }
     NoteFailure(errno);
     return false;
 }

@@ -1,5 +1,9 @@
 #include "services/TemplateBytes.h"
 
+#include <QByteArrayView>
+
+#include <algorithm>
+
 namespace TemplateBytes {
 
 namespace {
@@ -15,9 +19,69 @@ bool IsRtf(const QByteArray& bytes) {
     return bytes.startsWith("{\\rtf");
 }
 
+namespace {
+bool IsLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The position after the control word at "\" + letters, with its parameter and delimiting
+// space; after the data too when it is \bin, which carries bytes of any value.
+qsizetype AfterControlWord(const QByteArray& bytes, qsizetype at) {
+    const qsizetype size = bytes.size();
+    qsizetype end = at + 1;
+    while (end < size && IsLetter(bytes[end]))
+        ++end;
+    const bool isBin = QByteArrayView(bytes).sliced(at + 1, end - at - 1) == "bin";
+    const bool negative = end < size && bytes[end] == '-';
+    if (negative)
+        ++end;
+    qint64 parameter = 0;
+    bool hasParameter = false;
+    while (end < size && IsDigit(bytes[end])) {
+        parameter = std::min<qint64>(parameter * 10 + (bytes[end] - '0'), size);
+        hasParameter = true;
+        ++end;
+    }
+    if (end < size && bytes[end] == ' ')
+        ++end;
+    if (isBin && hasParameter && !negative)
+        end = qsizetype(std::min<qint64>(end + parameter, size));
+    return end;
+}
+
+// RTF text holds no control characters but line ends and tabs, except in \bin data; what
+// follows the document's closing brace is not read (writers in C often end it with a NUL).
+qsizetype FirstForeignRtfByte(const QByteArray& bytes) {
+    const qsizetype size = bytes.size();
+    qsizetype depth = 0;
+    qsizetype at = 0;
+    while (at < size) {
+        const char c = bytes[at];
+        if (c == '\\') {
+            at = at + 1 < size && IsLetter(bytes[at + 1]) ? AfterControlWord(bytes, at) : at + 2;
+            continue;
+        }
+        if (c == '{') {
+            ++depth;
+        } else if (c == '}') {
+            if (--depth <= 0)
+                return -1;
+        } else if (!AllowedInText(bytes, at)) {
+            return at;
+        }
+        ++at;
+    }
+    return -1;
+}
+} // namespace
+
 qsizetype FirstForeignByte(const QByteArray& bytes) {
     if (IsRtf(bytes))
-        return -1; // RTF may carry binary data of its own (\bin)
+        return FirstForeignRtfByte(bytes);
     for (qsizetype at = 0; at < bytes.size(); ++at) {
         if (!AllowedInText(bytes, at))
             return at;

@@ -14,7 +14,8 @@ bool IsRtf(const QByteArray& bytes);
 
 // The position of the first byte that no text template holds (a control character other than
 // tab, line feed, form feed and carriage return, or the end-of-file mark of old DOS editors
-// anywhere but last); -1 when the bytes are RTF or text.
+// anywhere but last); in RTF the same outside \bin data and before the closing brace. -1 when
+// the bytes are sound RTF or text.
 qsizetype FirstForeignByte(const QByteArray& bytes);
 
 // The byte at the position as the error messages show it: "0x1F".

@@ -1,9 +1,13 @@
 #include "services/TemplateLibrary.h"
 
 #include "services/KError.h"
+#include "services/LocationCodes.h"
+#include "services/Unit_DM.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -59,6 +63,20 @@ QFileInfoList Entries(const QString& folder, QDir::Filters kind) {
     return entries;
 }
 
+// A pipe, socket, device or dangling link in the library is neither a template nor a folder:
+// it is left out of the tree and logged, once for each path while the program runs.
+void LogSkippedOnce(const QFileInfo& entry) {
+    static QMutex mutex;
+    static QSet<QString> logged;
+    const QMutexLocker lock(&mutex);
+    if (logged.size() >= 1000 || logged.contains(entry.filePath()))
+        return;
+    logged.insert(entry.filePath());
+    DM().Report(Loc::UEW_PB_1,
+                QStringLiteral("Pominięto w bibliotece wzorów „%1”: to nie plik ani folder.")
+                    .arg(QDir::toNativeSeparators(entry.filePath())));
+}
+
 // ancestors holds the canonical paths of the folders being filled, so a link that leads
 // back up the tree is listed as a folder but not entered again.
 void FillFolder(TemplateTree& tree, TemplateNode* parent, const QString& folder,
@@ -68,11 +86,17 @@ void FillFolder(TemplateTree& tree, TemplateNode* parent, const QString& folder,
         return;
     ancestors.insert(canonical);
     for (const QFileInfo& sub : Entries(folder, QDir::Dirs)) {
+        if (!sub.isDir()) {
+            LogSkippedOnce(sub);
+            continue;
+        }
         TemplateNode* node = tree.Add(parent, sub.fileName(), TemplateNode::kFolderPicture);
         FillFolder(tree, node, sub.filePath(), ancestors);
     }
-    for (const QFileInfo& file : Entries(folder, QDir::Files))
-        tree.Add(parent, file.fileName(), TemplateNode::kFilePicture);
+    for (const QFileInfo& file : Entries(folder, QDir::Files)) {
+        if (file.isFile())
+            tree.Add(parent, file.fileName(), TemplateNode::kFilePicture);
+    }
     ancestors.remove(canonical);
 }
 } // namespace
@@ -134,6 +158,24 @@ bool IsSafeReference(const QString& reference) {
     return std::none_of(parts.cbegin(), parts.cend(), IsParentStep);
 }
 
+namespace {
+// Whether the path, with every link on it resolved, lies outside the folder (a dangling link
+// leads nowhere, so out too). A path that does not exist yet stays where its text says.
+bool LeadsOutOfFolder(const QString& path, const QString& folder) {
+    const QFileInfo file(path);
+    if (!file.exists() && !file.isSymLink())
+        return false;
+    const QString real = file.canonicalFilePath();
+    const QString root = QFileInfo(folder).canonicalFilePath();
+#ifdef Q_OS_WIN
+    constexpr Qt::CaseSensitivity kCase = Qt::CaseInsensitive;
+#else
+    constexpr Qt::CaseSensitivity kCase = Qt::CaseSensitive;
+#endif
+    return real.isEmpty() || root.isEmpty() || !real.startsWith(root + u'/', kCase);
+}
+} // namespace
+
 QString FileOfReference(const QString& templatesFolder, const QString& reference) {
     if (!IsSafeReference(reference))
         return {};
@@ -145,8 +187,14 @@ QString FileOfReference(const QString& templatesFolder, const QString& reference
     return folder + relative;
 }
 
-bool TemplateExists(const QString& templatesFolder, const QString& reference) {
+QString FileToRead(const QString& templatesFolder, const QString& reference) {
     const QString path = FileOfReference(templatesFolder, reference);
+    // The text stays inside; a link on the way may still lead out of the library.
+    return path.isEmpty() || LeadsOutOfFolder(path, templatesFolder) ? QString() : path;
+}
+
+bool TemplateExists(const QString& templatesFolder, const QString& reference) {
+    const QString path = FileToRead(templatesFolder, reference);
     return !path.isEmpty() && QFileInfo(path).isFile();
 }
 

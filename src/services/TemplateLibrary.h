@@ -58,6 +58,9 @@ bool IsSafeReference(const QString& reference);
 // The path of the file the reference names under the templates folder, with the separators
 // of this platform; empty when the reference is not safe.
 QString FileOfReference(const QString& templatesFolder, const QString& reference);
+// The file whose content the reference gives: as FileOfReference, and empty as well when a
+// link on the way leads out of the library (a link that stays inside is followed).
+QString FileToRead(const QString& templatesFolder, const QString& reference);
 // Whether the reference names an existing file of the library.
 bool TemplateExists(const QString& templatesFolder, const QString& reference);
 

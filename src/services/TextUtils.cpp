@@ -1,5 +1,7 @@
 #include "services/TextUtils.h"
 
+#include <cstdlib>
+
 #include "services/KError.h"
 
 namespace TextUtils {
@@ -123,6 +125,15 @@ QString JoinNonEmpty(const QString& a, const QString& separator, const QString& 
     if (!a.isEmpty() && !b.isEmpty())
         return a + separator + b;
     return a + b;
+}
+
+QString CountedNoun(int count, const QString& one, const QString& few, const QString& many) {
+    const int lastTwo = std::abs(count) % 100;
+    const int last = lastTwo % 10;
+    const QString& noun = count == 1                                                   ? one
+                          : (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14)) ? few
+                                                                                       : many;
+    return QString::number(count) + u' ' + noun;
 }
 
 } // namespace TextUtils

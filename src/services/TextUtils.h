@@ -33,6 +33,9 @@ QString AddressForScreen(const QString& address);
 // a + separator + b when both are non-empty, otherwise the one that is there.
 QString JoinNonEmpty(const QString& a, const QString& separator, const QString& b);
 
+// "n noun" with the Polish plural form: one (1), few (2-4, 22-24, ... but not 12-14), many.
+QString CountedNoun(int count, const QString& one, const QString& few, const QString& many);
+
 inline constexpr char16_t kAddressSeparator = u'\u00A6';
 
 } // namespace TextUtils

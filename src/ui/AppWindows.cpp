@@ -2,6 +2,7 @@
 
 #include "core/AppSession.h"
 #include "editor/Unit_EdytorWzorow.h"
+#include "services/KError.h"
 #include "services/Unit_DM.h"
 #include "ui/about/Unit_OProgramie.h"
 #include "ui/generate/Unit_GenerujRTF.h"
@@ -11,9 +12,11 @@
 #include "ui/parcels/Unit_Dzialki.h"
 #include "ui/updates/Unit_Aktualizacje.h"
 
+#include <QDir>
+
 AppWindows::AppWindows(AppSession& session, const QStringList& arguments)
     : m_form1KTL(std::make_unique<TForm_1KTL>(session, arguments)) {
-    DM().StartLog(session.Folders().LogFilePath());
+    StartLog(session);
     m_formOProgramie = std::make_unique<TForm_OProgramie>(m_form1KTL.get());
     m_formOpcje = std::make_unique<TForm_Opcje>(session, m_form1KTL.get());
     m_formDzialki = std::make_unique<TForm_Dzialki>(session, m_form1KTL.get());
@@ -29,3 +32,18 @@ AppWindows::AppWindows(AppSession& session, const QStringList& arguments)
 }
 
 AppWindows::~AppWindows() = default;
+
+// A settings folder that cannot be written (read-only, full, a log path taken by a folder)
+// does not stop the program: it runs without its log and says that nothing it remembers will
+// be kept.
+void AppWindows::StartLog(AppSession& session) {
+    try {
+        DM().StartLog(session.Folders().LogFilePath());
+    } catch (const std::exception& error) {
+        DM().StartLog({});
+        m_form1KTL->SetStartWarning(
+            QStringLiteral("Program działa, ale nie może zapisywać w folderze ustawień %1, więc "
+                           "nie zapamięta ustawień ani nie prowadzi dziennika.\r\n\r\n%2")
+                .arg(QDir::toNativeSeparators(session.Folders().settings), ErrorMessage(error)));
+    }
+}

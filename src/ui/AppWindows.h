@@ -36,6 +36,8 @@ public:
     TForm_EdytorWzorow& Form_EdytorWzorow() { return *m_formEdytorWzorow; }
 
 private:
+    void StartLog(AppSession& session);
+
     // Declared in the order of creation: destroyed the other way round, the main window,
     // the parent of the others, last.
     std::unique_ptr<TForm_1KTL> m_form1KTL;

@@ -9,4 +9,8 @@ QIcon Icon(const QString& name) {
     return QFile::exists(path) ? QIcon(path) : QIcon();
 }
 
+QIcon ApplicationIcon() {
+    return Icon(QStringLiteral("landscape"));
+}
+
 } // namespace AppIcons

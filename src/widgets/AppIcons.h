@@ -7,4 +7,6 @@
 // file name without ".svg"; an unknown name gives a null icon.
 namespace AppIcons {
 QIcon Icon(const QString& name);
+// The program's own icon: its windows' title bars, the task bar and the about box.
+QIcon ApplicationIcon();
 } // namespace AppIcons

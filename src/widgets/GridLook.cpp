@@ -36,4 +36,10 @@ QVariant CellAlignment(int column) {
     return int(column == 0 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
 }
 
+int NumberColumnWidth(const QTableView& grid, int largest) {
+    // The cell's text margins on both sides and the grid line.
+    constexpr int kCellMargins = 10;
+    return grid.fontMetrics().horizontalAdvance(QString::number(largest)) + kCellMargins;
+}
+
 } // namespace GridLook

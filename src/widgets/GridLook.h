@@ -16,5 +16,7 @@ QTableView* MakeGrid(const char* name, QAbstractItemModel* model, QWidget* paren
 void SetSelectionColour(QTableView* grid, bool focused);
 // The alignment of a cell: the row numbers of column 0 centred, other texts on the left.
 QVariant CellAlignment(int column);
+// The width of a row-number column that shows every number up to the largest whole.
+int NumberColumnWidth(const QTableView& grid, int largest);
 
 } // namespace GridLook

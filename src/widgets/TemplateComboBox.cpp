@@ -5,6 +5,9 @@
 #include "services/TemplateLibrary.h"
 #include "widgets/TemplatePicker.h"
 
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+
 TemplateComboBox::TemplateComboBox(QWidget* parent)
     : QComboBox(parent), m_picker(new TemplatePicker(this)) {
     m_picker->SetFolderPicks(true);
@@ -44,4 +47,24 @@ void TemplateComboBox::showPopup() {
 
 void TemplateComboBox::hidePopup() {
     m_picker->hide();
+}
+
+QRect TemplateComboBox::TextRect() const {
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                   this);
+}
+
+QString TemplateComboBox::DrawnText() const {
+    return fontMetrics().elidedText(itemText(0), Qt::ElideMiddle, TextRect().width());
+}
+
+void TemplateComboBox::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    option.currentText = DrawnText();
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }

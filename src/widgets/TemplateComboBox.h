@@ -31,14 +31,22 @@ public:
     void showPopup() override;
     void hidePopup() override;
 
+    // The text as the box draws it: shortened in the middle with "…" when the whole does not
+    // fit, so that the folder's start and the file's name stay readable.
+    QString DrawnText() const;
+
 Q_SIGNALS:
     // A node was picked; the box already shows it.
     void Picked(const QString& reference);
     // The tree closed, picked or cancelled.
     void ClosedUp();
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void Show(const QString& reference);
+    QRect TextRect() const;
 
     TemplatePicker* m_picker;
     QString m_reference;

@@ -16,14 +16,21 @@ void ReadPlacement(QWidget& window, const IniFile& settings, const QString& sect
     const auto read = [&](const char* key, int current) {
         return settings.ReadInteger(section, QString::fromLatin1(key), current);
     };
-    QRect stored(read("Left", window.x()), read("Top", window.y()), read("Width", window.width()),
-                 read("Height", window.height()));
+    // The place of the window's inside, not of its frame: the frame is the window manager's,
+    // and unknown until it has framed the window, so a frame position given before then comes
+    // back moved by the title bar's height at every start.
+    const QRect inside = window.geometry();
+    QRect stored(read("Left", inside.x()), read("Top", inside.y()), read("Width", inside.width()),
+                 read("Height", inside.height()));
     QList<QRect> screens;
     for (const QScreen* screen : QGuiApplication::screens())
         screens.append(screen->availableGeometry());
-    stored = WindowPlacement::OntoScreen(stored, screens);
-    window.move(stored.topLeft());
-    window.resize(stored.size());
+    // The frame must fit on the screen too (its margins are known once the window is shown).
+    const QRect outer = window.frameGeometry();
+    const QMargins frame(inside.left() - outer.left(), inside.top() - outer.top(),
+                         outer.right() - inside.right(), outer.bottom() - inside.bottom());
+    window.setGeometry(
+        WindowPlacement::OntoScreen(stored.marginsAdded(frame), screens).marginsRemoved(frame));
     if (read("State", window.isMaximized() ? 2 : 0) == 2)
         window.setWindowState(window.windowState() | Qt::WindowMaximized);
 }
@@ -31,10 +38,11 @@ void ReadPlacement(QWidget& window, const IniFile& settings, const QString& sect
 void WritePlacement(const QWidget& window, IniFile& settings, const QString& section) {
     const Qt::WindowStates state = window.windowState();
     if (!(state & (Qt::WindowMaximized | Qt::WindowMinimized))) {
-        settings.WriteInteger(section, QStringLiteral("Left"), window.x());
-        settings.WriteInteger(section, QStringLiteral("Top"), window.y());
-        settings.WriteInteger(section, QStringLiteral("Width"), window.width());
-        settings.WriteInteger(section, QStringLiteral("Height"), window.height());
+        const QRect inside = window.geometry();
+        settings.WriteInteger(section, QStringLiteral("Left"), inside.x());
+        settings.WriteInteger(section, QStringLiteral("Top"), inside.y());
+        settings.WriteInteger(section, QStringLiteral("Width"), inside.width());
+        settings.WriteInteger(section, QStringLiteral("Height"), inside.height());
     }
     settings.WriteInteger(section, QStringLiteral("State"), state & Qt::WindowMaximized ? 2 : 0);
 }

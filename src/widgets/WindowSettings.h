@@ -13,7 +13,8 @@ class QWidget;
 // designed one.
 namespace WindowSettings {
 
-// Left, Top, Width, Height (brought back onto a screen) and State (0 normal, 2 maximised).
+// Left, Top, Width, Height of the window's inside (brought back onto a screen) and State (0
+// normal, 2 maximised).
 void ReadPlacement(QWidget& window, const IniFile& settings, const QString& section);
 // The position and size only while the window is in its normal state; a minimised window is
 // written as State 0.

@@ -75,6 +75,35 @@ TEST_F(CliBadInput, AnEmptyFileArgumentIsNamedNotPassedOverInSilence) {
     EXPECT_FALSE(QFile::exists(out));
 }
 
+// Every command that reads a template says when it has no text (its letters would be blank
+// pages) and refuses one that is not RTF or text, as the letter run and the editor do.
+TEST_F(CliBadInput, ATemplateWithoutTextIsWarnedAboutAndABinaryOneRefused) {
+    const QString empty = m_dir.filePath("pusty.rtf");
+    const QString binary = m_dir.filePath("archiwum.rtf");
+    for (const auto& [path, bytes] : {std::pair{empty, QByteArray("{\\rtf1\\ansi\\pard\\par}")},
+                                      std::pair{binary, QByteArray("PK\x03\x04\x14", 5)}}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    const QString out = m_dir.filePath("wynik.rtf");
+    for (const QStringList& command :
+         {QStringList{"text"}, QStringList{"fill"}, QStringList{"resave"}}) {
+        SCOPED_TRACE(command.first().toStdString());
+        const auto withTemplate = [&](const QString& path) {
+            return command.first() == u"text" ? QStringList{"text", path}
+                                              : QStringList{command.first(), path, "-o", out};
+        };
+        const CliRun blank = Cli(withTemplate(empty));
+        EXPECT_EQ(blank.status, 0) << blank.err.toStdString();
+        EXPECT_TRUE(blank.err.contains(u"nie zawiera tekstu")) << blank.err.toStdString();
+        const CliRun refused = Cli(withTemplate(binary));
+        EXPECT_EQ(refused.status, 2) << refused.err.toStdString();
+        EXPECT_TRUE(refused.err.contains(u"nie jest plikiem RTF ani tekstowym"))
+            << refused.err.toStdString();
+    }
+}
+
 // A disk with 64 KiB, in a mount namespace of the test's own. Needs user namespaces (or root)
 // and util-linux's unshare; the test skips where they are not allowed.
 class FullDisk : public CliBadInput {

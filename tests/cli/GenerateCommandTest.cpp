@@ -138,6 +138,7 @@ TEST_F(GenerateCommand, FailuresExitWithTheirStatusAndWriteNothing) {
          {},
          "Brak.rtf"},
         {"missing project file", good, {"-", "brak.ktl"}, 2, {}, "Nie znaleziono pliku projektu"},
+        {"a folder as the project", good, {"-", "."}, 2, {}, "to jest folder, nie plik"},
         {"no project", good, {"-"}, 1, {}, "Użycie:"},
         {"two projects", good, {"drugi.ktl"}, 1, {}, "Użycie:"},
         {"unknown option", good, {"--szybko"}, 1, {}, "Użycie:"},
@@ -255,6 +256,40 @@ TEST_F(GenerateCommand, AnAttachedDocumentLeftOutIsWarnedAboutOnStderr) {
         const QString text = TextOf(OutputFiles().value("listy.rtf"));
         EXPECT_EQ(text.count("PISMO"), 2);
         EXPECT_FALSE(text.contains("DODATEK"));
+    }
+}
+
+TEST_F(GenerateCommand, AnOutputThatIsAnInputOfTheRunIsRefusedAndLeftAsItWas) {
+    const QString project = WriteProject({{"D1", kParcel10, kPismo}});
+    const QString link = m_dir.filePath("ten_sam_projekt.ktl");
+    ASSERT_TRUE(QFile::link(project, link));
+    struct Case {
+        const char* name;
+        QString output;
+        QStringList extra;
+        QString what;
+    };
+    const QList<Case> cases = {
+        {"the project", project, {}, "plik projektu"},
+        {"the project by another name", link, {}, "plik projektu"},
+        {"the template", Home() + "Wzory/Pismo.rtf", {}, "wzór pisma"},
+        {"the attached document",
+         Home() + "Wzory/Pismo.rtf",
+         {"--template", kWezwanie, "--dolacz", kPismo},
+         "dokument dołączany"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile before(c.output);
+        ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+        const QByteArray bytes = before.readAll();
+        before.close();
+        const CliRun run = Run(QStringList{"generate", project, "-o", c.output} + c.extra);
+        EXPECT_EQ(run.status, 2) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(c.what)) << run.err.toStdString();
+        QFile after(c.output);
+        ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+        EXPECT_EQ(after.readAll(), bytes);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "core/AppFolders.h"
+#include "core/StarterTemplates.h"
 #include "core/VersionInfo.h"
 
 #include <QDir>
@@ -42,6 +43,30 @@ TEST(AppFoldersTest, CreatesTheFoldersUnderTheSettingsFolder) {
     EXPECT_TRUE(folders.program.endsWith('/'));
     for (const QString& path : {folders.settings, folders.templates, folders.temp})
         EXPECT_TRUE(QFileInfo(path).isDir()) << path.toStdString();
+}
+
+TEST(AppFoldersTest, AFirstStartGetsTheStarterTemplatesAndALaterOneKeepsTheLibrary) {
+    QTemporaryDir dir;
+    const AppFolders first = AppFolders::UnderSettingsFolder(dir.path());
+    ASSERT_TRUE(first.templatesCreated);
+    const QStringList placed = StarterTemplates::Place(first.templates);
+    EXPECT_EQ(placed, (QStringList{QStringLiteral("Podziały/Zawiadomienie o ustaleniu granic.rtf"),
+                                   QStringLiteral("Pouczenie.rtf")}));
+    for (const QString& relative : placed) {
+        QFile copy(first.templates + relative);
+        ASSERT_TRUE(copy.open(QIODevice::ReadWrite))
+            << "the user may edit " << relative.toStdString();
+        EXPECT_TRUE(copy.readAll().startsWith("{\\rtf1"));
+    }
+    // The user's own edit survives: nothing is placed over a file that is there.
+    QFile notice(first.templates + QStringLiteral("Pouczenie.rtf"));
+    ASSERT_TRUE(notice.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    notice.write("{\\rtf1 mój}");
+    notice.close();
+    EXPECT_FALSE(AppFolders::UnderSettingsFolder(dir.path()).templatesCreated);
+    EXPECT_TRUE(StarterTemplates::Place(first.templates).isEmpty());
+    ASSERT_TRUE(notice.open(QIODevice::ReadOnly));
+    EXPECT_EQ(notice.readAll(), QByteArray("{\\rtf1 mój}"));
 }
 
 TEST(AppFoldersTest, AFolderThatCannotBeCreatedIsNoError) {

@@ -171,6 +171,12 @@ TEST_F(ParcelListTest, LettersNeedEntriesAGmlFileAndNoRemarks) {
     list().Check();
     EXPECT_EQ(list().RemarksCount(), 1);
     EXPECT_FALSE(document.CanGenerate()) << "one remark";
+    EXPECT_EQ(document.WhyNoLetters(), u"1 wiersz ma uwagi (kolumna „Uwagi”)");
+    source.verdicts.insert(kId1, "Nie znaleziono działki.");
+    list().Check();
+    EXPECT_EQ(document.WhyNoLetters(), u"2 wiersze mają uwagi (kolumna „Uwagi”)");
+    document.PlikGML.clear();
+    EXPECT_EQ(document.WhyNoLetters(), u"nie wybrano pliku GML");
 }
 
 TEST_F(ParcelListTest, AViewHearsOfEveryChangeAndOnceForABatch) {

@@ -44,7 +44,9 @@ TEST(NumberingValues, ShowsTheRecordOfTheParagraph) {
     };
     const Case cases[] = {
         {"numbered 1. by the selector", Numbered(2, 1, 0x200, 340), {2, 1, 1, 6}},
-        {"not numbered", Numbered(0, 0, 0, 0), {0, 1, 2, 0}},
+        {"not numbered: the decoration and distance of quick numbering",
+         Numbered(0, 0, 0, 0),
+         {0, 1, 1, 6}},
         {"(c) from 3", Numbered(3, 3, 0x100, 567), {3, 3, 3, 10}},
         {"a combined style", Numbered(2, 1, 0x8200, 340), {2, 1, NumberingValues::kNone, 6}},
         {"starting again", Numbered(6, 5, 0x8000, 170), {6, 5, 5, 3}},

@@ -761,8 +761,8 @@ TEST_F(DialogsInTheWindowTest, NumeracjaRunsTheNumberingDialogOnTheSelection) {
     });
     const QTextBlock first = Text().firstBlock();
     ASSERT_TRUE(first.textList());
-    EXPECT_EQ(first.textList()->itemText(first), QStringLiteral("1)"))
-        << "an unnumbered paragraph's decoration is the record's style 0";
+    EXPECT_EQ(first.textList()->itemText(first), QStringLiteral("1."))
+        << "an unnumbered paragraph is offered the decoration of quick numbering";
     RunCommand("aNumeracja",
                [&] { dialog.findChild<QPushButton*>(QStringLiteral("btnAnuluj"))->click(); });
     EXPECT_TRUE(Text().firstBlock().textList());

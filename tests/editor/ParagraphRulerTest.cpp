@@ -104,6 +104,22 @@ const QByteArray kHangingOut = "\\li280\\fi280";
 
 } // namespace
 
+// The ruler's origin and its marks stand over the text they measure: a paragraph's first
+// character begins under the first-line marker's point, to the pixel.
+TEST_F(ParagraphRulerTest, TheMarkersStandOverTheTextTheyMeasure) {
+    Open({"", kHangingOut});
+    EXPECT_EQ(h.edit->TextLeft(), Geometry().Left());
+    for (int block = 0; block < 2; ++block) {
+        SCOPED_TRACE(block);
+        const int start = block == 0 ? 0 : SecondParagraphStart();
+        h.Select(start, start);
+        const int textX =
+            h.edit->viewport()->mapTo(ruler->parentWidget(), h.edit->cursorRect().topLeft()).x() -
+            ruler->x();
+        EXPECT_NEAR(textX, Centre(Marker("imgFirst")).x(), 1);
+    }
+}
+
 TEST_F(ParagraphRulerTest, ShowsTheCaretParagraphsIndentsAndTabs) {
     Open({kHangingOut + "\\ri283\\tx1417\\tx2835"});
     EXPECT_EQ(ruler->height(), 28);

@@ -75,7 +75,8 @@ TEST_F(CliGmlCommands, OwnersFillsOneListAndAppliesTheOwnerDataReplacement) {
                              "PL.PZGiK.1.EGiB-OF-5\tZAJĄC\t\tWłaściciel\n"));
     EXPECT_EQ(run.err.count(QStringLiteral("Błąd: UFGML.DW.250\nNieznany udział "
                                            "'egb:EGB_UdzialInny'\n")),
-              2);
+              1)
+        << "an unrecognised share is shown once per load";
 }
 
 TEST_F(CliGmlCommands, CheckGivesOneVerdictPerId) {

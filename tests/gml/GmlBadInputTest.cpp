@@ -30,6 +30,19 @@ QByteArray Utf16(std::u16string_view text, bool bigEndian, bool bom = true) {
     return bytes;
 }
 
+// UTF-32 with a byte order mark; units may be anything, characters or not.
+QByteArray Utf32(std::u32string_view units, bool bigEndian) {
+    QByteArray bytes;
+    const auto put = [&](char32_t unit) {
+        for (int i = 0; i < 4; ++i)
+            bytes += char((unit >> (bigEndian ? 24 - 8 * i : 8 * i)) & 0xFF);
+    };
+    put(0xFEFF);
+    for (const char32_t unit : units)
+        put(unit);
+    return bytes;
+}
+
 struct BadCase {
     const char* name;
     QByteArray bytes;
@@ -64,6 +77,10 @@ TEST(GmlBadInput, CharactersXmlDoesNotAllowAreErrorsWithLineAndColumn) {
          u"wiersz 1, kolumna 4", u"U+DC00"},
         {"high surrogate at the end of UTF-16LE", Utf16(u"<a/>\xD800", false),
          u"wiersz 1, kolumna 5", u"U+D800"},
+        {"unit past Unicode in UTF-32LE", Utf32(U"<a>\n12\x110000/3</a>", false),
+         u"wiersz 2, kolumna 3", u"0x00110000 wykracza poza zakres znaków Unicode"},
+        {"surrogate unit in UTF-32BE", Utf32(U"<a>x\xDC00</a>", true), u"wiersz 1, kolumna 5",
+         u"0x0000DC00 to połówka pary zastępczej"},
     };
     QTemporaryDir dir;
     for (const BadCase& c : cases) {
@@ -89,18 +106,27 @@ struct SoundCase {
 TEST(GmlBadInput, AllowedCharactersAndTextThatOnlyLooksLikeAReferenceLoad) {
     const SoundCase cases[] = {
         {"references to allowed characters",
-         "<a><b>&#x9;&#65;&#xD7FF;&#xE000;&#x1F600;&#x10FFFF;</b></a>",
+         "<FeatureCollection><b>&#x9;&#65;&#xD7FF;&#xE000;&#x1F600;&#x10FFFF;</b></"
+         "FeatureCollection>",
          QString::fromUcs4(U"\tA\uD7FF\uE000\U0001F600\U0010FFFF")},
-        {"in a comment", "<a><!-- &#xD800; &#0; --><b>x</b></a>", "x"},
-        {"in a CDATA section", "<a><b>x</b><![CDATA[&#xD800;]]></a>", "x"},
-        {"in a processing instruction", "<?p &#0;?><a><b>x</b></a>", "x"},
+        {"in a comment", "<FeatureCollection><!-- &#xD800; &#0; --><b>x</b></FeatureCollection>",
+         "x"},
+        {"in a CDATA section",
+         "<FeatureCollection><b>x</b><![CDATA[&#xD800;]]></FeatureCollection>", "x"},
+        {"in a processing instruction", "<?p &#0;?><FeatureCollection><b>x</b></FeatureCollection>",
+         "x"},
         {"in the document type declaration",
-         "<!DOCTYPE a [<!-- ] > --><!ENTITY e \"&#xD800; ]>\">]><a><b>x</b></a>", "x"},
-        {"not a reference", "<a><b>&amp;#xD800; &#xZZ</b></a>", "&#xD800; &#xZZ"},
-        {"surrogate pair in UTF-16LE", Utf16(u"<a><b>\xD83D\xDE00</b></a>", false),
+         "<!DOCTYPE a [<!-- ] > --><!ENTITY e \"&#xD800; "
+         "]>\">]><FeatureCollection><b>x</b></FeatureCollection>",
+         "x"},
+        {"not a reference", "<FeatureCollection><b>&amp;#xD800; &#xZZ</b></FeatureCollection>",
+         "&#xD800; &#xZZ"},
+        {"surrogate pair in UTF-16LE",
+         Utf16(u"<FeatureCollection><b>\xD83D\xDE00</b></FeatureCollection>", false),
          QString::fromUcs4(U"\U0001F600")},
         {"surrogate pair in UTF-16BE without BOM",
-         Utf16(u"<a><b>\xD83D\xDE00</b></a>", true, false), QString::fromUcs4(U"\U0001F600")},
+         Utf16(u"<FeatureCollection><b>\xD83D\xDE00</b></FeatureCollection>", true, false),
+         QString::fromUcs4(U"\U0001F600")},
     };
     QTemporaryDir dir;
     for (const SoundCase& c : cases) {

@@ -82,6 +82,20 @@ TEST(GmlLoad, NotWellFormedFileNamesLineColumnAndReasonAndDropsThePreviousTree) 
         {"garbage", QByteArray("\x89PNG\r\n\x1A\n\x00\x00", 10), u"wiersz 1, kolumna 1", u"0x89"},
         {"bom then nothing", QByteArray("\xEF\xBB\xBF   "), u"wiersz 1, kolumna 4",
          u"brak elementu"},
+        // A byte the declared encoding leaves undefined, or UTF-8 bytes under an encoding
+        // that has no such bytes, would change a name without a word.
+        {"undefined in windows-1250",
+         QByteArray("<?xml version=\"1.0\" encoding=\"windows-1250\"?>\n<a>\n \xA3\xF3"
+                    "d\x98\xB9</a>"),
+         u"wiersz 3, kolumna 5", u"0x98"},
+        {"UTF-8 under US-ASCII",
+         QByteArray("<?xml version=\"1.0\" encoding=\"US-ASCII\"?>\n<a>\xC5\xB9r\xC3\xB3"
+                    "bek</a>"),
+         u"wiersz 2, kolumna 4", u"US-ASCII"},
+        {"UTF-8 under UTF-7",
+         QByteArray("<?xml version=\"1.0\" encoding=\"UTF-7\"?>\n<a>\xC5\xB9r\xC3\xB3"
+                    "bek</a>"),
+         u"wiersz 2, kolumna 4", u"UTF-7"},
     };
     QTemporaryDir dir;
     for (const BrokenCase& c : cases) {
@@ -147,6 +161,24 @@ TEST(GmlLoad, UnknownDeclaredEncodingIsAnError) {
     TFunGML gml;
     EXPECT_TRUE(GmlFixtures::LoadError(gml, path).contains(QStringLiteral("„x-nieznane”")));
     EXPECT_FALSE(gml.DokumentOtwarty());
+}
+
+TEST(GmlLoad, XmlThatIsNoRegisterExportIsRefused) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<!DOCTYPE html>\n<html><head><title>Geoportal</title></head><body/></html>", "„html”"},
+        {"<?xml version=\"1.0\"?><wfs:Inne xmlns:wfs=\"x\"/>", "„wfs:Inne”"},
+    };
+    QTemporaryDir dir;
+    for (const auto& [bytes, root] : cases) {
+        TFunGML gml;
+        GmlFixtures::Load(gml, QStringLiteral("owners.gml"));
+        const QString message = GmlFixtures::LoadError(
+            gml, GmlFixtures::Write(dir, QStringLiteral("strona.gml"), bytes));
+        EXPECT_TRUE(message.contains(u"nie jest plikiem GML z ewidencji gruntów i budynków"))
+            << message.toStdString();
+        EXPECT_TRUE(message.contains(QString::fromUtf8(root))) << message.toStdString();
+        EXPECT_FALSE(gml.DokumentOtwarty());
+    }
 }
 
 TEST(GmlLoad, EntityDeclarationsAreHarmlessAndNeverExpanded) {

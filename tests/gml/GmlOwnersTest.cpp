@@ -120,13 +120,25 @@ TEST_F(GmlOwners, FirstShareOfAnAddresseeDecidesItsLabel) {
 TEST_F(GmlOwners, SharedListHoldsEachAddresseeOnceWithItsFirstRecord) {
     int dialogs = 0;
     const TWlascList both = Owners({kParcel2, kParcel1}, &dialogs);
-    EXPECT_EQ(dialogs, 2);
+    EXPECT_EQ(dialogs, 1);
     QStringList summary;
     for (const TWlasc& owner : both)
         summary << owner.Id + u' ' + owner.Typ;
     EXPECT_EQ(summary, (QStringList{Id("OF-1") + u' ' + kHolder, Id("IN-1") + u' ' + kOwner,
                                     Id("OF-2") + u' ' + kOwner, Id("OF-6") + u' ' + kOwner,
                                     Id("OF-5") + u' ' + kOwner}));
+}
+
+TEST_F(GmlOwners, AnUnrecognisedShareIsShownOncePerLoadAndLoggedEveryTime) {
+    int dialogs = 0;
+    Owners({kParcel1, kParcel2, kParcel1}, &dialogs);
+    EXPECT_EQ(dialogs, 1);
+    Owners({kParcel2}, &dialogs);
+    EXPECT_EQ(dialogs, 0) << "shown again before the file was loaded again";
+    EXPECT_EQ(scope.LogText().count(QStringLiteral("[UFGML.DW.250]")), 4);
+    GmlFixtures::Load(gml, QStringLiteral("owners.gml"));
+    Owners({kParcel2}, &dialogs);
+    EXPECT_EQ(dialogs, 1);
 }
 
 TEST_F(GmlOwners, ARecordTheCallerListedFirstIsNotAddedAgain) {

@@ -98,12 +98,18 @@ private:
         }
     }
 
-    QStringList DialogsSince(size_t before) const {
-        QStringList contents;
-        for (size_t i = before; i < m_scope.Scripted().shown.size(); ++i)
-            contents << m_scope.Scripted().shown[i].request.content;
-        return contents;
+    // The messages of the unrecognised-share reports logged after the first lines of the log
+    // (the dialog is shown once per load; the log has every report).
+    QStringList ReportsSince(qsizetype linesBefore) const {
+        const QStringList lines = m_scope.LogText().split(QStringLiteral("\r\n"));
+        QStringList messages;
+        for (qsizetype i = linesBefore; i + 1 < lines.size(); ++i)
+            if (lines[i].endsWith(QStringLiteral("[UFGML.DW.250]")))
+                messages << lines[i + 1];
+        return messages;
     }
+
+    qsizetype LogLines() const { return m_scope.LogText().split(QStringLiteral("\r\n")).size(); }
 
     void Owners() {
         TWlascList sharedIndexed;
@@ -112,9 +118,9 @@ private:
             TWlascList indexed;
             TWlascList plain;
             QStringList plainReports;
-            const size_t before = m_scope.Scripted().shown.size();
+            const qsizetype before = LogLines() - 1;
             m_gml.WczytajWlascicieli(indexed, id);
-            const QStringList indexedReports = DialogsSince(before);
+            const QStringList indexedReports = ReportsSince(before);
             PlainScan::WczytajWlascicieli(m_root, plain, id, &plainReports);
             EXPECT_EQ(Describe(indexed), Describe(plain)) << id.toStdString();
             EXPECT_EQ(indexedReports, plainReports) << id.toStdString();

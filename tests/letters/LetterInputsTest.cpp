@@ -75,8 +75,11 @@ TEST_F(LetterInputs, AnAttachedDocumentThatCannotBeUsedIsLeftOutWithAWarning) {
         {"Archiwum.rtf", "nie jest plikiem RTF ani tekstowym"},
     };
     const SpecialFiles special(Library(), ".rtf");
+    // The device is a link to /dev/null, which leads out of the library before it is a device.
     for (const SpecialFiles::File& file : special.Files())
-        cases.push_back({file.name, file.phrase});
+        cases.push_back({file.name, QString::fromUtf8(file.kind) == u"device"
+                                        ? QStringLiteral("poza biblioteką wzorów")
+                                        : file.phrase});
     for (const AttachedCase& c : cases) {
         SCOPED_TRACE(c.reference.toStdString());
         ScriptedDialogsScope scope;
@@ -137,6 +140,29 @@ TEST_F(LetterInputs, ATemplateThatIsNeitherRtfNorTextIsRefused) {
     }
 }
 
+// Control bytes in RTF text would be copied into every letter; \bin data may hold any byte,
+// and what follows the closing brace is never read.
+TEST_F(LetterInputs, RtfWithControlBytesInItsTextIsRefused) {
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"NUL in the text", Bytes("{\\rtf1 PISMO\x00 «NAZWA}\\par}")},
+        {"control byte after a binary picture", Bytes("{\\rtf1 {\\bin2 \x00\x01}\x02}")},
+        {"escaped backslash before bin", Bytes("{\\rtf1 \\\\bin2 \x00\x01}")},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        Write("Zly.rtf", bytes);
+        QStringList warnings;
+        try {
+            Generate("Zly.rtf", {}, warnings);
+            ADD_FAILURE() << "refused";
+        } catch (const KError& error) {
+            EXPECT_TRUE(error.Message().startsWith(
+                u"Wzór pisma „Zly.rtf” jest uszkodzonym plikiem RTF (bajt sterujący 0x"))
+                << error.Message().toStdString();
+        }
+    }
+}
+
 // The refusal names the template as it is, whatever placeholder-like text its name holds.
 TEST_F(LetterInputs, TheRefusalNamesATemplateWhoseNameHoldsAPercentSign) {
     Write("Zly %1.rtf", Bytes("Pan \x00"));
@@ -157,6 +183,7 @@ TEST_F(LetterInputs, RtfWithBinaryDataAndTextWithLayoutCharactersMakeLetters) {
         {"Windows-1250 text with tab and form feed", "PISMO\t\xABNAZWA\xBB\r\n\f\xA3\xF3\x64\xBC"},
         {"UTF-8 text with a byte order mark", "\xEF\xBB\xBFPISMO «NAZWA»\n"},
         {"DOS text with its end-of-file mark", "PISMO \xABNAZWA\xBB\r\n\x1A"},
+        {"RTF ended by a NUL, as writers in C leave it", Bytes("{\\rtf1 PISMO «NAZWA}\\par}\x00")},
     };
     for (const TemplateCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -199,7 +226,11 @@ TEST_F(LetterInputs, ATemplateThatIsNoRegularFileIsRefusedBeforeItIsOpened) {
             Generate(file.name, {}, warnings);
             ADD_FAILURE() << "refused";
         } catch (const KError& error) {
-            EXPECT_TRUE(error.Message().contains(file.phrase)) << error.Message().toStdString();
+            // The device is a link to /dev/null: it leads out of the library first.
+            const QString reason = QString::fromUtf8(file.kind) == u"device"
+                                       ? QStringLiteral("dowiązaniem do pliku poza biblioteką")
+                                       : file.phrase;
+            EXPECT_TRUE(error.Message().contains(reason)) << error.Message().toStdString();
         }
     }
 }

@@ -171,6 +171,35 @@ TEST(FileIO, RealWriteReplacesTheFileAndLeavesNoTemporaryFile) {
     EXPECT_TRUE(MessageOf([] { FileIO::WriteAtomically({}, "x"); }).contains("Nie podano"));
 }
 
+// A private or read-only file stays so when it is replaced (a read-only one can be replaced
+// only by root, who may write anywhere).
+TEST(FileIO, AReplacedFileKeepsItsMode) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("projekt.ktl");
+    constexpr QFileDevice::Permissions kAll =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+        QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+        QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    const QFileDevice::Permissions modes[] = {
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner,
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup,
+        QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther,
+    };
+    for (const QFileDevice::Permissions mode : modes) {
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        Write(path, "stary");
+        ASSERT_TRUE(QFile::setPermissions(path, mode));
+        try {
+            FileIO::WriteAtomically(path, "nowy");
+        } catch (const KError&) {
+            EXPECT_FALSE(mode & QFileDevice::WriteOwner) << "only a read-only file may refuse";
+            continue;
+        }
+        EXPECT_EQ(Read(path), "nowy");
+        EXPECT_EQ(QFile::permissions(path) & kAll, mode) << int(mode);
+    }
+}
+
 struct ReasonCase {
     int systemError;
     QFileDevice::FileError kind;

@@ -1,5 +1,7 @@
 #include "services/TemplateLibrary.h"
 #include "services/KError.h"
+#include "support/ScriptedDialogs.h"
+#include "support/SpecialFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -134,6 +136,49 @@ TEST_F(TemplateLibraryTest, OnlyReferencesInsideTheLibraryNameAFile) {
     EXPECT_FALSE(TemplateLibrary::TemplateExists(m_folder.path(), "Podziały"));
     EXPECT_FALSE(
         TemplateLibrary::TemplateExists(m_folder.path(), "Podziały\\Stare\\..\\Wezwanie.rtf"));
+}
+
+// A link is followed only while it stays inside the library.
+TEST_F(TemplateLibraryTest, ALinkThatLeadsOutOfTheLibraryNamesNoTemplate) {
+    QTemporaryDir outside;
+    const QString secret = outside.filePath("hasła.rtf");
+    QFile(secret).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QFile::link(secret, m_folder.filePath("zewn.rtf")));
+    ASSERT_TRUE(QFile::link(outside.path(), m_folder.filePath("Obcy")));
+    ASSERT_TRUE(QFile::link(m_folder.filePath("b.rtf"), m_folder.filePath("Podziały/skrót.rtf")));
+    ASSERT_TRUE(QFile::link(m_folder.filePath("nie-ma.rtf"), m_folder.filePath("zerwany.rtf")));
+    const std::pair<const char*, bool> cases[] = {
+        {"zewn.rtf", false},           {"Obcy\\hasła.rtf", false}, {"zerwany.rtf", false},
+        {"Podziały\\skrót.rtf", true}, {"nowy.rtf", true}, // not there yet: the editor may create
+                                                           // it
+    };
+    for (const auto& [reference, inside] : cases)
+        EXPECT_EQ(
+            TemplateLibrary::FileToRead(m_folder.path(), QString::fromUtf8(reference)).isEmpty(),
+            !inside)
+            << reference;
+    EXPECT_FALSE(TemplateLibrary::TemplateExists(m_folder.path(), "zewn.rtf"));
+    EXPECT_TRUE(TemplateLibrary::TemplateExists(m_folder.path(), "Podziały\\skrót.rtf"));
+}
+
+// A pipe, socket, device or dangling link is no template and no folder: the tree leaves it out
+// instead of failing on it, and the log says so once.
+TEST_F(TemplateLibraryTest, SpecialFilesAndDanglingLinksAreLeftOutOfTheTree) {
+    ScriptedDialogsScope scope;
+    const SpecialFiles special(m_folder.filePath("Podziały"), QStringLiteral(".rtf"));
+    ASSERT_TRUE(QFile::link(m_folder.filePath("nie-ma"), m_folder.filePath("Podziały/zerwany")));
+    TemplateTree tree;
+    for (int fill = 0; fill < 2; ++fill)
+        ASSERT_NO_THROW(TemplateLibrary::FillTree(tree, nullptr, m_folder.path(), true));
+    const QString outline = Outline(tree).join(u'\n');
+    EXPECT_TRUE(outline.contains(u"Wezwanie.rtf"));
+    EXPECT_FALSE(outline.contains(u"zerwany"));
+    for (const SpecialFiles::File& file : special.Files()) {
+        SCOPED_TRACE(file.kind);
+        EXPECT_EQ(outline.contains(file.name), file.phrase == u"folder");
+    }
+    EXPECT_EQ(scope.LogText().count(u"zerwany"), 2) << "once, message and its repeat";
+    EXPECT_TRUE(scope.Scripted().shown.empty());
 }
 
 } // namespace

@@ -76,4 +76,17 @@ TEST(FileNameAndParcelTextTest, FollowTheirRules) {
     EXPECT_EQ(AddressForScreen("ul. Polna 5¦00-950 Warszawa"), "ul. Polna 5, 00-950 Warszawa");
 }
 
+TEST(CountedNounTest, TakesThePolishPluralForm) {
+    const std::pair<int, const char*> cases[] = {
+        {0, "0 wierszy"},   {1, "1 wiersz"},      {2, "2 wiersze"},     {4, "4 wiersze"},
+        {5, "5 wierszy"},   {12, "12 wierszy"},   {14, "14 wierszy"},   {22, "22 wiersze"},
+        {25, "25 wierszy"}, {101, "101 wierszy"}, {112, "112 wierszy"}, {124, "124 wiersze"},
+    };
+    for (const auto& [count, expected] : cases)
+        EXPECT_EQ(TextUtils::CountedNoun(count, QStringLiteral("wiersz"), QStringLiteral("wiersze"),
+                                         QStringLiteral("wierszy")),
+                  QString::fromUtf8(expected))
+            << count;
+}
+
 } // namespace

@@ -93,6 +93,8 @@ TEST(OProgramieTest, VersionTextsOfTheProgram) {
     const QString mail = form.findChild<QLabel*>(QStringLiteral("Label8"))->toolTip();
     EXPECT_TRUE(mail.startsWith(u"mailto:"));
     EXPECT_TRUE(mail.endsWith(u"?subject="));
+    const QLabel* icon = form.findChild<QLabel*>(QStringLiteral("Image1"));
+    EXPECT_FALSE(icon->pixmap().isNull()) << "the about box shows the program's icon";
 }
 
 TEST_F(ParametryTest, EnterInTheTextBoxMovesToTheDate) {

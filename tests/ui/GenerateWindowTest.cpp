@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QProcess>
@@ -29,6 +30,8 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolBar>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -221,6 +224,58 @@ TEST_F(GenerateWindowTest, ClosingAsksOnlyAboutAnUnsavedRun) {
         window.hide();
         m_app.Main().Document().SetZmiany(false);
     }
+}
+
+TEST_F(GenerateWindowTest, SavingOverTheProjectIsRefusedAndTheProjectKept) {
+    const QString project = WriteProject(kNotice, kNotice);
+    QFile file(project);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    TForm_GenerujRTF& window = Open(project);
+    window.Generate(kNotice);
+    WaitForPreview();
+    Dialogs().QueueFile(project);
+    Dialogs().QueueAnswer(mrOK);
+    EXPECT_FALSE(window.aZapiszExecute());
+    ASSERT_EQ(Dialogs().shown.size(), 1u);
+    EXPECT_EQ(Dialogs().shown[0].request.instruction, u"Nie zapisano pism");
+    EXPECT_TRUE(Dialogs().shown[0].request.content.contains(u"plik projektu"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_TRUE(window.IsChanged());
+}
+
+TEST_F(GenerateWindowTest, TheToolBarIsWhite) {
+    Open(WriteProject(kNotice, kNotice));
+    const QImage bar = Find<QToolBar>("ToolBar1")->grab().toImage();
+    int white = 0;
+    for (int x = 0; x < bar.width(); ++x)
+        white += bar.pixelColor(x, 1) == QColor(Qt::white) ? 1 : 0;
+    EXPECT_GT(white, bar.width() * 3 / 4);
+}
+
+// "Otwórz RTF" on a desktop without a program for RTF files says so; the letters stay saved.
+TEST_F(GenerateWindowTest, OpeningTheSavedFileWithoutAProgramForRtfSaysSo) {
+    TForm_GenerujRTF& window = Open(WriteProject(kNotice, kNotice));
+    QList<QUrl> asked;
+    window.SetFileOpener([&asked](const QUrl& url) {
+        asked << url;
+        return false;
+    });
+    window.Generate(kNotice);
+    WaitForPreview();
+    Find<QCheckBox>("cbxOtworzRTF")->setChecked(true);
+    const QString saved = m_app.Project().FilePath(QStringLiteral("pisma.rtf"));
+    Dialogs().QueueFile(saved);
+    Dialogs().QueueAnswer(mrOK);
+    ASSERT_TRUE(window.aZapiszExecute());
+    EXPECT_EQ(asked, QList<QUrl>{QUrl::fromLocalFile(saved)});
+    ASSERT_EQ(Dialogs().shown.size(), 1u);
+    EXPECT_EQ(Dialogs().shown[0].request.instruction, u"Nie można otworzyć pliku RTF");
+    EXPECT_TRUE(Dialogs().shown[0].request.content.contains(QDir::toNativeSeparators(saved)));
+    EXPECT_TRUE(QFileInfo::exists(saved));
+    EXPECT_FALSE(window.IsChanged());
 }
 
 // A name typed without an extension is saved as RTF; an edit typed into the preview after the

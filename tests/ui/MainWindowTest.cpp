@@ -28,7 +28,11 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QStyle>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -179,7 +183,7 @@ TEST_F(MainWindowTest, CommandsHaveTheirCaptionsShortcutsAndNames) {
     EXPECT_EQ(Find<QAction>("aOtworz")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
     EXPECT_EQ(Find<QAction>("aZapiszJako")->shortcut(),
               QKeySequence(QStringLiteral("Ctrl+Shift+S")));
-    EXPECT_EQ(Find<QAction>("aGenerujRTF")->toolTip(), u"Generuj plik RTF");
+    EXPECT_TRUE(Find<QAction>("aGenerujRTF")->toolTip().startsWith(u"Generuj plik RTF"));
     EXPECT_EQ(Find<QTableView>("SG1")->accessibleName(), u"Działki");
     EXPECT_EQ(Find<QTableView>("SG2")->accessibleName(), u"Właściciele, Władający");
     EXPECT_EQ(Find<QLabel>("LabelSB01")->text(), u"1.0.2.2");
@@ -264,6 +268,82 @@ TEST_F(MainWindowTest, AddresseesAreListedWhenTheRowRests) {
     EXPECT_EQ(name.data().toString(), expected.at(0).Nazwa);
     EXPECT_FALSE(
         sg2->model()->index(0, AddresseeGridModel::ColAdres).data().toString().contains(u'¦'));
+}
+
+TEST_F(MainWindowTest, AtTheFirstSizeEveryColumnShowsAndADisabledGenerujSaysWhy) {
+    TForm_1KTL& window = Start({WriteProject(QStringLiteral("a.ktl"))});
+    // The first size, whatever the test screen's size made of it.
+    window.resize(1000, 620);
+    QApplication::processEvents();
+    for (const auto& [name, last] : {std::pair{"SG1", int(ParcelGridModel::ColUwagi)},
+                                     std::pair{"SG2", int(AddresseeGridModel::ColTyp)}}) {
+        auto* grid = Find<QTableView>(name);
+        // Room for the vertical scroll bar that a long list brings.
+        const int room = grid->viewport()->width() -
+                         (grid->verticalScrollBar()->isVisible()
+                              ? 0
+                              : grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+        EXPECT_LE(grid->columnViewportPosition(last) + grid->columnWidth(last), room) << name;
+    }
+    auto* parcels = Find<QTableView>("SG1");
+    const int margins = 2 * (parcels->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    EXPECT_GE(parcels->columnWidth(ParcelGridModel::ColLp),
+              parcels->fontMetrics().horizontalAdvance(QStringLiteral("1000")) + margins)
+        << "row numbers of four digits are cut";
+    QAction* generate = Find<QAction>("aGenerujRTF");
+    const QString reason = window.Document().WhyNoLetters();
+    EXPECT_EQ(generate->isEnabled(), reason.isEmpty());
+    EXPECT_EQ(generate->toolTip(),
+              reason.isEmpty() ? QStringLiteral("Generuj plik RTF")
+                               : QStringLiteral("Generuj plik RTF – niedostępne: ") + reason);
+    Find<QAction>("aNowy")->trigger();
+    EXPECT_FALSE(generate->isEnabled());
+    EXPECT_EQ(generate->toolTip(), u"Generuj plik RTF – niedostępne: lista działek jest pusta");
+}
+
+TEST_F(MainWindowTest, AHintNeverHidesTheVersionAndTheGmlFile) {
+    TForm_1KTL& window = Start();
+    QStatusTipEvent hint(QStringLiteral("Generuj plik RTF"));
+    QCoreApplication::sendEvent(Find<QTableView>("SG1"), &hint);
+    EXPECT_TRUE(window.statusBar()->currentMessage().isEmpty());
+    EXPECT_TRUE(Find<QLabel>("LabelSB01")->isVisible());
+    EXPECT_TRUE(Find<QLabel>("LabelSB03")->isVisible());
+}
+
+// A settings folder the program cannot write in (here the log's name taken by a folder) does
+// not stop it: it starts, and says that it will not keep its settings, in Polish.
+TEST_F(MainWindowTest, ALogThatCannotBeWrittenStartsTheProgramWithAWarning) {
+    ASSERT_TRUE(QDir(Home()).mkpath(QStringLiteral("Kartolist.log")));
+    Dialogs().QueueAnswer(mrOK);
+    TForm_1KTL& window = Start();
+    ASSERT_EQ(Dialogs().shown.size(), 1u);
+    const TaskDialogRequest& warning = Dialogs().shown[0].request;
+    EXPECT_EQ(warning.instruction, u"Ustawienia nie zostaną zapisane");
+    EXPECT_TRUE(warning.content.contains(u"Nie można utworzyć pliku dziennika"))
+        << warning.content.toStdString();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.Document().PlikProjektu, u"Nowy");
+}
+
+// Whatever the command line names that is no file, the user hears of it; the program starts
+// as without it.
+TEST_F(MainWindowTest, ACommandLineArgumentThatIsNoFileIsSaidAndTheProgramStartsNew) {
+    const std::pair<QString, const char16_t*> cases[] = {
+        {Home() + QStringLiteral("brak.ktl"), u"Nie znaleziono pliku"},
+        {Home() + QStringLiteral("Wzory"), u"to jest folder, nie plik"},
+    };
+    for (const auto& [argument, reason] : cases) {
+        SCOPED_TRACE(argument.toStdString());
+        QDir().mkpath(Home() + QStringLiteral("Wzory"));
+        const size_t before = Dialogs().shown.size();
+        Dialogs().QueueAnswer(mrOK);
+        TForm_1KTL& window = Start({argument});
+        ASSERT_EQ(Dialogs().shown.size(), before + 1);
+        EXPECT_EQ(Dialogs().shown[before].request.instruction, u"Nie można otworzyć pliku");
+        EXPECT_TRUE(Dialogs().shown[before].request.content.contains(QString::fromUtf16(reason)));
+        EXPECT_EQ(window.Document().PlikProjektu, u"Nowy");
+        m_app.Close();
+    }
 }
 
 TEST_F(MainWindowTest, SettingsAreWrittenAtCloseAndReadAtTheNextStart) {
@@ -514,6 +594,18 @@ TEST_F(MainWindowTest, APickedTemplateMarksModifiedOnlyWhenItChanges) {
     pick(QStringLiteral("Gmina\\B.rtf"));
     EXPECT_FALSE(window.Document().Zmiany());
     EXPECT_EQ(picker->currentItem(), picker->ItemOfReference(QStringLiteral("Gmina\\B.rtf")));
+
+    // A folder clears the row's template.
+    QTest::mouseClick(sg1->viewport(), Qt::LeftButton, {},
+                      TemplateCellDelegate::ButtonRect(sg1->visualRect(cell)).center());
+    const QList<QTreeWidgetItem*> folders =
+        picker->findItems(QStringLiteral("Gmina"), Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(folders.size(), 1);
+    QTest::mouseClick(picker->viewport(), Qt::LeftButton, {},
+                      picker->visualItemRect(folders[0]).center());
+    EXPECT_FALSE(picker->isVisible());
+    EXPECT_TRUE(window.Document().Parcels().Entries()[1].Wzor.isEmpty());
+    EXPECT_TRUE(window.Document().Zmiany());
 }
 
 // The picker reads the library again whenever it drops down: a template saved after the start

@@ -380,4 +380,17 @@ TEST_F(OpcjeTest, EveryControlHasAnAccessibleName) {
     EXPECT_EQ(Find<QWidget>("AdvTreeComboBox1")->accessibleName(), u"Dołączaj dokument:");
 }
 
+TEST(TemplateComboBoxTest, ALongReferenceIsShortenedInTheMiddleNotCut) {
+    TemplateComboBox box;
+    box.resize(140, 22);
+    box.SetReference(QStringLiteral("Gmina Lipno\\Podziały\\Zawiadomienie o ustaleniu granic.rtf"));
+    const QString drawn = box.DrawnText();
+    EXPECT_TRUE(drawn.startsWith(u"Gm")) << drawn.toStdString();
+    EXPECT_TRUE(drawn.contains(u'…')) << drawn.toStdString();
+    EXPECT_TRUE(drawn.endsWith(u".rtf")) << drawn.toStdString();
+    EXPECT_LT(box.fontMetrics().horizontalAdvance(drawn), box.width());
+    box.SetReference(QStringLiteral("A.rtf"));
+    EXPECT_EQ(box.DrawnText(), u"A.rtf");
+}
+
 } // namespace

@@ -763,10 +763,13 @@ TEST_F(ParcelWindowTest, TheFirstThreeColumnsStayWhenTheGridScrollsSideways) {
     ASSERT_GT(sideways->value(), 0);
     auto* fixed = Find<QTableView>("SG1Fixed");
     EXPECT_TRUE(fixed->isVisible());
-    EXPECT_EQ(fixed->width(), 90);
+    // The number column holds numbers of six digits, then the two box columns of 30 px.
+    const int numbers = fixed->columnWidth(Col::ColLp);
+    EXPECT_GE(numbers, fixed->fontMetrics().horizontalAdvance(QStringLiteral("999999")));
+    EXPECT_EQ(fixed->width(), numbers + 60);
     EXPECT_EQ(fixed->accessibleName(), u"Działki");
     const QModelIndex box = fixed->model()->index(RowOf(QStringLiteral("20")), Col::ColDD);
-    EXPECT_EQ(fixed->visualRect(box).left(), 30);
+    EXPECT_EQ(fixed->visualRect(box).left(), numbers);
     // What lies at the box is the fixed columns' view.
     const QPoint inGrid = fixed->viewport()->mapTo(
         Grid(), CheckBoxDelegate::BoxRect(fixed->visualRect(box)).center());

@@ -3,7 +3,8 @@
 // FOLDER/main-window.png, the parcel selection window as parcels-window.png, the generate window
 // with the letters of the project's first template as generate-window.png, the options window as
 // options-window.png and the update window, waiting for the server, as update-window.png. Run it
-// with QT_QPA_PLATFORM=offscreen for the same pictures on every machine.
+// with QT_QPA_PLATFORM=offscreen for the same pictures on every machine, or through
+// scripts/with-window-manager.sh to see the windows as a desktop shows them.
 #include "core/AppInfo.h"
 #include "core/AppSession.h"
 #include "editor/TemplateLibraryPanel.h"
@@ -19,7 +20,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QScreen>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 #include <QTreeView>
 
@@ -27,10 +30,21 @@
 
 namespace {
 
+// Offscreen, the window as it draws itself; on a real display (scripts/with-window-manager.sh),
+// the screen where the window stands, with the frame and title bar of the window manager.
+QPixmap Picture(QWidget& window) {
+    if (QGuiApplication::platformName() != u"xcb")
+        return window.grab();
+    static_cast<void>(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(500);
+    const QRect frame = window.frameGeometry();
+    return window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+}
+
 bool Save(QWidget& window, const QString& folder, const char* name) {
     QApplication::processEvents();
     const QString path = QDir(folder).filePath(QString::fromLatin1(name));
-    if (!window.grab().save(path)) {
+    if (!Picture(window).save(path)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
     }

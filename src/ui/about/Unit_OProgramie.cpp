@@ -3,6 +3,7 @@
 #include "core/MakerInfo.h"
 #include "core/VersionInfo.h"
 #include "core/WebAddresses.h"
+#include "widgets/AppIcons.h"
 #include "widgets/LinkLabel.h"
 
 #include <QApplication>
@@ -82,7 +83,7 @@ void TForm_OProgramie::Fill() {
     Label3->setText(QStringLiteral("Wersja aplikacji: ") +
                     VersionInfo::VersionText({}, QStringLiteral("FileVersion")));
     Label8->setToolTip(m_mailAddress + QStringLiteral("?subject=") + Label1->text());
-    Image1->setPixmap(QApplication::windowIcon().pixmap(65, 65));
+    Image1->setPixmap(AppIcons::ApplicationIcon().pixmap(65, 65));
 }
 
 void TForm_OProgramie::SetAddresses(const WebAddresses& addresses) {

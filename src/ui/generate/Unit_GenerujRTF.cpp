@@ -2,6 +2,8 @@
 
 #include "core/AppSession.h"
 #include "letters/LetterRun.h"
+#include "letters/LetterRunInputs.h"
+#include "letters/OutputConflict.h"
 #include "letters/OutputFileName.h"
 #include "richtext/RichTextCharacterFormat.h"
 #include "richtext/RichTextExport.h"
@@ -15,11 +17,13 @@
 #include "widgets/BusyCursor.h"
 #include "widgets/DialogKit.h"
 #include "widgets/WebBrowser.h"
+#include "widgets/WhiteToolBar.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
@@ -32,6 +36,7 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -101,13 +106,9 @@ TForm_GenerujRTF::~TForm_GenerujRTF() = default;
 // --- Building the window -----------------------------------------------------------------
 
 void TForm_GenerujRTF::CreateToolBar() {
-    auto* bar = new QToolBar(this);
+    auto* bar = new WhiteToolBar(this);
     bar->setObjectName(QStringLiteral("ToolBar1"));
     bar->setIconSize(QSize(24, 24));
-    bar->setAutoFillBackground(true);
-    QPalette white = bar->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    bar->setPalette(white);
 
     const auto makeAction = [this](const char* name, const QString& caption, const QString& hint,
                                    const char* icon) {
@@ -360,6 +361,12 @@ bool TForm_GenerujRTF::aZapiszExecute() {
         return false;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".rtf");
+    const QString conflict = OutputConflict::Check(path, m_session.Document(), {m_currentTemplate},
+                                                   LetterRunInputs::OfSession(m_session));
+    if (!conflict.isEmpty()) {
+        DM().TaskDialog(conflict, TaskIcon::Error, tbOK, QStringLiteral("Nie zapisano pism"));
+        return false;
+    }
     const bool saved = ShowingFailure([this, &path] {
         BusyCursor busy;
         FileIO::WriteAtomically(path, BytesToSave());
@@ -368,8 +375,20 @@ bool TForm_GenerujRTF::aZapiszExecute() {
         return false;
     m_changed = false;
     if (cbxOtworzRTF->isChecked())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+        OpenSavedFile(QFileInfo(path).absoluteFilePath());
     return true;
+}
+
+// The letters are saved whatever happens here; a desktop without a program for RTF files
+// says so instead of doing nothing.
+void TForm_GenerujRTF::OpenSavedFile(const QString& path) {
+    const QUrl url = QUrl::fromLocalFile(path);
+    const bool opened = m_openFile ? m_openFile(url) : QDesktopServices::openUrl(url);
+    if (!opened)
+        DM().TaskDialog(QStringLiteral("Pisma zapisano w pliku %1, ale nie udało się go "
+                                       "otworzyć: w systemie nie ma programu do plików RTF.")
+                            .arg(QDir::toNativeSeparators(path)),
+                        TaskIcon::Warning, tbOK, QStringLiteral("Nie można otworzyć pliku RTF"));
 }
 
 // --- Other commands ---------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 
 class AppSession;
 class IniFile;
+class QUrl;
 class OutputPreview;
 class QAction;
 class QCheckBox;
@@ -39,6 +40,8 @@ public:
     }
     // The address of this window's help page, asked when the user wants it.
     void SetHelpPage(std::function<QString()> helpPage) { m_helpPage = std::move(helpPage); }
+    // Opens a saved file in the program the desktop has for it (tests put their own here).
+    void SetFileOpener(std::function<bool(const QUrl&)> open) { m_openFile = std::move(open); }
     // The date the letters print as «DNIA»; today's date when not set.
     void SetToday(const QDate& today) { m_today = today; }
 
@@ -70,6 +73,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void OpenSavedFile(const QString& path);
     void CreateToolBar();
     void CreateStatusBar();
     void FillTemplateMenu();
@@ -91,6 +95,7 @@ private:
     GenerateSettings m_settings;
     std::function<void()> m_openOptions;
     std::function<QString()> m_helpPage;
+    std::function<bool(const QUrl&)> m_openFile;
     QDate m_today;
 
     QString m_currentTemplate;

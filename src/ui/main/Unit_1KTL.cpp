@@ -4,6 +4,7 @@
 #include "core/AppSession.h"
 #include "core/VersionInfo.h"
 #include "editor/Unit_EdytorWzorow.h"
+#include "services/FileIO.h"
 #include "services/Guarded.h"
 #include "services/KError.h"
 #include "services/Unit_DM.h"
@@ -40,6 +41,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include <algorithm>
 
 namespace {
@@ -67,7 +70,7 @@ void SetDesignedWidths(QTableView* grid, std::initializer_list<std::pair<int, in
 TForm_1KTL::TForm_1KTL(AppSession& session, QStringList arguments, QWidget* parent)
     : QMainWindow(parent), m_session(session), m_arguments(std::move(arguments)) {
     setObjectName(QStringLiteral("TForm_1KTL"));
-    setWindowIcon(AppIcons::Icon(QStringLiteral("landscape")));
+    setWindowIcon(AppIcons::ApplicationIcon());
     ConnectCommands();
     setCentralWidget(CreateGrids());
     CreateGridMenus();
@@ -121,13 +124,14 @@ QWidget* TForm_1KTL::CreateGrids() {
     SG1 = GridLook::MakeGrid("SG1", m_parcelModel, this);
     // Shift+click or Shift+arrows extend the selection over several rows for "Kopiuj".
     SG1->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    SG1->setColumnWidth(ParcelGridModel::ColLp, 30);
-    SetDesignedWidths(SG1, {{ParcelGridModel::ColObreb, 120},
-                            {ParcelGridModel::ColNumer, 120},
-                            {ParcelGridModel::ColTyp, 120},
-                            {ParcelGridModel::ColWzor, 200},
-                            {ParcelGridModel::ColNrKW, 120},
-                            {ParcelGridModel::ColUwagi, 120}});
+    SG1->setColumnWidth(ParcelGridModel::ColLp, GridLook::NumberColumnWidth(*SG1, 9999));
+    // At the window's first size every column shows, "Uwagi" and the template buttons too.
+    SetDesignedWidths(SG1, {{ParcelGridModel::ColObreb, 80},
+                            {ParcelGridModel::ColNumer, 65},
+                            {ParcelGridModel::ColTyp, 90},
+                            {ParcelGridModel::ColWzor, 115},
+                            {ParcelGridModel::ColNrKW, 110},
+                            {ParcelGridModel::ColUwagi, 95}});
     SG1->setColumnHidden(ParcelGridModel::ColId, true);
     SG1->setDragEnabled(true);
     SG1->setAcceptDrops(true);
@@ -141,6 +145,8 @@ QWidget* TForm_1KTL::CreateGrids() {
             &TForm_1KTL::SG1_OnTemplateButton);
     m_templatePicker = new TemplatePicker(this);
     m_templatePicker->SetLibrary(&m_session.Templates());
+    // A folder clears the row's template.
+    m_templatePicker->SetFolderPicks(true);
     m_templatePicker->hide();
     connect(m_templatePicker, &TemplatePicker::Picked, this, &TForm_1KTL::TemplatePickerPicked);
     connect(m_templatePicker, &TemplatePicker::ClosedUp, this, &TForm_1KTL::TemplatePickerClosedUp);
@@ -150,10 +156,10 @@ QWidget* TForm_1KTL::CreateGrids() {
     m_addresseeModel = new AddresseeGridModel(this);
     SG2 = GridLook::MakeGrid("SG2", m_addresseeModel, this);
     SG2->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    SG2->setColumnWidth(AddresseeGridModel::ColLp, 30);
-    SetDesignedWidths(SG2, {{AddresseeGridModel::ColNazwa, 130},
-                            {AddresseeGridModel::ColAdres, 130},
-                            {AddresseeGridModel::ColTyp, 130}});
+    SG2->setColumnWidth(AddresseeGridModel::ColLp, GridLook::NumberColumnWidth(*SG2, 999));
+    SetDesignedWidths(SG2, {{AddresseeGridModel::ColNazwa, 127},
+                            {AddresseeGridModel::ColAdres, 127},
+                            {AddresseeGridModel::ColTyp, 70}});
 
     Label01 = new QLabel(this);
     Label01->setObjectName(QStringLiteral("Label01"));
@@ -193,7 +199,7 @@ QWidget* TForm_1KTL::CreateGrids() {
     m_addresseePanel->setMinimumWidth(60);
     m_mainSplitter->setStretchFactor(0, 1);
     m_mainSplitter->setStretchFactor(1, 0);
-    m_mainSplitter->setSizes({570, 430});
+    m_mainSplitter->setSizes({620, 380});
     m_rightSplitter->setSizes({400, 107});
 
     TimerWczytajWlascicieli = new QTimer(this);
@@ -577,6 +583,13 @@ void TForm_1KTL::TemplatePickerClosedUp() {
 
 // --- Start and close ---------------------------------------------------------------------
 
+// Hints show as tool tips; in the status bar they would hide the version and the GML file.
+bool TForm_1KTL::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip)
+        return true;
+    return QMainWindow::event(event);
+}
+
 void TForm_1KTL::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!m_shown) {
@@ -595,6 +608,9 @@ void TForm_1KTL::OnFirstShow() {
 
 void TForm_1KTL::TimerStartTimer() {
     m_startTimer->stop();
+    if (!m_startWarning.isEmpty())
+        DM().TaskDialog(std::exchange(m_startWarning, QString()), TaskIcon::Warning, tbOK,
+                        QStringLiteral("Ustawienia nie zostaną zapisane"));
     RunCommand([this] {
         BusyCursor busy;
         OpenStartDocument();
@@ -618,6 +634,7 @@ void TForm_1KTL::OpenStartDocument() {
         AfterDocumentChanged();
         return;
     }
+    SayWhyNoArgumentOpens();
     const GeneralSettings& general = m_session.General();
     if (general.AutoPlik && !general.OstatniPlik.isEmpty() &&
         QFileInfo(general.OstatniPlik).isFile()) {
@@ -626,6 +643,20 @@ void TForm_1KTL::OpenStartDocument() {
         m_session.Document().New(general.DefPlikGML);
     }
     AfterDocumentChanged();
+}
+
+// Files named on the command line of which none can be opened (a file manager passes files;
+// a typing error or a pipe does not open one): the user hears of the first, and the program
+// starts as without them.
+void TForm_1KTL::SayWhyNoArgumentOpens() {
+    if (m_arguments.isEmpty())
+        return;
+    const QString& argument = m_arguments.first();
+    const QString special = FileIO::NotRegularFileReason(argument);
+    const QString shown = QDir::toNativeSeparators(argument);
+    DM().TaskDialog(special.isEmpty() ? QStringLiteral("Nie znaleziono pliku %1.").arg(shown)
+                                      : QStringLiteral("%1: %2").arg(shown, special),
+                    TaskIcon::Error, tbOK, QStringLiteral("Nie można otworzyć pliku"));
 }
 
 void TForm_1KTL::closeEvent(QCloseEvent* event) {
@@ -666,9 +697,19 @@ void TForm_1KTL::RefreshCommands() {
         return;
     m_actions.aZapisz->setEnabled(m_session.Document().Zmiany());
     m_actions.aDzialki->setEnabled(m_session.Reader().DokumentOtwarty());
-    m_actions.aGenerujRTF->setEnabled(m_session.Document().Parcels().IsEntry(0) &&
-                                      !m_session.Document().PlikGML.isEmpty() &&
-                                      m_session.Document().Parcels().RemarksCount() == 0);
+    RefreshGenerateCommand();
+}
+
+// A disabled "Generuj" says why in its hint, so that a reason off the screen (a remark in a
+// column scrolled away) is still found.
+void TForm_1KTL::RefreshGenerateCommand() {
+    const QString reason = m_session.Document().WhyNoLetters();
+    const QString hint = reason.isEmpty()
+                             ? QStringLiteral("Generuj plik RTF")
+                             : QStringLiteral("Generuj plik RTF – niedostępne: %1").arg(reason);
+    m_actions.aGenerujRTF->setEnabled(reason.isEmpty());
+    m_actions.aGenerujRTF->setToolTip(hint);
+    m_actions.aGenerujRTF->setStatusTip(hint);
 }
 
 void TForm_1KTL::RefreshGmlLabel() {

@@ -49,12 +49,16 @@ public:
     void SetGenerateForm(TForm_GenerujRTF* generujRTF);
     void SetFormDzialki(TForm_Dzialki* dzialki) { m_formDzialki = dzialki; }
     void SetTemplateEditor(TForm_EdytorWzorow* editor) { m_formEdytorWzorow = editor; }
+    // A problem of the start that the user hears of once the window is up (the settings folder
+    // that cannot be written, for one).
+    void SetStartWarning(const QString& warning) { m_startWarning = warning; }
 
     // Every setting of the program, in the settings file's order.
     void ReadSettings();
     void WriteSettings();
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -109,6 +113,8 @@ private:
     void EmptyTemporaryFolder();
 
     void RefreshCommands();
+    void RefreshGenerateCommand();
+    void SayWhyNoArgumentOpens();
     void RefreshGmlLabel();
     void ShowRemarks(int row);
     void SG1_OnCurrentRowChanged(int row);
@@ -120,6 +126,7 @@ private:
     AppSession& m_session;
     MainWindowActions m_actions{*this};
     QStringList m_arguments;
+    QString m_startWarning;
     TForm_OProgramie* m_formOProgramie = nullptr;
     TForm_Parametry* m_formParametry = nullptr;
     TForm_Opcje* m_formOpcje = nullptr;

@@ -207,7 +207,8 @@ QWidget* TForm_Dzialki::CreateGrids() {
     SG1 = GridLook::MakeGrid("SG1", m_filter, this);
     SG1->horizontalHeader()->setSectionsMovable(false);
     SG1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    for (auto [column, width] : {std::pair{Col::ColLp, 30},
+    // A whole commune's parcels: numbers of up to six digits.
+    for (auto [column, width] : {std::pair{Col::ColLp, GridLook::NumberColumnWidth(*SG1, 999999)},
                                  {Col::ColDD, 30},
                                  {Col::ColDS, 30},
                                  {Col::ColObreb, 140},
@@ -256,7 +257,7 @@ QWidget* TForm_Dzialki::CreateGrids() {
 
     m_addresseeModel = new AddresseeGridModel(this);
     SG2 = GridLook::MakeGrid("SG2", m_addresseeModel, this);
-    SG2->setColumnWidth(AddresseeGridModel::ColLp, 30);
+    SG2->setColumnWidth(AddresseeGridModel::ColLp, GridLook::NumberColumnWidth(*SG2, 999));
     for (int column :
          {AddresseeGridModel::ColNazwa, AddresseeGridModel::ColAdres, AddresseeGridModel::ColTyp})
         SG2->setColumnWidth(column, 130);
