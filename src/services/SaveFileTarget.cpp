@@ -12,8 +12,14 @@
 #endif
 
 SaveFileTarget::SaveFileTarget(const QString& path) : m_file(path) {
+    // The owner's, group's and others' bits only: the "user" flags say what this process may
+    // do (root may write anything), and setting them would grant the owner that too.
+    constexpr QFileDevice::Permissions kModeBits =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+        QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+        QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
     if (const QFileInfo replaced(path); replaced.exists())
-        m_replacedPermissions = replaced.permissions();
+        m_replacedPermissions = replaced.permissions() & kModeBits;
 }
 
 bool SaveFileTarget::Open() {
