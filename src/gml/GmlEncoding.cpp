@@ -168,13 +168,16 @@ GmlEncoding GmlEncoding::Detect(const char* data, size_t size) {
         return {Form::Utf16LE, 2, {}};
     if (StartsWith(data, size, "\xFE\xFF", 2))
         return {Form::Utf16BE, 2, {}};
+    // Without a byte order mark the first two characters tell: "<" and another character
+    // that is ASCII, in the units of the form. A NUL before "<" in a file of bytes is no
+    // UTF-16, and reading it as such would garble the whole file into one line.
     if (StartsWith(data, size, "<\x00\x00\x00", 4))
         return {Form::Utf32LE, 0, {}};
     if (StartsWith(data, size, "\x00\x00\x00<", 4))
         return {Form::Utf32BE, 0, {}};
-    if (StartsWith(data, size, "<\x00", 2))
+    if (size >= 4 && StartsWith(data, size, "<\x00", 2) && data[2] != 0 && data[3] == 0)
         return {Form::Utf16LE, 0, {}};
-    if (StartsWith(data, size, "\x00<", 2))
+    if (size >= 4 && StartsWith(data, size, "\x00<", 2) && data[2] == 0 && data[3] != 0)
         return {Form::Utf16BE, 0, {}};
     QByteArray declared = DeclaredEncoding(data, size);
     if (MeansUtf8(declared))

@@ -82,6 +82,8 @@ TEST(GmlLoad, NotWellFormedFileNamesLineColumnAndReasonAndDropsThePreviousTree) 
         {"garbage", QByteArray("\x89PNG\r\n\x1A\n\x00\x00", 10), u"wiersz 1, kolumna 1", u"0x89"},
         {"bom then nothing", QByteArray("\xEF\xBB\xBF   "), u"wiersz 1, kolumna 4",
          u"brak elementu"},
+        {"NUL before the declaration", QByteArray("\x00<?xml version=\"1.0\"?>\n<a/>", 27),
+         u"wiersz 1, kolumna 1", u"0x00"},
         // A byte the declared encoding leaves undefined, or UTF-8 bytes under an encoding
         // that has no such bytes, would change a name without a word.
         {"undefined in windows-1250",
