@@ -80,7 +80,12 @@ void IniFile::Parse(const QString& text) {
         const qsizetype eq = lineText.indexOf(u'=');
         if (eq >= 0) {
             line.key = lineText.left(eq).trimmed().toLower();
-            line.value = lineText.mid(eq + 1).trimmed();
+            // A value ends at a NUL, as the Windows profile functions read it; a path with a
+            // NUL inside names no file on any system.
+            line.value = lineText.mid(eq + 1);
+            if (const qsizetype nul = line.value.indexOf(QChar(u'\0')); nul >= 0)
+                line.value.truncate(nul);
+            line.value = line.value.trimmed();
         }
         m_sections.back().lines.push_back(std::move(line));
     }

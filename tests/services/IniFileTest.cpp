@@ -63,6 +63,13 @@ TEST_F(IniFileTest, NamesIgnoreCaseValuesAreTrimmedAndTheFirstOfDuplicatesCounts
     EXPECT_EQ(ini.ReadSection("Ogolne"), QStringList({"AutoPlik"}));
 }
 
+// As the Windows profile functions read it: a path with a NUL in it would name no file and
+// make Qt complain in English.
+TEST_F(IniFileTest, AValueEndsAtANul) {
+    IniFile ini(WriteBytes(QByteArray("[Dane]\r\nPlikGML=/tmp/a\0b.gml \r\n", 31)));
+    EXPECT_EQ(ini.ReadString("Dane", "PlikGML", "none"), "/tmp/a");
+}
+
 TEST_F(IniFileTest, IntegersAndFlagsFallBackToTheDefaultForNoNumber) {
     struct Case {
         const char* value;
