@@ -21,7 +21,7 @@ ProjectCommands::ProjectCommands(ProjectDocument& document, ProjectFile& file)
 
 bool ProjectCommands::AskToSaveChanges() {
     return DM().AskToSaveChanges(m_document.Zmiany(), QFileInfo(m_document.PlikProjektu).fileName(),
-                                 [this] { Save(); });
+                                 [this] { return Save(); });
 }
 
 bool ProjectCommands::New(const QString& defPlikGML) {

@@ -4,6 +4,7 @@
 #include "services/LogFile.h"
 
 #include <memory>
+#include <type_traits>
 
 // The shared data module: questions and messages, and the error report with its log.
 class TDM {
@@ -32,7 +33,9 @@ public:
     void Report(const QString& code, const QString& message, const QString& detail = {},
                 bool showDialog = false);
 
-    // The unsaved-changes question: true when the caller may go on. Yes runs save first.
+    // The unsaved-changes question: true when the caller may go on. Yes runs save first; a save
+    // that says it did not save (false: it failed, or its file dialog was cancelled) stops the
+    // caller as Cancel does, so that nothing unsaved is dropped.
     template <typename SaveFn>
     bool AskToSaveChanges(bool changed, const QString& documentName, SaveFn&& save,
                           const QString& question = QStringLiteral("Czy zapisać zmiany?")) {
@@ -40,8 +43,12 @@ public:
             return true;
         const int answer =
             TaskDialog(question, TaskIcon::Question, tbYes | tbNo | tbCancel, documentName);
-        if (answer == mrYes)
-            save();
+        if (answer == mrYes) {
+            if constexpr (std::is_same_v<std::invoke_result_t<SaveFn>, bool>)
+                return save();
+            else
+                save();
+        }
         return answer != mrCancel;
     }
 

@@ -38,7 +38,7 @@ TEST_F(ProjectCommandsTest, TheUnsavedChangesQuestionDecidesWhetherTheCommandGoe
     const Case cases[] = {
         {mrNo, {}, true, true},
         {mrCancel, {}, false, true},
-        {mrYes, {}, true, true}, // the save dialog cancelled: the command still goes on
+        {mrYes, {}, false, true}, // the save dialog cancelled: nothing saved, nothing dropped
         {mrYes, "zapisany", true, false},
     };
     for (const Case& c : cases) {

@@ -200,7 +200,8 @@ TEST_F(GenerateWindowTest, ClosingAsksOnlyAboutAnUnsavedRun) {
     for (const Case& c :
          {Case{"cancel", mrCancel, false, true, false}, Case{"no", mrNo, false, false, false},
           Case{"yes", mrYes, true, false, true},
-          Case{"yes, dialog cancelled", mrYes, false, false, false}}) {
+          // Nothing saved, so nothing is dropped: the window stays with its letters.
+          Case{"yes, dialog cancelled", mrYes, false, true, false}}) {
         SCOPED_TRACE(c.name);
         TForm_GenerujRTF& window = Open(WriteProject(kNotice, kNotice));
         window.close(); // right after showing: nothing to ask

@@ -779,14 +779,15 @@ TEST_F(MainWindowTest, YesAtCloseSavesThroughTheSaveDialogAndRemembersTheProject
               saved);
 }
 
-TEST_F(MainWindowTest, YesWithACancelledSaveDialogStillGoesOn) {
+// Nothing was saved, so nothing is dropped: the command stops as on Cancel.
+TEST_F(MainWindowTest, YesWithACancelledSaveDialogKeepsTheChanges) {
     TForm_1KTL& window = Start();
     window.Document().MarkModified();
     Dialogs().QueueAnswer(mrYes);
     Dialogs().QueueFile(QString()); // the save dialog cancelled
     Find<QAction>("aNowy")->trigger();
-    EXPECT_FALSE(window.Document().Zmiany());
-    EXPECT_EQ(window.windowTitle(), u"Nowy  -  Kartolist");
+    EXPECT_TRUE(window.Document().Zmiany());
+    EXPECT_EQ(window.windowTitle(), u"*Nowy  -  Kartolist");
 }
 
 TEST_F(MainWindowTest, TheContextMenuListsPendingAddresseesAtOnce) {

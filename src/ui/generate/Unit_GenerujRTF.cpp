@@ -203,7 +203,7 @@ void TForm_GenerujRTF::done(int result) {
 }
 
 bool TForm_GenerujRTF::CanClose() {
-    return DM().AskToSaveChanges(m_changed, {}, [this] { aZapiszExecute(); });
+    return DM().AskToSaveChanges(m_changed, {}, [this] { return aZapiszExecute(); });
 }
 
 void TForm_GenerujRTF::EmptyOutput() {
