@@ -6,6 +6,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 #include <cctype>
 #include <climits>
 
@@ -147,6 +149,7 @@ void RtfTableMerger::Start(const RtfTokenList& tokens, const RtfDocumentLayout& 
     AddColors(tokens, layout, true, identity);
     for (const RtfTable table : {RtfTable::Lists, RtfTable::ListOverrides, RtfTable::Styles})
         AddNumbered(table, tokens, layout, true, identity);
+    KeepUndefinedStyles(tokens, layout, true, identity);
     // Style 0 is the output's default paragraph style, the first document's even where its
     // style sheet does not say it: a later document's own goes in under another number and name.
     NumberedTable& styles = m_numbered[std::size_t(RtfTable::Styles)];
@@ -154,12 +157,14 @@ void RtfTableMerger::Start(const RtfTokenList& tokens, const RtfDocumentLayout& 
     if (!styles.keys.contains(0))
         styles.keys.insert(0, QByteArrayLiteral("\\s0 (none)"));
     m_styleNames.insert(kDefaultStyleName, true);
-    m_known.insert(TablesBytes(tokens, layout), identity);
+    m_known.insert(MergeKey(tokens, layout), identity);
 }
 
 const RtfNumberMaps& RtfTableMerger::Merge(const RtfTokenList& tokens,
                                            const RtfDocumentLayout& layout) {
-    const QByteArray tables = TablesBytes(tokens, layout);
+    // Letters of one template merge alike: their tables, and the style numbers their text uses
+    // without defining them, are the same.
+    const QByteArray tables = MergeKey(tokens, layout);
     const auto known = m_known.constFind(tables);
     if (known != m_known.cend())
         return known.value();
@@ -168,6 +173,7 @@ const RtfNumberMaps& RtfTableMerger::Merge(const RtfTokenList& tokens,
     AddColors(tokens, layout, false, maps);
     for (const RtfTable table : {RtfTable::Lists, RtfTable::ListOverrides, RtfTable::Styles})
         AddNumbered(table, tokens, layout, false, maps);
+    KeepUndefinedStyles(tokens, layout, false, maps);
     const int defaultFont = maps.Map(RtfTable::Fonts, std::max(0, layout.defaultFont));
     if (defaultFont != m_defaultFont)
         maps.SetPlainFont(defaultFont);
@@ -271,6 +277,61 @@ void RtfTableMerger::AddNumbered(RtfTable table, const RtfTokenList& tokens,
                 : EntryBytes(tokens, *entry, maps, RtfNumberMaps::kAll);
 }
 
+namespace {
+
+// The parameters of the words in tokens [first, end) that refer to `table`.
+QSet<int> ReferencesTo(RtfTable table, const RtfTokenList& tokens, std::size_t first,
+                       std::size_t end) {
+    QSet<int> numbers;
+    for (std::size_t i = first; i < std::min(end, tokens.size()); ++i)
+        if (tokens[i].kind == RtfTokenKind::ControlWord &&
+            RtfNumberMaps::TableOfWord(RtfWord(tokens[i].word)) == table)
+            numbers.insert(tokens[i].param);
+    return numbers;
+}
+
+} // namespace
+
+// Word writes style numbers its style sheet does not define (in headers and footers, for one),
+// and readers give such a paragraph no style. That meaning stays in every letter: the output
+// defines no style under a number the first document uses so, and a later document's undefined
+// number that the output has (defined or kept free) becomes one of its own, defined by nobody.
+QList<int> RtfTableMerger::UndefinedStyles(const RtfTokenList& tokens,
+                                           const RtfDocumentLayout& layout) {
+    QSet<int> defined;
+    for (const RtfTableEntry& entry : RtfTableReader::Entries(
+             tokens, RtfTable::Styles, layout.tables[std::size_t(RtfTable::Styles)]))
+        defined.insert(entry.number);
+    QList<int> undefined;
+    for (const int number :
+         ReferencesTo(RtfTable::Styles, tokens, layout.bodyBegin, layout.bodyEnd))
+        if (number > 0 && !defined.contains(number))
+            undefined.append(number);
+    std::sort(undefined.begin(), undefined.end());
+    return undefined;
+}
+
+QByteArray RtfTableMerger::MergeKey(const RtfTokenList& tokens, const RtfDocumentLayout& layout) {
+    QByteArray key = TablesBytes(tokens, layout);
+    for (const int number : UndefinedStyles(tokens, layout))
+        key += " \\s" + QByteArray::number(number);
+    return key;
+}
+
+void RtfTableMerger::KeepUndefinedStyles(const RtfTokenList& tokens,
+                                         const RtfDocumentLayout& layout, bool first,
+                                         RtfNumberMaps& maps) {
+    NumberedTable& styles = m_numbered[std::size_t(RtfTable::Styles)];
+    for (const int number : UndefinedStyles(tokens, layout)) {
+        const int kept = first || !styles.keys.contains(number) ? number : styles.Allocate(number);
+        if (!styles.keys.contains(kept))
+            styles.keys.insert(kept, "(undefined " + QByteArray::number(kept) + ')');
+        styles.highest = std::max(styles.highest, kept);
+        if (kept != number)
+            maps.Set(RtfTable::Styles, number, kept);
+    }
+}
+
 QByteArray RtfTableMerger::StyleEntryBytes(const RtfTokenList& tokens, const RtfTableEntry& entry,
                                            const RtfNumberMaps& maps, int number) {
     QByteArray bytes = EntryBytes(tokens, entry, maps, RtfNumberMaps::kAll);
@@ -327,21 +388,6 @@ int RtfTableMerger::ParagraphStyleOf(const RtfNumberMaps& maps, const RtfTokenLi
     }
     return m_plainStyle;
 }
-
-namespace {
-
-// The parameters of the words in tokens [first, end) that refer to `table`.
-QSet<int> ReferencesTo(RtfTable table, const RtfTokenList& tokens, std::size_t first,
-                       std::size_t end) {
-    QSet<int> numbers;
-    for (std::size_t i = first; i < std::min(end, tokens.size()); ++i)
-        if (tokens[i].kind == RtfTokenKind::ControlWord &&
-            RtfNumberMaps::TableOfWord(RtfWord(tokens[i].word)) == table)
-            numbers.insert(tokens[i].param);
-    return numbers;
-}
-
-} // namespace
 
 RtfNumberMaps RtfTableMerger::RestartLists(const RtfTokenList& tokens,
                                            const RtfDocumentLayout& layout,

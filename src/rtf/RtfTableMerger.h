@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 
 #include <array>
 
@@ -56,6 +57,12 @@ private:
                    RtfNumberMaps& maps);
     void AddNumbered(RtfTable table, const RtfTokenList& tokens, const RtfDocumentLayout& layout,
                      bool first, RtfNumberMaps& maps);
+    void KeepUndefinedStyles(const RtfTokenList& tokens, const RtfDocumentLayout& layout,
+                             bool first, RtfNumberMaps& maps);
+    // The style numbers the document's text uses and its style sheet does not define, sorted.
+    static QList<int> UndefinedStyles(const RtfTokenList& tokens, const RtfDocumentLayout& layout);
+    // What tells documents apart for merging: the tables and the undefined style numbers.
+    static QByteArray MergeKey(const RtfTokenList& tokens, const RtfDocumentLayout& layout);
     static QByteArray TablesBytes(const RtfTokenList& tokens, const RtfDocumentLayout& layout);
     // A style entry as it goes into the output: with its new number where it had none, and a
     // name no other style of the output has (readers take a style by its name, and every

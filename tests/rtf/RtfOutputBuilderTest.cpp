@@ -90,6 +90,27 @@ TEST(OutputBuilder, StylesWithTheSameNumberButOtherContentGetNewNumbers) {
     EXPECT_TRUE(output.contains("\\pard\\s2 b\\pard\\s3 c"));
 }
 
+// Word writes style numbers that its style sheet does not define; a later letter's style of that
+// number must not give them its meaning (a heading taking over a right-aligned header), and a
+// later letter's own undefined number must not take an earlier letter's style.
+TEST(OutputBuilder, AStyleNumberUsedButNotDefinedKeepsMeaningNoStyleInEveryLetter) {
+    const QByteArray output =
+        Join({Doc("{\\rtf1{\\stylesheet{\\s0 Normal;}}{\\header\\pard\\s15\\qr H\\par}"
+                  "\\pard a\\par}"),
+              Doc("{\\rtf1{\\stylesheet{\\s0 Normal;}{\\s15\\b Heading;}{\\s16\\i Quote;}}"
+                  "\\pard\\s15 b\\par\\pard\\s16 c\\par}"),
+              Doc("{\\rtf1{\\stylesheet{\\s0 Normal;}}\\pard\\s16 d\\par}")});
+    const QByteArray sheet = GroupOf(output, "{\\stylesheet");
+    EXPECT_FALSE(sheet.contains("\\s15 ")) << sheet.constData();
+    EXPECT_TRUE(output.contains("\\s15\\qr H")) << "the first letter's header keeps its number";
+    EXPECT_TRUE(sheet.contains("\\s16\\b Heading;")) << sheet.constData();
+    EXPECT_TRUE(sheet.contains("\\s17\\i Quote;")) << sheet.constData();
+    EXPECT_TRUE(output.contains("\\s16 b\\par\\pard\\s17 c")) << output.constData();
+    // The third letter's undefined 16 is the second letter's Heading in the output: it moves on.
+    EXPECT_FALSE(output.contains("\\s16 d")) << output.constData();
+    EXPECT_TRUE(output.contains("\\s18 d")) << output.constData();
+}
+
 // A letter whose template has no default style of its own must not take the first letter's
 // "Normal": its paragraphs get a style that says nothing (one for the whole output), unless the
 // output has no default style either.
