@@ -21,8 +21,6 @@ using Check = ParagraphValues::Check;
 
 constexpr int kClientWidth = 344;
 constexpr int kClientHeight = 381;
-constexpr int kButtonWidth = 97;
-constexpr int kButtonHeight = 25;
 constexpr int kTabsWidth = 150;
 
 BlankableSpinBox* NumberField(const char* name, int minimumTenths, QWidget* parent) {
@@ -116,12 +114,7 @@ TForm_Akapit::TForm_Akapit(QWidget* parent)
     AdvOfficeCheckBox1->setAccessibleName(AdvOfficeCheckBox1->text());
     AdvOfficeCheckBox2->setObjectName(QStringLiteral("AdvOfficeCheckBox2"));
     AdvOfficeCheckBox2->setAccessibleName(AdvOfficeCheckBox2->text());
-    DialogKit::SetUpButton(btnOK, "btnOK");
-    DialogKit::SetUpButton(btnAnuluj, "btnAnuluj");
-    btnOK->setAccessibleName(btnOK->text());
-    btnAnuluj->setAccessibleName(btnAnuluj->text());
-    btnOK->setFixedSize(kButtonWidth, kButtonHeight);
-    btnAnuluj->setFixedSize(kButtonWidth, kButtonHeight);
+    DialogKit::SetUpOkCancel(btnOK, btnAnuluj);
     BuildLayout();
     connect(btnOK, &QPushButton::clicked, this, &TForm_Akapit::btnOKClick);
     connect(btnAnuluj, &QPushButton::clicked, this, &QDialog::reject);

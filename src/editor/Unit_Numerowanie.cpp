@@ -18,8 +18,6 @@ namespace {
 
 constexpr int kClientWidth = 454;
 constexpr int kClientHeight = 211;
-constexpr int kButtonWidth = 97;
-constexpr int kButtonHeight = 25;
 constexpr int kPictureSize = 20;
 constexpr int kPictureColumn = 30;
 constexpr int kTextColumn = 100;
@@ -65,12 +63,7 @@ TForm_Numerowanie::TForm_Numerowanie(QWidget* parent)
         ColumnComboBox2->AddRow({row.sample, row.name});
     AdvSpinEdit1->setValue(1);
     AdvSpinEdit2->setValue(6);
-    DialogKit::SetUpButton(btnOK, "btnOK");
-    DialogKit::SetUpButton(btnAnuluj, "btnAnuluj");
-    btnOK->setAccessibleName(btnOK->text());
-    btnAnuluj->setAccessibleName(btnAnuluj->text());
-    btnOK->setFixedSize(kButtonWidth, kButtonHeight);
-    btnAnuluj->setFixedSize(kButtonWidth, kButtonHeight);
+    DialogKit::SetUpOkCancel(btnOK, btnAnuluj);
     BuildLayout();
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnAnuluj, &QPushButton::clicked, this, &QDialog::reject);

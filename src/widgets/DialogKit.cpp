@@ -28,6 +28,15 @@ void DialogKit::SetUpButton(QPushButton* button, const char* name) {
     button->setAutoDefault(false);
 }
 
+void DialogKit::SetUpOkCancel(QPushButton* ok, QPushButton* cancel) {
+    SetUpButton(ok, "btnOK");
+    SetUpButton(cancel, "btnAnuluj");
+    for (QPushButton* button : {ok, cancel}) {
+        button->setAccessibleName(button->text());
+        button->setFixedSize(97, 25);
+    }
+}
+
 void DialogKit::ShowValue(QLabel* label, const QString& text) {
     label->setText(text);
     label->setAccessibleName(text);

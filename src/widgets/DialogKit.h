@@ -24,6 +24,9 @@ QLineEdit* HintedEdit(const char* name, const QString& hint, QWidget* parent);
 // A command button of the dialog's bottom row. It never becomes the default button by taking
 // the focus: Enter belongs to the fields.
 void SetUpButton(QPushButton* button, const char* name);
+// OK and Anuluj at the bottom of a value dialog: named btnOK and btnAnuluj, with their captions
+// as accessible names and the dialogs' button size, 97 x 25 px; neither is the default button.
+void SetUpOkCancel(QPushButton* ok, QPushButton* cancel);
 
 // Shows a value in a label that stands for it: what the label shows is what a screen reader
 // reads (its accessible name); what the value is belongs in the accessible description.
