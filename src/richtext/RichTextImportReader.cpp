@@ -96,6 +96,11 @@ std::size_t Reader::OpenGroup(std::size_t open, std::size_t end) {
         // in it (a field, a picture) is shown or kept.
         return SkipGroup(group);
     }
+    if (m_stack.back().tableProps) {
+        // A group inside a nested row's definition (a field, a picture) is no part of the
+        // table nor of the text: kept, it would come back outside the definition, visible.
+        return SkipGroup(group);
+    }
     const std::size_t last = OpenDestination(group);
     return last != RtfDocumentLayout::kNone ? last : OpenOtherGroup(group);
 }
@@ -120,6 +125,7 @@ std::size_t Reader::OpenDestination(OpenedGroup& group) {
     case Cw::nesttableprops:
         // The definition of a nested table's row and its end: read as table words.
         PushGroupState();
+        m_stack.back().tableProps = true;
         return open;
     case Cw::nonshppict:
         if (m_lastWasShapePicture)

@@ -69,6 +69,9 @@ struct GroupState {
     ParaState para;
     int uc = 1;
     bool upr = false; // an \upr group: of its two twins only the \ud one is read
+    // Inside \*\nesttableprops: a nested row's definition, words only; readers that know
+    // nested tables read nothing else there, and readers that do not skip it whole.
+    bool tableProps = false;
 };
 
 struct Piece {

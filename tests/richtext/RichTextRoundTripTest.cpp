@@ -183,6 +183,22 @@ TEST(RichTextRoundTripTest, TextTypedAfterAFieldIsNotTheFields) {
     EXPECT_GT(rtf.indexOf(" r."), rtf.indexOf("2024}}}"));
 }
 
+// A nested row's definition holds words only: a field written inside it is neither shown nor
+// kept, so a resave cannot bring its result out where readers show it.
+TEST(RichTextRoundTripTest, AFieldInsideANestedRowDefinitionStaysUnseen) {
+    for (const QByteArray& body :
+         {QByteArray("\\itap2{\\*\\nesttableprops{\\field{\\fldinst}{\\fldrslt t}}"
+                     "\\trowd\\cellx1000\\nestrow}x\\par"),
+          QByteArray("\\itap2{\\*\\nesttableprops{\\field{\\fldinst}{\\fldrslt t\\fldi")}) {
+        SCOPED_TRACE(body.constData());
+        const auto document = RichTextImport::Read("{\\rtf1" + body);
+        EXPECT_FALSE(document->toPlainText().contains(u't'));
+        const QByteArray saved = RichTextExport::Write(*document);
+        EXPECT_EQ(RichTextImport::Read(saved)->toPlainText(), document->toPlainText())
+            << saved.constData();
+    }
+}
+
 TEST(RichTextRoundTripTest, SymbolFontCharactersGoBackAsTheirBytes) {
     const QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1\\ftech\\fcharset2 "
                            "Wingdings;}}\\pard\\plain A{\\f1\\'fe\\'a8\\u-10187?\\u-9110?}B\\par}";
