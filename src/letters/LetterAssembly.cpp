@@ -62,6 +62,7 @@ RtfDocument LetterAssembly::LoadTemplate(const QString& reference,
     const QByteArray bytes = ReadTemplate(reference);
     TemplateCheck::RequireRtfOrText(bytes, reference);
     RtfDocument document = RtfDocument::FromTemplateBytes(bytes);
+    document.CountPagesPerSection();
     const QString empty = TemplateCheck::EmptyWarning(document, reference);
     if (!empty.isEmpty())
         Warn(progress, Loc::UGR_PW_58, empty);
@@ -85,7 +86,9 @@ LetterAssembly::LoadAttachedDocument(const LetterProgress& progress) const {
         if (bytes.isEmpty())
             throw KError(QStringLiteral("Plik jest pusty."));
         TemplateCheck::RequireRtfOrText(bytes, reference);
-        return RtfDocument::FromTemplateBytes(bytes);
+        RtfDocument attached = RtfDocument::FromTemplateBytes(bytes);
+        attached.CountPagesPerSection();
+        return attached;
     } catch (const KError& error) {
         Warn(progress, Loc::UGR_DD_77,
              QStringLiteral("Uwaga: dołączany dokument „%1” pominięto, pisma nie "

@@ -10,6 +10,10 @@
 #include "services/CodePage.h"
 #include "services/TemplateBytes.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace {
 
 // Code pages the decoder will not know, named once each.
@@ -127,6 +131,61 @@ int RtfDocument::ReplaceText(const QString& found, const QString& value) {
 
 int RtfDocument::ReplaceField(const QString& name, const QString& value) {
     return ReplaceText(QChar(u'\u00AB') + name + QChar(u'\u00BB'), value);
+}
+
+namespace {
+bool IsAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// The places of the field name NUMPAGES, as a word of its own, in a text token of a field's
+// instruction.
+void AddPageCountEdits(QByteArrayView text, std::uint32_t token, std::vector<RtfEdit>& edits) {
+    constexpr QByteArrayView kName = "NUMPAGES";
+    for (qsizetype at = 0; (at = text.indexOf(kName, at)) >= 0; at += kName.size()) {
+        const qsizetype end = at + kName.size();
+        if ((at > 0 && IsAsciiLetter(text[at - 1])) ||
+            (end < text.size() && IsAsciiLetter(text[end])))
+            continue;
+        edits.push_back({{token, std::uint32_t(at)},
+                         {token, std::uint32_t(end)},
+                         QByteArrayLiteral("SECTIONPAGES")});
+    }
+}
+} // namespace
+
+int RtfDocument::CountPagesPerSection() {
+    Commit();
+    std::vector<RtfEdit> edits;
+    const std::size_t size = m_tokens.size();
+    for (std::size_t i = 0; i < size; ++i) {
+        if (m_tokens[i].kind != RtfTokenKind::ControlWord ||
+            RtfWord(m_tokens[i].word) != RtfWord::w_fldinst)
+            continue;
+        // The instruction is the text that follows, up to the end of its group.
+        int depth = 0;
+        for (std::size_t j = i + 1; j < size && depth >= 0; ++j) {
+            const RtfToken& token = m_tokens[j];
+            if (token.kind == RtfTokenKind::GroupOpen)
+                ++depth;
+            else if (token.kind == RtfTokenKind::GroupClose)
+                --depth;
+            else if (token.kind == RtfTokenKind::Text)
+                AddPageCountEdits(m_tokens.Bytes(j), std::uint32_t(j), edits);
+        }
+    }
+    if (edits.empty())
+        return 0;
+    // A field inside another's instruction is seen twice: each place once, in order.
+    std::sort(edits.begin(), edits.end(), [](const RtfEdit& a, const RtfEdit& b) {
+        return std::pair(a.begin.token, a.begin.byte) < std::pair(b.begin.token, b.begin.byte);
+    });
+    edits.erase(std::unique(edits.begin(), edits.end(),
+                            [](const RtfEdit& a, const RtfEdit& b) { return a.begin == b.begin; }),
+                edits.end());
+    RtfTokenEditor::Apply(m_tokens, edits);
+    m_decoded = std::make_shared<RtfDecodedSlot>();
+    return int(edits.size());
 }
 
 bool RtfDocument::SetPageBreakBefore() {

@@ -60,6 +60,12 @@ public:
     // or a section break. Returns false when the document has no paragraph at all.
     bool SetPageBreakBefore();
 
+    // Every page-count field (NUMPAGES) becomes a count of its section's pages (SECTIONPAGES),
+    // its shown result kept: in an output of many letters each letter is a section of its
+    // own, and "Strona 1 z 2" must count the letter's pages, not the whole output's. Returns
+    // the number of fields changed.
+    int CountPagesPerSection();
+
     // The token stream, for the output builder.
     const RtfTokenList& Tokens() const;
 

@@ -402,4 +402,38 @@ TEST(LibreOfficeMixedLettersTest, LettersOfDifferentTemplatesKeepTheirText) {
     Letters().ExpectLettersInPrint(QStringLiteral("mixed"), Letters().Mixed());
 }
 
+// "Strona x z N" of a two-page letter in an output of two such letters: LibreOffice counts no
+// section's pages, so it prints the count the template was saved with, never the output's 4.
+TEST(LibreOfficePageCountTest, ALettersPageCountIsItsOwn) {
+    KL_REQUIRE_LIBREOFFICE();
+    const QByteArray page = "Pierwsza strona pisma\\page Druga strona pisma";
+    const QByteArray letter =
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Liberation Serif;}}{\\footer\\pard\\qc "
+        "Strona {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}} z "
+        "{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 2}}\\par}\\pard\\f0\\fs24 " +
+        page + "\\par}";
+    RtfOutputBuilder output;
+    for (int i = 0; i < 2; ++i) {
+        RtfDocument filled = RtfDocument::Parse(letter);
+        filled.CountPagesPerSection();
+        filled.SetPageBreakBefore();
+        output.Append(filled);
+    }
+    QTemporaryDir work;
+    LibreOffice::KeepFilesWhenAsked(work);
+    const QString path = work.filePath(QStringLiteral("pisma.rtf"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(output.ToBytes());
+    file.close();
+    const QList<LibreOffice::Result> printed = LibreOffice::ConvertToPdf({path}, work.path());
+    ASSERT_TRUE(printed.value(0).Ok()) << printed.value(0).error.toStdString();
+    const QStringList pages = LibreOffice::PdfPageTexts(printed[0].output);
+    ASSERT_EQ(pages.size(), 4);
+    for (int at = 0; at < 4; ++at)
+        EXPECT_TRUE(LibreOffice::WithoutBlanks(pages[at]).contains(
+            QStringLiteral("Strona%1z2").arg(at % 2 + 1)))
+            << at << ": " << pages[at].toStdString();
+}
+
 } // namespace

@@ -115,4 +115,22 @@ TEST(Replace, MultiByteCodePageMarker) {
     EXPECT_EQ(document.PlainText(), QStringLiteral("\u3042ą\u3044"));
 }
 
+// Each letter of an output is a section of its own: its page count is the section's. The name
+// changes only where it names the field; the shown result and the text stay.
+TEST(RtfPageCountTest, PageCountFieldsCountTheirSectionsPages) {
+    RtfDocument letter =
+        RtfDocument::Parse("{\\rtf1{\\footer Strona {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}} z "
+                           "{\\field{\\*\\fldinst NUMPAGES \\\\* MERGEFORMAT}{\\fldrslt 2}}\\par}"
+                           "{\\field{\\*\\fldinst {\\b NUMPAGES}}{\\fldrslt 2}} NUMPAGES w tekscie "
+                           "{\\field{\\*\\fldinst DOCPROPERTY NUMPAGESX}{\\fldrslt x}}\\par}");
+    EXPECT_EQ(letter.CountPagesPerSection(), 2);
+    const QByteArray bytes = letter.ToBytes();
+    EXPECT_EQ(bytes.count("SECTIONPAGES"), 2) << bytes.constData();
+    EXPECT_TRUE(bytes.contains("{\\*\\fldinst SECTIONPAGES \\\\* MERGEFORMAT}{\\fldrslt 2}"))
+        << bytes.constData();
+    EXPECT_TRUE(bytes.contains("NUMPAGESX"));
+    EXPECT_TRUE(letter.PlainText().contains(u"NUMPAGES w tekscie"));
+    EXPECT_EQ(letter.CountPagesPerSection(), 0) << "nothing left to change";
+}
+
 } // namespace
