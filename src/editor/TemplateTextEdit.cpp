@@ -108,16 +108,17 @@ void TemplateTextEdit::SetZoom(int percent) {
 // the ruler above has its origin: the frame and the document's own margin (4 px, which grows
 // with the zoom) count towards it. Top and bottom keep the plain inset.
 void TemplateTextEdit::ApplyInset() {
-    const double scale = m_zoom / 100.0;
-    const int documentMargin = RichTextUnits::Nearest(document()->documentMargin() * scale);
-    const int side =
-        std::max(0, RichTextUnits::Nearest(kInset * scale) - frameWidth() - documentMargin);
+    const int left = RichTextUnits::Nearest(kInset * m_zoom / 100.0);
+    const int side = std::max(0, left - frameWidth() - ZoomedDocumentMargin());
     setViewportMargins(side, kInset, side, kInset);
 }
 
+int TemplateTextEdit::ZoomedDocumentMargin() const {
+    return RichTextUnits::Nearest(document()->documentMargin() * m_zoom / 100.0);
+}
+
 int TemplateTextEdit::TextLeft() const {
-    return frameWidth() + viewportMargins().left() +
-           RichTextUnits::Nearest(document()->documentMargin() * m_zoom / 100.0);
+    return frameWidth() + viewportMargins().left() + ZoomedDocumentMargin();
 }
 
 int TemplateTextEdit::LineOfPosition(int position) const {

@@ -69,6 +69,8 @@ protected:
 
 private:
     void ApplyInset();
+    // The document's own margin as laid out at the zoom, in screen pixels.
+    int ZoomedDocumentMargin() const;
     void KeepTypingFormat();
     void MoveCaretOutsideSelection(const QPoint& at);
     void FollowDocumentState();

@@ -32,14 +32,6 @@ BlankableSpinBox* NumberField(const char* name, int minimumTenths, QWidget* pare
     return field;
 }
 
-QLabel* UnitLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::gray);
-    label->setPalette(palette);
-    return label;
-}
-
 // A row of a group: the label, the field, the grey unit right after it. A wide field spans the
 // unit column of the narrow ones.
 void AddRow(QGridLayout* grid, const QString& label, QWidget* field, const QString& unit,
@@ -47,7 +39,7 @@ void AddRow(QGridLayout* grid, const QString& label, QWidget* field, const QStri
     const int row = grid->rowCount();
     grid->addWidget(DialogKit::LabelFor(label, field, parent), row, 0);
     grid->addWidget(field, row, 1, 1, wide ? 2 : 1, Qt::AlignLeft);
-    grid->addWidget(UnitLabel(unit, parent), row, wide ? 3 : 2, Qt::AlignLeft);
+    grid->addWidget(DialogKit::UnitLabel(unit, parent), row, wide ? 3 : 2, Qt::AlignLeft);
 }
 
 QGridLayout* Group(const char* name, const QString& title, QWidget* parent, QVBoxLayout* column) {

@@ -32,14 +32,6 @@ QSpinBox* WholeField(const char* name, int minimum, int maximum, QWidget* parent
     return field;
 }
 
-QLabel* UnitLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::gray);
-    label->setPalette(palette);
-    return label;
-}
-
 } // namespace
 
 TForm_Numerowanie::TForm_Numerowanie(QWidget* parent)
@@ -85,7 +77,7 @@ void TForm_Numerowanie::BuildLayout() {
     addRow(QStringLiteral("Numeruj od:"), AdvSpinEdit1);
     addRow(QStringLiteral("Styl dekoracji:"), ColumnComboBox2);
     addRow(QStringLiteral("Minimalny odstęp numer-tekst:"), AdvSpinEdit2,
-           UnitLabel(QStringLiteral("mm"), this));
+           DialogKit::UnitLabel(QStringLiteral("mm"), this));
     fields->setColumnStretch(1, 1);
 
     auto* line = new QFrame(this);

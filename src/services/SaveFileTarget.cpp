@@ -2,7 +2,6 @@
 
 #include "services/FileErrorText.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -61,12 +60,8 @@ bool SaveFileTarget::Commit() {
     if (m_replacedPermissions)
         m_file.setPermissions(*m_replacedPermissions);
     errno = 0;
-    if (m_file.commit()) {
-        // Committing may give the file the default mode again; the replaced one's is put back.
-        if (m_replacedPermissions)
-            QFile::setPermissions(m_file.fileName(), *m_replacedPermissions);
+    if (m_file.commit())
         return true;
-    }
     NoteFailure(errno);
     return false;
 }

@@ -22,6 +22,14 @@ QLineEdit* DialogKit::HintedEdit(const char* name, const QString& hint, QWidget*
     return edit;
 }
 
+QLabel* DialogKit::UnitLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::gray);
+    label->setPalette(palette);
+    return label;
+}
+
 void DialogKit::SetUpButton(QPushButton* button, const char* name) {
     button->setObjectName(QString::fromLatin1(name));
     button->setDefault(false);

@@ -17,6 +17,8 @@ namespace DialogKit {
 // A label for a field: the label's mnemonic moves to the field, and the field's accessible name
 // is the label's text.
 QLabel* LabelFor(const QString& text, QWidget* field, QWidget* parent);
+// The grey unit after a number field ("cm", "mm").
+QLabel* UnitLabel(const QString& text, QWidget* parent);
 
 // A text box whose hint is shown while it is empty and is its accessible name.
 QLineEdit* HintedEdit(const char* name, const QString& hint, QWidget* parent);
