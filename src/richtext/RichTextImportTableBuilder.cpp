@@ -16,6 +16,10 @@ int TableBuilder::Grid::Column(int position) const {
     return int(std::lower_bound(bounds.begin(), bounds.end(), position) - bounds.begin());
 }
 
+int TableBuilder::Grid::ColumnAt(int position) const {
+    return int(std::upper_bound(bounds.begin(), bounds.end(), position) - bounds.begin()) - 1;
+}
+
 void TableBuilder::Write(std::vector<Row>& rows, bool nested) {
     const Grid grid = LayOut(rows);
     QTextTable* table =
@@ -84,7 +88,7 @@ void TableBuilder::PlaceRow(QTextTable* table, const Grid& grid, int r, Row& row
     std::size_t lastSpan = std::size_t(-1);
     for (std::size_t c = 0; c < row.def.cells.size(); ++c) {
         const CellDef& def = row.def.cells[c];
-        const int from = std::clamp(grid.Column(previous), 0, grid.columns - 1);
+        const int from = std::clamp(grid.ColumnAt(previous), 0, grid.columns - 1);
         const int to = std::clamp(grid.Column(def.right), from + 1, grid.columns);
         previous = def.right;
         Cell* content = c < row.cells.size() ? &row.cells[c] : nullptr;

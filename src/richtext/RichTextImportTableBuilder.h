@@ -33,8 +33,12 @@ private:
         std::vector<int> bounds; // twips, ascending
         int left = 0;            // of the leftmost row
         int columns = 1;
-        // The index of the first bound at or after the position.
+        // The index of the first bound at or after the position: the column that a cell
+        // ending there ends before.
         int Column(int position) const;
+        // The index of the last bound at or before the position: the column that a cell
+        // starting there starts in (a row indented past the leftmost row starts inside one).
+        int ColumnAt(int position) const;
     };
     struct Span {
         int row, col, rows, cols;

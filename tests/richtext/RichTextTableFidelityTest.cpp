@@ -98,6 +98,25 @@ TEST(RichTextTableFidelityTest, ATableWiderThanThePageKeepsEveryColumn) {
     }
 }
 
+// A row indented past the table's leftmost row starts inside the first column of the grid:
+// its first cell is that column's, and no two cells of the row share a column.
+TEST(RichTextTableFidelityTest, ARowIndentedPastTheFirstKeepsItsCellsApart) {
+    const auto document =
+        Read("\\trowd\\trleft0\\cellx1000\\cellx2000\\pard\\intbl A\\cell B\\cell "
+             "\\row\\trowd\\trleft500\\cellx1000\\cellx2000\\pard\\intbl "
+             "C\\cell D\\cell \\row\\pard Koniec\\par");
+    const QByteArray saved = RichTextExport::Write(*document);
+    const auto reread = RichTextImport::Read(saved);
+    for (const QTextDocument* shown : {document.get(), reread.get()}) {
+        QTextTable* table = FirstTable(*shown);
+        ASSERT_TRUE(table);
+        ASSERT_EQ(table->columns(), 2) << saved.constData();
+        EXPECT_EQ(OwnText(table->cellAt(1, 0)), QStringLiteral("C"));
+        EXPECT_EQ(OwnText(table->cellAt(1, 1)), QStringLiteral("D"));
+    }
+    EXPECT_EQ(RichTextExport::Write(*reread), saved);
+}
+
 // Word and LibreOffice write a table in a cell as paragraphs of a deeper \itap whose cells end
 // with \nestcell and whose rows end with \nestrow inside \nesttableprops.
 QByteArray NestedRow(int level, const QByteArray& cellTexts, int cells) {
