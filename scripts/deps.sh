@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ clang clang-format pkg-config ccache
     qt6-base-dev qt6-svg-dev libpugixml-dev
+    # The geometry engine that finds the parcels' neighbours.
+    libgeos-dev
     # Qt's own texts in Polish (the buttons Tak/Nie/Anuluj, the file dialogs).
     qt6-translations-l10n
     libgtest-dev libgmock-dev libbenchmark-dev

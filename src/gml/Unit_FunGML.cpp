@@ -1,8 +1,10 @@
 #include "gml/Unit_FunGML.h"
 
+#include "gml/GmlGeometry.h"
 #include "gml/GmlId.h"
 #include "gml/GmlIndex.h"
 #include "gml/GmlLoader.h"
+#include "gml/GmlNames.h"
 #include "gml/GmlNode.h"
 #include "gml/GmlOwnerResolver.h"
 #include "services/KError.h"
@@ -97,6 +99,17 @@ pugi::xml_node TFunGML::ZnajdzObiektPoPolu(std::string_view elementName, std::st
 
 void TFunGML::WczytajDzialki(TDzialki& list) const {
     Resolver().Parcels(list);
+}
+
+std::vector<ParcelShape> TFunGML::ReadParcelShapes() const {
+    std::vector<ParcelShape> shapes;
+    if (!m_index)
+        return shapes;
+    const std::vector<pugi::xml_node_struct*>& parcels = m_index->FirstFeatures(GmlNames::kParcel);
+    shapes.reserve(parcels.size());
+    for (pugi::xml_node_struct* parcel : parcels)
+        shapes.push_back(GmlGeometry::ReadFeature(pugi::xml_node(parcel)));
+    return shapes;
 }
 
 QString TFunGML::NazwaObrebu(const QString& parcelId) const {

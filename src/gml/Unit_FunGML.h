@@ -2,6 +2,7 @@
 
 #include "gml/GmlAddressResolver.h"
 #include "gml/OwnerDataReplacement.h"
+#include "gml/ParcelShape.h"
 #include "gml/TWlascList.h"
 
 #include <QString>
@@ -10,6 +11,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 class IniFile;
 class GmlIndex;
@@ -70,6 +72,9 @@ public:
 
     // Appends one record per parcel of the file, in document order (Typ empty).
     void WczytajDzialki(TDzialki& list) const;
+    // The boundary of every parcel of the file, in the order of WczytajDzialki; read from the
+    // loaded tree when asked, so a file whose map is never shown costs nothing more.
+    std::vector<ParcelShape> ReadParcelShapes() const;
     // The name of the precinct of a parcel identifier (its first 13 characters).
     QString NazwaObrebu(const QString& parcelId) const;
     // Empty when the parcel resolves to a registration unit, otherwise the reason.
