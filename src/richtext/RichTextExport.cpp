@@ -789,6 +789,7 @@ private:
                 else if (cell.rowSpan() > 1)
                     rowDef.append("\\clvmgf");
                 rowDef.append(CellProperties(cell.format().toTableCellFormat()));
+                rowDef.append(CellPadding(cell.format().toTableCellFormat(), first));
                 rowDef.append("\\cellx" + Num(RichTextUnits::Nearest(
                                               position + RichTextUnits::PixelsToTwips(edge))));
                 cells.push_back(cell);
@@ -859,6 +860,34 @@ private:
             out.append("\\clvertalc");
         else if (format.verticalAlignment() == QTextCharFormat::AlignBottom)
             out.append("\\clvertalb");
+        return out;
+    }
+
+    // A cell's padding where the row's (its first cell's) does not hold for it. Word and
+    // LibreOffice read \clpadt as the left padding and \clpadl as the top one.
+    static QByteArray CellPadding(const QTextTableCellFormat& format,
+                                  const QTextTableCellFormat& first) {
+        const struct {
+            QTextFormat::Property property;
+            const char* word;
+            const char* unit;
+            bool rowHasIt;
+        } sides[] = {
+            {QTextFormat::TableCellTopPadding, "\\clpadl", "\\clpadfl3", false},
+            {QTextFormat::TableCellLeftPadding, "\\clpadt", "\\clpadft3", true},
+            {QTextFormat::TableCellBottomPadding, "\\clpadb", "\\clpadfb3", false},
+            {QTextFormat::TableCellRightPadding, "\\clpadr", "\\clpadfr3", true},
+        };
+        QByteArray out;
+        for (const auto& side : sides) {
+            if (!format.hasProperty(side.property))
+                continue;
+            const int twips = Twips(format.doubleProperty(side.property));
+            if (side.rowHasIt && first.hasProperty(side.property) &&
+                Twips(first.doubleProperty(side.property)) == twips)
+                continue;
+            out.append(side.word + Num(twips) + side.unit);
+        }
         return out;
     }
 

@@ -107,6 +107,10 @@ struct CellDef {
     int shading = -1;  // colour index
     int shadePercent = 0;
     int vertical = 0; // 0 top, 1 centre, 2 bottom
+    // The cell's own padding in twips, by side as the borders; -1 where the cell does not say
+    // (the row's padding holds there).
+    int padding[4] = {-1, -1, -1, -1};
+    bool paddingIgnored[4] = {false, false, false, false}; // its unit word says "none"
 };
 
 struct RowDef {

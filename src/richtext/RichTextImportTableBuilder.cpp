@@ -133,11 +133,25 @@ void TableBuilder::WriteCell(QTextTable* table, int r, int column, const RowDef&
     ApplyCellFormat(cellFormat, def);
     if (row.height != 0)
         cellFormat.setProperty(RichTextProperty::RowHeight, row.height);
-    if (row.padLeft >= 0)
-        cellFormat.setLeftPadding(RichTextUnits::TwipsToPixels(row.padLeft));
-    if (row.padRight >= 0)
-        cellFormat.setRightPadding(RichTextUnits::TwipsToPixels(row.padRight));
+    ApplyPadding(cellFormat, row, def);
     cell.setFormat(cellFormat);
+}
+
+// The cell's own padding where it gives one, the row's left and right padding elsewhere.
+void TableBuilder::ApplyPadding(QTextTableCellFormat& format, const RowDef& row,
+                                const CellDef& def) {
+    int twips[4] = {-1, row.padLeft, -1, row.padRight}; // top, left, bottom, right
+    for (int side = 0; side < 4; ++side)
+        if (def.padding[side] >= 0 && !def.paddingIgnored[side])
+            twips[side] = def.padding[side];
+    if (twips[0] >= 0)
+        format.setTopPadding(RichTextUnits::TwipsToPixels(twips[0]));
+    if (twips[1] >= 0)
+        format.setLeftPadding(RichTextUnits::TwipsToPixels(twips[1]));
+    if (twips[2] >= 0)
+        format.setBottomPadding(RichTextUnits::TwipsToPixels(twips[2]));
+    if (twips[3] >= 0)
+        format.setRightPadding(RichTextUnits::TwipsToPixels(twips[3]));
 }
 
 void TableBuilder::WriteContent(const QTextTableCell& cell, Cell& content, bool append) {

@@ -57,6 +57,7 @@ private:
     void WriteContent(const QTextTableCell& cell, Cell& content, bool append);
     void ApplyCellFormat(QTextTableCellFormat& format, const CellDef& def) const;
     void ApplyBorders(QTextTableCellFormat& format, const CellDef& def) const;
+    static void ApplyPadding(QTextTableCellFormat& format, const RowDef& row, const CellDef& def);
 
     DocumentWriter& m_writer;
     const Header& m_header;

@@ -21,6 +21,27 @@ int BorderSide(Cw word) {
     }
 }
 
+// A cell's padding words by the side they pad. Word reads \clpadl as the top padding and
+// \clpadt as the left one, and writes them so; LibreOffice does the same.
+int PaddingSide(Cw word) {
+    switch (word) {
+    case Cw::clpadl:
+    case Cw::clpadfl:
+        return 0;
+    case Cw::clpadt:
+    case Cw::clpadft:
+        return 1;
+    case Cw::clpadb:
+    case Cw::clpadfb:
+        return 2;
+    case Cw::clpadr:
+    case Cw::clpadfr:
+        return 3;
+    default:
+        return -1;
+    }
+}
+
 } // namespace
 
 void TableRows::RowWord(Cw word, const RtfToken& token) {
@@ -93,6 +114,19 @@ void TableRows::CellWord(Cw word, const RtfToken& token) {
     case Cw::clshdng:
         cell.shadePercent = std::clamp(token.param, 0, 10000);
         return;
+    case Cw::clpadl:
+    case Cw::clpadt:
+    case Cw::clpadb:
+    case Cw::clpadr:
+        cell.padding[PaddingSide(word)] = std::clamp(token.param, 0, 1440);
+        return;
+    case Cw::clpadfl:
+    case Cw::clpadft:
+    case Cw::clpadfb:
+    case Cw::clpadfr:
+        // Unit 0: the padding word is to be passed over; 3: twips, the only other unit.
+        cell.paddingIgnored[PaddingSide(word)] = token.param == 0;
+        return;
     default:
         return;
     }
@@ -118,6 +152,9 @@ void TableRows::BorderWord(Cw word, const RtfToken& token) {
     case Cw::trbrdrv:
     case Cw::brdrtbl:
     case Cw::clbrdrtbl:
+        // "No cell border": a cell border named before it is not drawn.
+        if (m_border)
+            m_border->width = 0;
         m_border = nullptr;
         return;
     default:

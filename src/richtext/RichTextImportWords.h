@@ -158,7 +158,15 @@ class RtfTokenList;
     X(trpaddr, TableRow)                                                                           \
     X(clvertalt, TableCell)                                                                        \
     X(clvertalc, TableCell)                                                                        \
-    X(clvertalb, TableCell)
+    X(clvertalb, TableCell)                                                                        \
+    X(clpadl, TableCell)                                                                           \
+    X(clpadt, TableCell)                                                                           \
+    X(clpadb, TableCell)                                                                           \
+    X(clpadr, TableCell)                                                                           \
+    X(clpadfl, TableCell)                                                                          \
+    X(clpadft, TableCell)                                                                          \
+    X(clpadfb, TableCell)                                                                          \
+    X(clpadfr, TableCell)
 
 // The import's own pieces: not part of RichTextImport's interface, used by its files only.
 namespace RichTextImportInternal {

@@ -222,6 +222,33 @@ TEST(RichTextImportTest, ReadsTablesWithWidthsBordersShadingAndMergedCells) {
     EXPECT_TRUE(document->begin().blockFormat().boolProperty(RichTextProperty::TableSpacer));
 }
 
+// \brdrtbl after a cell's border word says the cell has no border there; Word writes it for
+// every side of a table whose style draws none.
+TEST(RichTextImportTest, ACellBorderOfNoLineIsNotDrawn) {
+    const struct {
+        const char* border;
+        double width; // twips
+    } cases[] = {
+        {"\\clbrdrt\\brdrs\\brdrw15", 15},
+        {"\\clbrdrt\\brdrtbl", 0},
+        {"\\clbrdrt\\brdrtbl\\brdrw30", 0},
+        {"\\clbrdrt\\brdrnone", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.border);
+        const auto document = Read("\\trowd" + QByteArray(c.border) +
+                                   "\\cellx2000\\pard\\intbl A\\cell\\row\\pard B\\par");
+        QTextTable* table = nullptr;
+        for (QTextFrame* frame : document->rootFrame()->childFrames())
+            table = table ? table : qobject_cast<QTextTable*>(frame);
+        ASSERT_TRUE(table);
+        const QTextTableCellFormat cell = table->cellAt(0, 0).format().toTableCellFormat();
+        EXPECT_DOUBLE_EQ(RichTextUnits::PixelsToTwips(cell.topBorder()), c.width);
+        const QByteArray saved = RichTextExport::Write(*document);
+        EXPECT_EQ(saved.contains("\\clbrdrt"), c.width > 0) << saved.constData();
+    }
+}
+
 TEST(RichTextImportTest, ShowsPicturesAndKeepsTheirBytes) {
     const QByteArray png =
         "{\\pict\\pngblip\\picw4\\pich2\\picwgoal1440\\pichgoal720 " + PngHex(4, 2) + "}";

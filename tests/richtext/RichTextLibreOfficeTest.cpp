@@ -36,6 +36,8 @@ struct Known {
     const char* name;
     const char* reason;
     bool wordsOnly = false; // pages and pictures are still compared
+    // The words, in order, that only the resave's print has; every other word is compared.
+    const char* resaveOnly = nullptr;
 };
 const Known kKnownDifferences[] = {
     {"lo_column-break", "a column break becomes a page break (no columns in the editor)"},
@@ -65,14 +67,11 @@ const Known kKnownDifferences[] = {
      "a group spelt {*\\generator ...} (no backslash before the star): LibreOffice skips it, "
      "the engine and the editor read its text, which the resave then writes as text",
      true},
-    {"striprtf_nested_table",
-     "nested tables stay nested; LibreOffice breaks one hyphenated word of a nested cell at its "
-     "hyphen in the resave's print, not in the original's (the cause is not found yet)",
-     true},
     {"striprtf_calcium_score",
-     "nested tables stay nested, but LibreOffice leaves the words of some nested cells "
-     "(\"Calcium-Score\", five zeros) out of the resave's print (the cause is not found yet)",
-     true},
+     "the original's outer row has three \\cell for its two \\cellx: LibreOffice makes a "
+     "third cell, narrows the one holding the nested table and cuts off the nested table's "
+     "second column; the resave writes the row's two cells, and LibreOffice prints the column",
+     false, "Calcium-Score 0 0 0 0 0"},
 };
 
 const Known* KnownDifference(const QString& name) {
@@ -148,16 +147,28 @@ TEST_P(RichTextLibreOfficeTest, ResavedFilePrintsLikeTheOriginal) {
                      << original->error.toStdString();
     ASSERT_TRUE(resaved->error.isEmpty()) << resaved->error.toStdString();
     const Known* known = KnownDifference(name);
-    if (known && !known->wordsOnly)
+    if (known && !known->wordsOnly && !known->resaveOnly)
         GTEST_SKIP() << "known difference: " << known->reason;
     EXPECT_EQ(resaved->pages, original->pages);
     EXPECT_EQ(resaved->pictures, original->pictures);
-    if (known) {
+    if (known && !known->resaveOnly) {
         std::cout << "words not compared, known difference: " << known->reason << "\n";
         return;
     }
     const auto hunks = CorpusWordDiff::Diff(CorpusWordDiff::SplitWords(original->text),
                                             CorpusWordDiff::SplitWords(resaved->text));
+    if (known) {
+        // Only the words the original's print leaves out, and nothing else, differ.
+        QStringList resaveOnly;
+        for (const CorpusWordDiff::Hunk& hunk : hunks) {
+            EXPECT_TRUE(hunk.onlyFirst.isEmpty()) << CorpusWordDiff::Describe(hunk).toStdString();
+            for (const CorpusWordDiff::Word& word : hunk.onlySecond)
+                resaveOnly.append(word.text);
+        }
+        EXPECT_EQ(resaveOnly.join(u' ').toStdString(), std::string(known->resaveOnly))
+            << known->reason;
+        return;
+    }
     for (const CorpusWordDiff::Hunk& hunk : hunks)
         ADD_FAILURE() << CorpusWordDiff::Describe(hunk).toStdString();
 }

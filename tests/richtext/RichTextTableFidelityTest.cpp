@@ -1,5 +1,5 @@
 // Tables keep their shape through the editor's import and export: cell edges past the page,
-// tables nested in cells, and tables longer than any letter needs.
+// tables nested in cells, a cell's own padding, and tables longer than any letter needs.
 #include "RichTextFixtures.h"
 
 #include <QTextCursor>
@@ -185,6 +185,84 @@ TEST(RichTextTableFidelityTest, TablesNestedInCellsStayNested) {
         EXPECT_TRUE(saved.contains("\\nestrow")) << saved.constData();
         EXPECT_EQ(reread->toPlainText(), document->toPlainText());
         EXPECT_EQ(RichTextExport::Write(*reread), saved);
+    }
+}
+
+// A cell's padding in twips by side (top, left, bottom, right); -1 where the cell has none.
+std::vector<int> PaddingTwips(const QTextTableCell& cell) {
+    const QTextTableCellFormat format = cell.format().toTableCellFormat();
+    std::vector<int> twips;
+    for (const QTextFormat::Property side :
+         {QTextFormat::TableCellTopPadding, QTextFormat::TableCellLeftPadding,
+          QTextFormat::TableCellBottomPadding, QTextFormat::TableCellRightPadding})
+        twips.push_back(format.hasProperty(side)
+                            ? RichTextUnits::PixelsToWholeTwips(format.doubleProperty(side))
+                            : -1);
+    return twips;
+}
+
+// A cell's own padding (\clpad) takes the place of the row's (\trpadd) for that cell: Word
+// writes 75 twips on each side of the cells of its tables inside a row of 108, and a resave
+// that gave them the row's 108 made LibreOffice break a word of a narrow nested cell. Word and
+// LibreOffice read \clpadl as the top padding and \clpadt as the left one.
+TEST(RichTextTableFidelityTest, ACellKeepsItsOwnPadding) {
+    const QByteArray rowPadding = "\\trpaddl108\\trpaddfl3\\trpaddr108\\trpaddfr3";
+    const QByteArray word = "\\clpadl0\\clpadt75\\clpadb0\\clpadr75\\clpadfl3\\clpadft3"
+                            "\\clpadfb3\\clpadfr3";
+    const struct {
+        const char* name;
+        QByteArray firstCell;   // words of the first cell's definition
+        QByteArray secondCell;  // of the second
+        std::vector<int> first; // its padding read: top, left, bottom, right
+        std::vector<int> second;
+    } cases[] = {
+        {"the row's padding alone", "", "", {-1, 108, -1, 108}, {-1, 108, -1, 108}},
+        {"every cell its own, as Word writes it", word, word, {0, 75, 0, 75}, {0, 75, 0, 75}},
+        {"one cell its own", "", "\\clpadt300\\clpadft3", {-1, 108, -1, 108}, {-1, 300, -1, 108}},
+        {"the first cell its own",
+         "\\clpadr20\\clpadfr3",
+         "",
+         {-1, 108, -1, 20},
+         {-1, 108, -1, 108}},
+        {"\\clpadl is the top",
+         "\\clpadl200\\clpadfl3",
+         "",
+         {200, 108, -1, 108},
+         {-1, 108, -1, 108}},
+        {"a unit of 0 says none",
+         "\\clpadt75\\clpadft0",
+         "",
+         {-1, 108, -1, 108},
+         {-1, 108, -1, 108}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray def = "\\trowd\\trgaph108" + rowPadding + c.firstCell + "\\cellx1500" +
+                               c.secondCell + "\\cellx3000";
+        // The same row alone and as a table nested in a cell.
+        const QByteArray alone = def + "\\pard\\intbl A\\cell B\\cell\\row\\pard Koniec\\par";
+        const QByteArray nested = "\\trowd\\cellx5000\\pard\\intbl\\itap2 A\\nestcell B\\nestcell"
+                                  "{\\*\\nesttableprops" +
+                                  def +
+                                  "\\nestrow}{\\nonesttables\\par}\\pard\\intbl\\cell"
+                                  "\\trowd\\cellx5000\\row\\pard Koniec\\par";
+        for (const QByteArray& body : {alone, nested}) {
+            const auto document = Read(body);
+            const QByteArray saved = RichTextExport::Write(*document);
+            const auto reread = RichTextImport::Read(saved);
+            for (const QTextDocument* shown : {document.get(), reread.get()}) {
+                QTextTable* table = FirstTable(*shown);
+                ASSERT_TRUE(table);
+                if (body == nested) {
+                    const std::vector<QTextTable*> inner = TablesIn(table->cellAt(0, 0));
+                    ASSERT_EQ(inner.size(), 1u) << saved.constData();
+                    table = inner[0];
+                }
+                EXPECT_EQ(PaddingTwips(table->cellAt(0, 0)), c.first) << saved.constData();
+                EXPECT_EQ(PaddingTwips(table->cellAt(0, 1)), c.second) << saved.constData();
+            }
+            EXPECT_EQ(RichTextExport::Write(*reread), saved);
+        }
     }
 }
 
