@@ -2,6 +2,7 @@
 #include "GmlFixtures.h"
 
 #include "services/IniFile.h"
+#include "support/TestPaths.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -108,6 +109,72 @@ TEST_F(CliGmlCommands, MissingOrBrokenFileExitsWithTwoAndBadUsageWithOne) {
         EXPECT_EQ(run.status, 1) << args.join(u' ').toStdString();
         EXPECT_TRUE(run.err.startsWith(QStringLiteral("Użycie:")));
     }
+}
+
+// Neighbour sets of real exports, checked against the coordinates with a geometry of their
+// own (point-to-segment distances and the boundary within 1 cm sampled every 2 mm).
+TEST_F(CliGmlCommands, NeighboursOfRealParcelsAsOneSet) {
+    KL_REQUIRE_SHARED("gml-samples");
+    const QString zsk = TestPaths::Shared() + QStringLiteral("gml-samples/ZSK/zsk.xml");
+    const QString zis =
+        TestPaths::Shared() + QStringLiteral("gml-samples/Zinformatyzowane-Systemy-Katastralne/"
+                                             "poprawiony.gml");
+    const struct {
+        QString file;
+        QStringList set;
+        QString expected;
+    } cases[] = {
+        {zsk,
+         {QStringLiteral("143204_2.0015.26/35")},
+         QStringLiteral("143204_2.0015.26/30\tMarianów\t26/30\tnarożnik\n"
+                        "143204_2.0015.26/32\tMarianów\t26/32\tkrawędź\n"
+                        "143204_2.0015.26/42\tMarianów\t26/42\tkrawędź\n"
+                        "143204_2.0015.26/48\tMarianów\t26/48\tkrawędź\n")},
+        // As a set, 26/30 borders 26/32 along an edge: no longer a corner.
+        {zsk,
+         {QStringLiteral("143204_2.0015.26/35"), QStringLiteral("143204_2.0015.26/32")},
+         QStringLiteral("143204_2.0015.26/30\tMarianów\t26/30\tkrawędź\n"
+                        "143204_2.0015.26/31\tMarianów\t26/31\tkrawędź\n"
+                        "143204_2.0015.26/42\tMarianów\t26/42\tkrawędź\n"
+                        "143204_2.0015.26/48\tMarianów\t26/48\tkrawędź\n"
+                        "143204_2.0015.26/50\tMarianów\t26/50\tkrawędź\n"
+                        "143204_2.0015.26/51\tMarianów\t26/51\tkrawędź\n"
+                        "143204_2.0018.94/1\tPowązki\t94/1\tkrawędź\n")},
+        {zis,
+         {QStringLiteral("143204_2.0033.213/1")},
+         QStringLiteral("143204_2.0033.194\t%1\t194\tkrawędź\n"
+                        "143204_2.0033.212/2\t%1\t212/2\tnarożnik\n"
+                        "143204_2.0033.213/2\t%1\t213/2\tkrawędź\n"
+                        "143204_2.0033.213/3\t%1\t213/3\tkrawędź\n"
+                        "143204_2.0033.214/1\t%1\t214/1\tkrawędź\n"
+                        "143204_2.0033.214/2\t%1\t214/2\tnarożnik\n")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.set.join(u' ').toStdString());
+        const CliRun run = Run(QStringList{QStringLiteral("neighbours"), c.file} + c.set);
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        QString expected = c.expected;
+        if (expected.contains(QStringLiteral("%1"))) {
+            // The precinct's name as the parcel list gives it.
+            const CliRun parcels = Run({QStringLiteral("parcels"), c.file});
+            expected = expected.arg(parcels.out.section(u'\t', 1, 1));
+        }
+        EXPECT_EQ(run.out.toStdString(), expected.toStdString());
+    }
+}
+
+TEST_F(CliGmlCommands, NeighboursOfAnUnknownParcelOrOneWithoutBoundaryExitWithTwo) {
+    CliRun run = Run({QStringLiteral("neighbours"), m_owners, QStringLiteral("146501_1.0001.99")});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Nie znaleziono działki „146501_1.0001.99”")))
+        << run.err.toStdString();
+    run = Run({QStringLiteral("neighbours"), m_owners, QStringLiteral("146501_1.0001.15")});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("nie ma w pliku GML geometrii")))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+    run = Run({QStringLiteral("neighbours"), m_owners});
+    EXPECT_EQ(run.status, 1);
 }
 
 } // namespace
