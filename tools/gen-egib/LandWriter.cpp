@@ -19,9 +19,9 @@ LandWriter::LandWriter(XmlOut& out, const FeatureIds& ids, const EgibModel& mode
     : FeatureWriter(out, ids, model, seed), m_withMap(withMap) {
     std::int64_t next = 0;
     m_firstPoint.reserve(model.parcels.size());
-    for (const ParcelRec& parcel : model.parcels) {
+    for (int i = 0; i < int(model.parcels.size()); ++i) {
         m_firstPoint.push_back(next);
-        next += parcel.vertices;
+        next += RingSize(i);
     }
 }
 
@@ -37,9 +37,7 @@ Era LandWriter::BaseEra() const {
 }
 
 LandWriter::Point LandWriter::CellOrigin(const ParcelRec& parcel) const {
-    const long long precinctX = 579000000LL + (parcel.precinct % 8) * 300000LL;
-    const long long precinctY = 746000000LL + (parcel.precinct / 8) * 300000LL;
-    return {precinctX + parcel.cellY * kCellHeight, precinctY + parcel.cellX * kCellWidth};
+    return NodeBase(parcel.precinct, parcel.cellX, parcel.cellY);
 }
 
 LandWriter::Point LandWriter::CellCentre(const ParcelRec& parcel) const {
@@ -47,34 +45,74 @@ LandWriter::Point LandWriter::CellCentre(const ParcelRec& parcel) const {
     return {origin.first + kCellHeight / 2, origin.second + kCellWidth / 2};
 }
 
-// The parcel's outline: its grid cell walked round with the vertices spread along the edges and
-// moved a little, as surveyed boundaries are.
+std::int64_t LandWriter::GridKey(int precinct, int column, int row) {
+    return ((std::int64_t(precinct) * 65536 + row) * 128 + column) * 2;
+}
+
+LandWriter::Point LandWriter::NodeBase(int precinct, int column, int row) const {
+    const long long precinctX = 579000000LL + (precinct % 8) * 300000LL;
+    const long long precinctY = 746000000LL + (precinct / 8) * 300000LL;
+    return {precinctX + row * kCellHeight, precinctY + column * kCellWidth};
+}
+
+// A corner of the grid, moved a little as surveyed points are.
+LandWriter::Point LandWriter::GridNode(int precinct, int column, int row) const {
+    GenRandom random = RandomFor(FeatureKind::Parcel, (1LL << 41) + GridKey(precinct, column, row));
+    const Point base = NodeBase(precinct, column, row);
+    return {base.first + random.Between(-60, 60), base.second + random.Between(-60, 60)};
+}
+
+int LandWriter::EdgeInnerPoints(const GridEdge& edge) const {
+    GenRandom random =
+        RandomFor(FeatureKind::Parcel, (1LL << 42) + GridKey(edge.precinct, edge.column, edge.row) +
+                                           (edge.north ? 1 : 0));
+    return random.Below(3);
+}
+
+void LandWriter::AppendEdge(const GridEdge& edge, bool reversed, std::vector<Point>& ring) const {
+    const int inner = EdgeInnerPoints(edge);
+    const Point from = NodeBase(edge.precinct, edge.column, edge.row);
+    const Point to = edge.north ? NodeBase(edge.precinct, edge.column, edge.row + 1)
+                                : NodeBase(edge.precinct, edge.column + 1, edge.row);
+    GenRandom random =
+        RandomFor(FeatureKind::Parcel, (1LL << 43) + GridKey(edge.precinct, edge.column, edge.row) +
+                                           (edge.north ? 1 : 0));
+    std::vector<Point> points;
+    for (int k = 1; k <= inner; ++k)
+        points.emplace_back(
+            from.first + (to.first - from.first) * k / (inner + 1) + random.Between(-60, 60),
+            from.second + (to.second - from.second) * k / (inner + 1) + random.Between(-60, 60));
+    if (reversed)
+        std::reverse(points.begin(), points.end());
+    ring.insert(ring.end(), points.begin(), points.end());
+}
+
+// The parcel's outline: its grid cell walked round (north along its west side, east along its
+// north side, back south and west), corners and side points shared with its neighbours.
 std::vector<LandWriter::Point> LandWriter::ParcelRing(int index) const {
     const ParcelRec& parcel = m_model.parcels[std::size_t(index)];
-    GenRandom random = RandomFor(FeatureKind::Parcel, index);
-    const Point origin = CellOrigin(parcel);
-    const long long perimeter = 2 * (kCellWidth + kCellHeight);
+    const int p = parcel.precinct;
+    const int c = parcel.cellX;
+    const int r = parcel.cellY;
     std::vector<Point> ring;
-    ring.reserve(std::size_t(parcel.vertices));
-    for (int k = 0; k < parcel.vertices; ++k) {
-        long long along = perimeter * k / parcel.vertices;
-        long long x = 0;
-        long long y = 0;
-        if (along < kCellHeight) {
-            x = along;
-        } else if ((along -= kCellHeight) < kCellWidth) {
-            x = kCellHeight;
-            y = along;
-        } else if ((along -= kCellWidth) < kCellHeight) {
-            x = kCellHeight - along;
-            y = kCellWidth;
-        } else {
-            y = kCellWidth - (along - kCellHeight);
-        }
-        ring.emplace_back(origin.first + x + random.Between(-60, 60),
-                          origin.second + y + random.Between(-60, 60));
-    }
+    ring.push_back(GridNode(p, c, r));
+    AppendEdge({p, c, r, true}, false, ring);
+    ring.push_back(GridNode(p, c, r + 1));
+    AppendEdge({p, c, r + 1, false}, false, ring);
+    ring.push_back(GridNode(p, c + 1, r + 1));
+    AppendEdge({p, c + 1, r, true}, true, ring);
+    ring.push_back(GridNode(p, c + 1, r));
+    AppendEdge({p, c, r, false}, true, ring);
     return ring;
+}
+
+int LandWriter::RingSize(int index) const {
+    const ParcelRec& parcel = m_model.parcels[std::size_t(index)];
+    const int p = parcel.precinct;
+    const int c = parcel.cellX;
+    const int r = parcel.cellY;
+    return 4 + EdgeInnerPoints({p, c, r, true}) + EdgeInnerPoints({p, c, r + 1, false}) +
+           EdgeInnerPoints({p, c + 1, r, true}) + EdgeInnerPoints({p, c, r, false});
 }
 
 void LandWriter::Parcels() {

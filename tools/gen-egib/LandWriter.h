@@ -28,6 +28,22 @@ private:
     void Precinct(int index);
     void Building(int parcel, int number, std::int64_t index);
     std::vector<Point> ParcelRing(int parcel) const;
+    // The cells of a precinct's grid share their corners (nodes) and the points along their
+    // sides (edges), so neighbouring parcels have the same boundary: the parcels beside,
+    // above and below share a side, the diagonal ones a corner only.
+    struct GridEdge {
+        int precinct = 0;
+        int column = 0;     // of its first node
+        int row = 0;        // of its first node
+        bool north = false; // runs north from its first node, otherwise east
+    };
+    Point GridNode(int precinct, int column, int row) const;
+    Point NodeBase(int precinct, int column, int row) const;
+    int EdgeInnerPoints(const GridEdge& edge) const;
+    // The edge's points without its nodes, from its first node on, or reversed.
+    void AppendEdge(const GridEdge& edge, bool reversed, std::vector<Point>& ring) const;
+    static std::int64_t GridKey(int precinct, int column, int row);
+    int RingSize(int parcel) const;
     Point CellOrigin(const ParcelRec& parcel) const;
     Point CellCentre(const ParcelRec& parcel) const;
     Era BaseEra() const;
