@@ -163,6 +163,22 @@ TEST_F(CliGmlCommands, NeighboursOfRealParcelsAsOneSet) {
     }
 }
 
+// The demo divides 3/1 and 3/3 and notifies 3/2, 3/4, 4, 9 and 14: exactly the parcels that
+// border them; 5 touches 3/1 at a corner only.
+TEST_F(CliGmlCommands, TheDemosNeighboursAreItsNotifiedParcels) {
+    const CliRun run =
+        Run({QStringLiteral("neighbours"),
+             TestPaths::Data() + QStringLiteral("../../examples/demo/dane.gml"),
+             QStringLiteral("041408_2.0001.3/1"), QStringLiteral("041408_2.0001.3/3")});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QStringLiteral("041408_2.0001.14\tŹrebięta\t14\tkrawędź\n"
+                                      "041408_2.0001.3/2\tŹrebięta\t3/2\tkrawędź\n"
+                                      "041408_2.0001.3/4\tŹrebięta\t3/4\tkrawędź\n"
+                                      "041408_2.0001.4\tŹrebięta\t4\tkrawędź\n"
+                                      "041408_2.0001.5\tŹrebięta\t5\tnarożnik\n"
+                                      "041408_2.0001.9\tŹrebięta\t9\tkrawędź\n"));
+}
+
 TEST_F(CliGmlCommands, NeighboursOfAnUnknownParcelOrOneWithoutBoundaryExitWithTwo) {
     CliRun run = Run({QStringLiteral("neighbours"), m_owners, QStringLiteral("146501_1.0001.99")});
     EXPECT_EQ(run.status, 2);
