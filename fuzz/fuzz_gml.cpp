@@ -1,6 +1,7 @@
 // Loads arbitrary bytes as a GML file and asks the reader every question about it; when the
 // bytes load, every answer must also equal what the plain scans give (any difference aborts).
 #include "../tests/gml/PlainScan.cpp"
+#include "core/ParcelNeighbours.h"
 #include "gml/Unit_FunGML.h"
 #include "services/Dialogs.h"
 #include "services/Unit_DM.h"
@@ -142,6 +143,20 @@ void AskEverything(const TFunGML& gml, CountingDialogs& dialogs, bool compareIds
     }
 }
 
+// Boundaries come one per listed parcel, and the neighbours of any parcel are other parcels
+// that have a boundary.
+void AskAboutBoundaries(const TFunGML& gml) {
+    TDzialki parcels;
+    gml.WczytajDzialki(parcels);
+    const std::vector<ParcelShape> shapes = gml.ReadParcelShapes();
+    Check(shapes.size() == std::size_t(parcels.size()), "one boundary per parcel");
+    const ParcelNeighbours neighbours(shapes);
+    for (int parcel = 0; parcel < std::min(int(shapes.size()), kMaxQuestions); ++parcel)
+        for (const ParcelNeighbours::Neighbour& neighbour : neighbours.Of({parcel}))
+            if (neighbour.parcel == parcel || !neighbours.HasShape(neighbour.parcel))
+                std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -168,5 +183,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     AskEverything(gml, *dialogs, !HasCharactersOutsideBasicPlane(data, size));
+    AskAboutBoundaries(gml);
     return 0;
 }
