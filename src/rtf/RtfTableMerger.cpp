@@ -144,6 +144,7 @@ QByteArray RtfTableMerger::TablesBytes(const RtfTokenList& tokens,
 void RtfTableMerger::Start(const RtfTokenList& tokens, const RtfDocumentLayout& layout) {
     m_codePage = layout.codePage;
     m_defaultFont = std::max(0, layout.defaultFont);
+    m_defaults = RtfDocumentDefaults::Of(tokens, layout);
     RtfNumberMaps identity;
     AddFonts(tokens, layout, true, identity);
     AddColors(tokens, layout, true, identity);
@@ -164,7 +165,9 @@ const RtfNumberMaps& RtfTableMerger::Merge(const RtfTokenList& tokens,
                                            const RtfDocumentLayout& layout) {
     // Letters of one template merge alike: their tables, and the style numbers their text uses
     // without defining them, are the same.
-    const QByteArray tables = MergeKey(tokens, layout);
+    // and so are their document defaults.
+    m_ownDefaults = RtfDocumentDefaults::Of(tokens, layout).WordsUnder(m_defaults);
+    const QByteArray tables = MergeKey(tokens, layout) + m_ownDefaults;
     const auto known = m_known.constFind(tables);
     if (known != m_known.cend())
         return known.value();
@@ -248,6 +251,8 @@ void RtfTableMerger::AddNumbered(RtfTable table, const RtfTokenList& tokens,
     for (const RtfTableEntry& entry : entries) {
         QByteArray key;
         maps.AppendRenumbered(tokens, entry.first, entry.end, key, KeyTables(table));
+        if (!first && table == RtfTable::Styles && IsRootParagraphStyle(tokens, entry))
+            key += m_ownDefaults;
         if (first) {
             known.keys.insert(entry.number, key);
             known.highest = std::max(known.highest, entry.number);
@@ -335,6 +340,20 @@ void RtfTableMerger::KeepUndefinedStyles(const RtfTokenList& tokens,
 QByteArray RtfTableMerger::StyleEntryBytes(const RtfTokenList& tokens, const RtfTableEntry& entry,
                                            const RtfNumberMaps& maps, int number) {
     QByteArray bytes = EntryBytes(tokens, entry, maps, RtfNumberMaps::kAll);
+    if (IsRootParagraphStyle(tokens, entry) && !m_ownDefaults.isEmpty()) {
+        // Behind the style's number word, where it has one.
+        QByteArray head = entry.grouped ? QByteArray() : QByteArray("{");
+        if (entry.numberToken != RtfDocumentLayout::kNone)
+            maps.AppendRenumbered(tokens, entry.first, entry.numberToken + 1, head,
+                                  RtfNumberMaps::kAll);
+        // Before the number word's blank, or with one of their own where text follows.
+        qsizetype at = std::max<qsizetype>(1, head.size());
+        if (at > 1 && head.endsWith(' '))
+            --at;
+        const bool textFollows = at < bytes.size() && bytes[at] != '\\' && bytes[at] != '{' &&
+                                 bytes[at] != '}' && bytes[at] != ' ';
+        bytes.insert(at, textFollows ? m_ownDefaults + ' ' : m_ownDefaults);
+    }
     if (entry.numberToken == RtfDocumentLayout::kNone && number != 0)
         bytes.insert(1, "\\s" + QByteArray::number(number) + ' ');
     const QByteArray name = StyleName(tokens, entry);
@@ -351,6 +370,24 @@ QByteArray RtfTableMerger::UniqueStyleName(const QByteArray& name) {
         unique = name + ' ' + QByteArray::number(suffix);
     m_styleNames.insert(unique.toLower(), true);
     return unique;
+}
+
+bool RtfTableMerger::IsRootParagraphStyle(const RtfTokenList& tokens, const RtfTableEntry& entry) {
+    if (entry.numberToken != RtfDocumentLayout::kNone &&
+        tokens.Name(tokens[entry.numberToken]) != "s")
+        return false;
+    int depth = 0;
+    for (std::size_t i = entry.first; i < entry.end; ++i) {
+        const RtfToken& token = tokens[i];
+        if (token.kind == RtfTokenKind::GroupOpen)
+            ++depth;
+        else if (token.kind == RtfTokenKind::GroupClose)
+            --depth;
+        else if (depth <= 1 && token.kind == RtfTokenKind::ControlWord &&
+                 RtfWord(token.word) == RtfWord::w_sbasedon)
+            return false;
+    }
+    return true;
 }
 
 bool RtfTableMerger::HasDefaultStyle(const RtfTokenList& tokens, const RtfDocumentLayout& layout) {
@@ -383,8 +420,9 @@ int RtfTableMerger::ParagraphStyleOf(const RtfNumberMaps& maps, const RtfTokenLi
         styles.keys.insert(m_plainStyle, QByteArrayLiteral("(plain)"));
         styles.highest = std::max(styles.highest, m_plainStyle);
         const QByteArray name = UniqueStyleName(QByteArrayLiteral("Plain Letter"));
-        m_added[std::size_t(RtfTable::Styles)] +=
-            "{\\s" + QByteArray::number(m_plainStyle) + ' ' + name + ";}";
+        m_added[std::size_t(RtfTable::Styles)] += "{\\s" + QByteArray::number(m_plainStyle) +
+                                                  RtfDocumentDefaults().WordsUnder(m_defaults) +
+                                                  ' ' + name + ";}";
     }
     return m_plainStyle;
 }

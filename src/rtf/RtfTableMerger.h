@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rtf/RtfDocumentDefaults.h"
 #include "rtf/RtfDocumentLayout.h"
 #include "rtf/RtfNumberMaps.h"
 
@@ -73,6 +74,8 @@ private:
     static bool HasDefaultStyle(const RtfTokenList& tokens, const RtfDocumentLayout& layout);
     QByteArray StyleEntryBytes(const RtfTokenList& tokens, const RtfTableEntry& entry,
                                const RtfNumberMaps& maps, int number);
+    // A paragraph style based on no other: it takes the output's document defaults.
+    static bool IsRootParagraphStyle(const RtfTokenList& tokens, const RtfTableEntry& entry);
 
     int m_codePage = 1252;          // of the first document
     int m_defaultFont = 0;          // of the first document
@@ -87,4 +90,6 @@ private:
     QHash<QByteArray, bool> m_styleNames; // of the output, in lower case
     bool m_hasDefaultStyle = false;       // the first document's style sheet has one
     int m_plainStyle = -1;                // the style that says nothing, once made
+    RtfDocumentDefaults m_defaults;       // the first document's, the output's
+    QByteArray m_ownDefaults; // of the document being merged, where they differ from the output's
 };

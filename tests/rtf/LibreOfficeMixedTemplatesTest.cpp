@@ -29,7 +29,23 @@ const char* const kTimes =
     "{\\stylesheet{\\s0\\nowidctlpar\\f0\\fs24 Normal;}}\\pard\\plain\\s0\\f0\\fs24 Letter "
     "B.\\par}";
 
+// The Word letter as Word also writes it: its header and footer paragraphs name styles (\\s15,
+// \\s17) its style sheet leaves out. Readers give them no style; the LibreOffice letter has
+// styles of these numbers.
+QByteArray WithoutStyles(QByteArray rtf, std::initializer_list<const char*> numbers) {
+    for (const char* number : numbers) {
+        const qsizetype word = rtf.indexOf(QByteArray("\\") + number + "\\ql");
+        const qsizetype open = word < 0 ? -1 : rtf.lastIndexOf('{', word);
+        const qsizetype close = word < 0 ? -1 : rtf.indexOf('}', word);
+        if (open >= 0 && close >= 0)
+            rtf.remove(open, close - open + 1);
+    }
+    return rtf;
+}
+
 QByteArray TemplateBytes(const std::string& name) {
+    if (name == "word-undefined")
+        return WithoutStyles(TemplateBytes("word"), {"s15", "s17"});
     if (name == "calibri")
         return kCalibri;
     if (name == "times")
@@ -77,6 +93,11 @@ const Pair kPairs[] = {
      "ordinary style, takes that style's spacing after, which LibreOffice does not hand "
      "down from style 0"},
     {"word", "plain"},
+    {"word", "libreoffice"},
+    {"word-undefined", "libreoffice"},
+    {"libreoffice", "word-undefined",
+     "the Word template's \\htmautsp is document-wide, read from the output's header only, so "
+     "its signature moves 8 pt down (its header and footer print as alone)"},
     {"demo", "libreoffice",
      "LibreOffice 7.4 drops the page header and footer of a later section that starts with a "
      "table when the document starts with one (the previous section's go on); a hidden empty "

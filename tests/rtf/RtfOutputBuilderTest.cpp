@@ -136,6 +136,36 @@ TEST(OutputBuilder, LettersWithoutADefaultStyleGetAStyleThatSaysNothing) {
     }
 }
 
+// The output's document defaults (\\*\\defpap, \\*\\defchp) are the first letter's, and readers
+// hand them down to every style based on no other: a later letter's such styles, and the style
+// of a letter without one, say its own defaults (the reader's where it gives none) where they
+// differ, so a LibreOffice letter after a Word one does not take Word's spacing after.
+TEST(OutputBuilder, LaterLettersKeepTheirOwnDocumentDefaults) {
+    const char* const word = "{\\rtf1{\\*\\defchp \\fs22}{\\*\\defpap \\ql\\sa160\\sl259\\slmult1}"
+                             "{\\stylesheet{\\fs22 Normal;}}\\pard a\\par}";
+    struct Case {
+        const char* later;
+        const char* stylesheet;
+    };
+    const Case cases[] = {
+        {"{\\rtf1{\\stylesheet{\\s0\\fs22 Normal;}{\\s1\\sbasedon0\\b Heading;}}\\pard b\\par}",
+         "{\\stylesheet{\\fs22 Normal;}{\\s1\\sa0\\sl240\\slmult1\\fs24\\fs22 Normal 2;}"
+         "{\\s2\\sbasedon1\\b Heading;}}"},
+        {"{\\rtf1{\\*\\defpap \\qc\\sa160\\sl259\\slmult1\\li20}{\\*\\defchp \\fs22}"
+         "{\\stylesheet{\\s0 Normal;}}\\pard b\\par}",
+         "{\\stylesheet{\\fs22 Normal;}{\\s1\\li20\\lin20\\qc Normal 2;}}"},
+        {"{\\rtf1\\pard b\\par}",
+         "{\\stylesheet{\\fs22 Normal;}{\\s1\\sa0\\sl240\\slmult1\\fs24 Plain Letter;}}"},
+        {"{\\rtf1{\\*\\defpap \\sa160\\sl259\\slmult1}{\\*\\defchp \\fs22}"
+         "{\\stylesheet{\\s0\\b Normal;}}\\pard b\\par}",
+         "{\\stylesheet{\\fs22 Normal;}{\\s1\\b Normal 2;}}"},
+    };
+    for (const Case& c : cases) {
+        const QByteArray output = Join({Doc(word), Doc(c.later), Doc(c.later)});
+        EXPECT_EQ(GroupOf(output, "{\\stylesheet").toStdString(), c.stylesheet) << c.later;
+    }
+}
+
 // Lists and overrides are renumbered together, and each later letter's lists get copies of
 // their own, so its numbering starts again.
 TEST(OutputBuilder, ListsAndOverridesAreRenumberedTogetherAndRestartInEachLetter) {
