@@ -99,18 +99,31 @@ RtfDocumentDefaults RtfDocumentDefaults::Of(const RtfTokenList& tokens,
         }
         if (depth != defaultsDepth)
             continue;
-        for (const PropertyWord& word : kWords) {
-            if (name != QByteArrayView(word.word))
-                continue;
-            int value = token.hasParam ? token.param : 0;
-            if (word.property == Alignment)
-                value = int(std::find_if(kAlignments.begin(), kAlignments.end(),
-                                         [&](const char* a) { return name == QByteArrayView(a); }) -
-                            kAlignments.begin());
-            defaults.m_values[word.property] = value;
-        }
+        defaults.Read(tokens, i);
     }
     return defaults;
+}
+
+void RtfDocumentDefaults::Read(const RtfTokenList& tokens, std::size_t index) {
+    const RtfToken& token = tokens[index];
+    if (token.kind != RtfTokenKind::ControlWord)
+        return;
+    const QByteArrayView name = tokens.Name(token);
+    for (const PropertyWord& word : kWords) {
+        if (name != QByteArrayView(word.word))
+            continue;
+        int value = token.hasParam ? token.param : 0;
+        if (word.property == Alignment)
+            value = int(std::find_if(kAlignments.begin(), kAlignments.end(),
+                                     [&](const char* a) { return name == QByteArrayView(a); }) -
+                        kAlignments.begin());
+        m_values[word.property] = value;
+    }
+}
+
+void RtfDocumentDefaults::Add(const RtfTokenList& tokens, std::size_t first, std::size_t end) {
+    for (std::size_t i = first; i < std::min(end, tokens.size()); ++i)
+        Read(tokens, i);
 }
 
 QByteArray RtfDocumentDefaults::WordsUnder(const RtfDocumentDefaults& output) const {

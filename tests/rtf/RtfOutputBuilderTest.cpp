@@ -112,8 +112,8 @@ TEST(OutputBuilder, AStyleNumberUsedButNotDefinedKeepsMeaningNoStyleInEveryLette
 }
 
 // A letter whose template has no default style of its own must not take the first letter's
-// "Normal": its paragraphs get a style that says nothing (one for the whole output), unless the
-// output has no default style either.
+// "Normal": its paragraphs get a style that says only the reader's defaults where that "Normal"
+// says others (one for the whole output), unless the output has no default style either.
 TEST(OutputBuilder, LettersWithoutADefaultStyleGetAStyleThatSaysNothing) {
     struct Case {
         const char* first;
@@ -122,7 +122,7 @@ TEST(OutputBuilder, LettersWithoutADefaultStyleGetAStyleThatSaysNothing) {
     };
     const Case cases[] = {
         {"{\\rtf1{\\stylesheet{\\sa160\\fs22 Normal;}{\\s1\\b Heading;}}\\pard a\\par}",
-         "{\\stylesheet{\\sa160\\fs22 Normal;}{\\s1\\b Heading;}{\\s2 Plain Letter;}}",
+         "{\\stylesheet{\\sa160\\fs22 Normal;}{\\s1\\b Heading;}{\\s2\\sa0\\fs24 Plain Letter;}}",
          "\\pard \\s2 b\\par"},
         {"{\\rtf1{\\stylesheet{\\s1\\b Heading;}}\\pard a\\par}",
          "{\\stylesheet{\\s1\\b Heading;}}", "\\pard b\\par"},
@@ -150,7 +150,7 @@ TEST(OutputBuilder, LaterLettersKeepTheirOwnDocumentDefaults) {
     const Case cases[] = {
         {"{\\rtf1{\\stylesheet{\\s0\\fs22 Normal;}{\\s1\\sbasedon0\\b Heading;}}\\pard b\\par}",
          "{\\stylesheet{\\fs22 Normal;}{\\s1\\sa0\\sl240\\slmult1\\fs24\\fs22 Normal 2;}"
-         "{\\s2\\sbasedon1\\b Heading;}}"},
+         "{\\s2\\sa0\\sl240\\slmult1\\fs24\\fs22\\b Heading;}}"},
         {"{\\rtf1{\\*\\defpap \\qc\\sa160\\sl259\\slmult1\\li20}{\\*\\defchp \\fs22}"
          "{\\stylesheet{\\s0 Normal;}}\\pard b\\par}",
          "{\\stylesheet{\\fs22 Normal;}{\\s1\\li20\\lin20\\qc Normal 2;}}"},
@@ -214,6 +214,36 @@ TEST(OutputBuilder, EachLetterStartsASectionAfterATableEnds) {
         << output.constData();
     EXPECT_EQ(output.count("\\sect\\sectd\\sbkpage\\pgnrestart\\pgnstarts1\\pard"), 2)
         << output.constData();
+}
+
+// LibreOffice gives a section that opens with a table the previous section's page header and
+// footer when the output opens with a table too: such a letter opens with an empty hidden
+// paragraph that carries its page break before, in place of its first cell.
+TEST(OutputBuilder, ALetterOpeningWithATableAfterOneOpensWithAHiddenParagraph) {
+    const QByteArray table =
+        "{\\rtf1{\\footer\\pard F\\par}\\trowd\\cellx2000\\pard\\intbl\\pagebb "
+        "A\\cell\\row\\pard B\\par}";
+    const QByteArray text = "{\\rtf1{\\footer\\pard F\\par}\\pard\\pagebb B\\par\\trowd\\cellx2000"
+                            "\\pard\\intbl C\\cell\\row}";
+    struct Case {
+        std::initializer_list<RtfDocument> letters;
+        int hidden;       // letters that open with the hidden paragraph
+        int breaksInCell; // letters whose page break stays in their first cell
+    };
+    const Case cases[] = {
+        {{Doc(table), Doc(table), Doc(table)}, 2, 1},
+        {{Doc(table), Doc(text), Doc(table)}, 1, 1},
+        {{Doc(text), Doc(table)}, 0, 1},
+    };
+    for (const Case& c : cases) {
+        const QByteArray output = Join(c.letters);
+        EXPECT_EQ(output.count("{\\footer\\pard F\\par}{\\pard\\plain\\pagebb\\v\\par}\\trowd"),
+                  c.hidden)
+            << output.constData();
+        EXPECT_EQ(output.count("\\intbl\\pagebb A"), c.breaksInCell) << output.constData();
+        EXPECT_EQ(output.count("\\intbl A"), c.hidden) << output.constData();
+        EXPECT_TRUE(RtfDocument::Parse(output).Problems().isEmpty());
+    }
 }
 
 TEST(OutputBuilder, BrokenLettersAreClosed) {
