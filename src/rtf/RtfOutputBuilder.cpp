@@ -307,7 +307,7 @@ void RtfOutputBuilderPrivate::AppendBody(const RtfTokenList& tokens,
     QByteArray tail;
     const std::size_t end = EndOfCopy(tokens, layout, tail);
     std::erase_if(splices, [&](const Splice& splice) {
-        return splice.at <= layout.bodyBegin || splice.at > end || layout.strayCloses;
+        return splice.at < layout.bodyBegin || splice.at > end || layout.strayCloses;
     });
     std::stable_sort(splices.begin(), splices.end(),
                      [](const Splice& a, const Splice& b) { return a.at < b.at; });

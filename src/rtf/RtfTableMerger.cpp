@@ -150,11 +150,7 @@ QByteArray RtfTableMerger::TablesBytes(const RtfTokenList& tokens,
 void RtfTableMerger::Start(const RtfTokenList& tokens, const RtfDocumentLayout& layout) {
     m_codePage = layout.codePage;
     m_defaultFont = std::max(0, layout.defaultFont);
-    // LibreOffice hands the default paragraph style down to every style based on no other, as
-    // Word does the document defaults.
-    m_defaults = RtfDocumentDefaults::Of(tokens, layout);
-    if (const std::optional<RtfTableEntry> normal = DefaultStyle(tokens, layout))
-        m_defaults.Add(tokens, normal->first, normal->end);
+    m_defaults = DefaultsOf(tokens, layout);
     RtfNumberMaps identity;
     AddFonts(tokens, layout, true, identity);
     AddColors(tokens, layout, true, identity);
@@ -176,7 +172,7 @@ const RtfNumberMaps& RtfTableMerger::Merge(const RtfTokenList& tokens,
     // Letters of one template merge alike: their tables, and the style numbers their text uses
     // without defining them, are the same.
     // and so are their document defaults.
-    m_ownDefaults = RtfDocumentDefaults::Of(tokens, layout).WordsUnder(m_defaults);
+    m_ownDefaults = DefaultsOf(tokens, layout).WordsUnder(m_defaults);
     const QByteArray tables = MergeKey(tokens, layout) + m_ownDefaults;
     const auto known = m_known.constFind(tables);
     if (known != m_known.cend())
@@ -483,6 +479,16 @@ QByteArray RtfTableMerger::EntryWithoutBase(const RtfTokenList& tokens, const Rt
     if (!entry.grouped)
         bytes += '}';
     return bytes;
+}
+
+// LibreOffice takes the default paragraph style for the document defaults, as Word does the
+// document's \\defpap and \\defchp.
+RtfDocumentDefaults RtfTableMerger::DefaultsOf(const RtfTokenList& tokens,
+                                               const RtfDocumentLayout& layout) {
+    RtfDocumentDefaults defaults = RtfDocumentDefaults::Of(tokens, layout);
+    if (const std::optional<RtfTableEntry> normal = DefaultStyle(tokens, layout))
+        defaults.Add(tokens, normal->first, normal->end);
+    return defaults;
 }
 
 std::optional<RtfTableEntry> RtfTableMerger::DefaultStyle(const RtfTokenList& tokens,

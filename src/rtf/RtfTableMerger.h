@@ -78,6 +78,10 @@ private:
     // The document's default paragraph style (\\s0, or its style without a number), if any.
     static std::optional<RtfTableEntry> DefaultStyle(const RtfTokenList& tokens,
                                                      const RtfDocumentLayout& layout);
+    // The document's defaults as LibreOffice takes them: \\defpap and \\defchp with the default
+    // paragraph style's words over them.
+    static RtfDocumentDefaults DefaultsOf(const RtfTokenList& tokens,
+                                          const RtfDocumentLayout& layout);
     // Whether the document's style sheet has a default paragraph style.
     static bool HasDefaultStyle(const RtfTokenList& tokens, const RtfDocumentLayout& layout);
     QByteArray StyleEntryBytes(const RtfTokenList& tokens, const RtfTableEntry& entry,
