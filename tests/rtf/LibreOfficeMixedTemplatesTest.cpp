@@ -98,7 +98,10 @@ const Pair kPairs[] = {
     {"plain", "demo"},
     {"demo", "attached"},
     {"attached", "wordpad"},
-    {"wordpad", "word", kSpacingMaximum},
+    {"wordpad", "word",
+     "the Word template's \\htmautsp (the larger of two adjacent paragraph spacings, not their "
+     "sum) is document-wide, read from the output's header only, so its signature moves 8 pt "
+     "down; its footer, in its footer style, also prints 0.8 pt higher (cause not found)"},
     {"word", "plain"},
     // The first letter's document defaults and default style are the output's.
     {"word", "libreoffice"},
