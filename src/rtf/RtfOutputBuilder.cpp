@@ -1,10 +1,13 @@
 #include "rtf/RtfOutputBuilder.h"
 
 #include "rtf/RtfDocumentLayout.h"
+#include "rtf/RtfLegacyNumbering.h"
 #include "rtf/RtfLetterSection.h"
 #include "rtf/RtfPlainText.h"
 #include "rtf/RtfTableMerger.h"
 #include "rtf/RtfWords.h"
+
+#include <QHash>
 
 #include <algorithm>
 
@@ -17,9 +20,18 @@ public:
 private:
     void StartWith(const RtfTokenList& tokens, const RtfDocumentLayout& layout);
     void AppendLater(const RtfTokenList& tokens, const RtfDocumentLayout& layout);
+    // Bytes put in before a token of a document's body, or a token left out.
+    struct Splice {
+        std::size_t at = 0;
+        QByteArray bytes{};
+        bool leaveOut = false;
+    };
     void AppendBody(const RtfTokenList& tokens, const RtfDocumentLayout& layout,
-                    const RtfNumberMaps& maps, std::size_t newPageAt = 0,
-                    const QByteArray& newPage = {});
+                    const RtfNumberMaps& maps, std::vector<Splice> splices = {});
+    void AddHiddenOpening(const RtfTokenList& tokens, const RtfDocumentLayout& layout,
+                          std::vector<Splice>& splices);
+    void AddListsForOldNumbering(const RtfTokenList& tokens, const RtfDocumentLayout& layout,
+                                 const RtfNumberMaps& maps, std::vector<Splice>& splices);
     void AppendHeader(QByteArray& out) const;
     static std::size_t EndOfCopy(const RtfTokenList& tokens, const RtfDocumentLayout& layout,
                                  QByteArray& tail);
@@ -30,6 +42,7 @@ private:
     RtfTableMerger m_tables;
     QByteArray m_bodies;
     bool m_lastEndedInRow = false;
+    bool m_startsWithTable = false; // the output's first document
     RtfLetterSection m_firstSection;
     unsigned m_headerKinds = 0; // of page headers and footers the documents so far had
 };
@@ -79,6 +92,104 @@ std::size_t EndOfFirstSectionProperties(const RtfTokenList& tokens,
     return 0;
 }
 
+// A group of the body that holds no text of its own page: a destination (\*), a page header or
+// footer, a footnote, a picture, a table of the header.
+bool IsAsideGroup(const RtfTokenList& tokens, std::size_t open) {
+    if (open + 1 >= tokens.size())
+        return false;
+    const RtfToken& first = tokens[open + 1];
+    if (first.kind == RtfTokenKind::ControlSymbol)
+        return tokens.Bytes(first).startsWith("\\*");
+    if (first.kind != RtfTokenKind::ControlWord)
+        return false;
+    const auto word = RtfWord(first.word);
+    return RtfWords::Role(word) == RtfWordRole::HiddenDestination ||
+           (RtfWords::Role(word) == RtfWordRole::VisibleDestination && word != RtfWord::w_fldrslt);
+}
+
+// Where the table a body opens with begins (its \trowd, or the \pard before its first \intbl),
+// kNone when text or a paragraph's end comes first.
+std::size_t TableAtStart(const RtfTokenList& tokens, const RtfDocumentLayout& layout) {
+    int depth = 0;
+    int asideDepth = -1; // of the aside group the scan is in
+    std::size_t paragraph = RtfDocumentLayout::kNone;
+    for (std::size_t i = layout.bodyBegin; i < std::min(layout.bodyEnd, tokens.size()); ++i) {
+        const RtfToken& token = tokens[i];
+        if (token.kind == RtfTokenKind::GroupOpen) {
+            ++depth;
+            if (asideDepth < 0 && IsAsideGroup(tokens, i))
+                asideDepth = depth;
+            continue;
+        }
+        if (token.kind == RtfTokenKind::GroupClose) {
+            if (depth == asideDepth)
+                asideDepth = -1;
+            if (--depth < 0)
+                return RtfDocumentLayout::kNone;
+            continue;
+        }
+        if (asideDepth >= 0)
+            continue;
+        if (token.kind == RtfTokenKind::Text || token.kind == RtfTokenKind::HexByte ||
+            token.kind == RtfTokenKind::ControlSymbol) {
+            const QByteArrayView bytes = tokens.Bytes(token);
+            if (token.kind == RtfTokenKind::Text ? !bytes.trimmed().isEmpty()
+                                                 : !bytes.startsWith("\\*"))
+                return RtfDocumentLayout::kNone;
+            continue;
+        }
+        if (token.kind != RtfTokenKind::ControlWord)
+            continue;
+        const auto word = RtfWord(token.word);
+        if (RtfWords::Role(word) == RtfWordRole::Character ||
+            RtfWords::Role(word) == RtfWordRole::Unicode)
+            return RtfDocumentLayout::kNone;
+        switch (word) {
+        case RtfWord::w_trowd:
+            return depth == 0 ? i : RtfDocumentLayout::kNone;
+        case RtfWord::w_intbl:
+            if (depth != 0)
+                return RtfDocumentLayout::kNone;
+            return paragraph != RtfDocumentLayout::kNone ? paragraph : i;
+        case RtfWord::w_pard:
+            if (depth == 0)
+                paragraph = i;
+            break;
+        case RtfWord::w_par:
+        case RtfWord::w_cell:
+        case RtfWord::w_row:
+        case RtfWord::w_page:
+        case RtfWord::w_sect:
+            return RtfDocumentLayout::kNone;
+        default:
+            break;
+        }
+    }
+    return RtfDocumentLayout::kNone;
+}
+
+// The \pagebb of the first paragraph of the table at `table` (the letter's page break before),
+// kNone when it has none.
+std::size_t PageBreakInFirstCell(const RtfTokenList& tokens, const RtfDocumentLayout& layout,
+                                 std::size_t table) {
+    int depth = 0;
+    for (std::size_t i = table; i < std::min(layout.bodyEnd, tokens.size()); ++i) {
+        const RtfToken& token = tokens[i];
+        if (token.kind == RtfTokenKind::GroupOpen)
+            ++depth;
+        else if (token.kind == RtfTokenKind::GroupClose && --depth < 0)
+            break;
+        if (depth != 0 || token.kind != RtfTokenKind::ControlWord)
+            continue;
+        const auto word = RtfWord(token.word);
+        if (word == RtfWord::w_pagebb)
+            return i;
+        if (word == RtfWord::w_par || word == RtfWord::w_cell || word == RtfWord::w_row)
+            break;
+    }
+    return RtfDocumentLayout::kNone;
+}
+
 } // namespace
 
 void RtfOutputBuilderPrivate::Append(const RtfDocument& document) {
@@ -94,6 +205,7 @@ void RtfOutputBuilderPrivate::Append(const RtfDocument& document) {
             StartWith(plain.Tokens(), RtfDocumentLayout::Of(plain.Tokens()));
         }
         AppendBody(tokens, layout, RtfNumberMaps());
+        m_startsWithTable = TableAtStart(tokens, layout) != RtfDocumentLayout::kNone;
         m_firstSection = RtfLetterSection::Of(tokens, layout);
         m_headerKinds = m_firstSection.Kinds();
     } else {
@@ -132,7 +244,53 @@ void RtfOutputBuilderPrivate::AppendLater(const RtfTokenList& tokens,
     if (font != std::max(0, m_baseLayout.defaultFont))
         m_bodies += "\\f" + QByteArray::number(font);
     m_bodies += "\r\n";
-    AppendBody(tokens, layout, maps, EndOfFirstSectionProperties(tokens, layout), newPage + ' ');
+    std::vector<Splice> splices;
+    if (const std::size_t at = EndOfFirstSectionProperties(tokens, layout); at != 0)
+        splices.push_back({at, newPage + ' '});
+    if (m_startsWithTable)
+        AddHiddenOpening(tokens, layout, splices);
+    AddListsForOldNumbering(tokens, layout, maps, splices);
+    AppendBody(tokens, layout, maps, std::move(splices));
+}
+
+// LibreOffice gives a section that opens with a table the previous section's page header and
+// footer when the output opens with a table too: an empty hidden paragraph, which takes no room,
+// opens it instead, with the letter's page break before in place of its first cell's.
+void RtfOutputBuilderPrivate::AddHiddenOpening(const RtfTokenList& tokens,
+                                               const RtfDocumentLayout& layout,
+                                               std::vector<Splice>& splices) {
+    const std::size_t table = TableAtStart(tokens, layout);
+    if (table == RtfDocumentLayout::kNone)
+        return;
+    splices.push_back({table, "{\\pard\\plain\\pagebb\\v\\par}"});
+    const std::size_t pageBreak = PageBreakInFirstCell(tokens, layout, table);
+    if (pageBreak == RtfDocumentLayout::kNone)
+        return;
+    // A blank keeps a word before it apart from text after it.
+    const bool joins = pageBreak + 1 < tokens.size() &&
+                       tokens[pageBreak + 1].kind == RtfTokenKind::Text &&
+                       tokens[pageBreak - 1].kind == RtfTokenKind::ControlWord &&
+                       !tokens.HasDelimiter(tokens[pageBreak - 1]);
+    splices.push_back({pageBreak, joins ? QByteArray(" ") : QByteArray(), true});
+}
+
+// Old-style numbering starts again from the letter's first number; paragraphs whose numbering
+// groups are alike share one list.
+void RtfOutputBuilderPrivate::AddListsForOldNumbering(const RtfTokenList& tokens,
+                                                      const RtfDocumentLayout& layout,
+                                                      const RtfNumberMaps& maps,
+                                                      std::vector<Splice>& splices) {
+    QHash<QByteArray, int> lists;
+    for (const RtfLegacyNumbering::Group& group :
+         RtfLegacyNumbering::NumberedGroups(tokens, layout)) {
+        QByteArray alike;
+        tokens.AppendBytesTo(alike, group.open, group.close + 1);
+        auto list = lists.find(alike);
+        if (list == lists.end())
+            list = lists.insert(
+                alike, m_tables.AddList(RtfLegacyNumbering::ListLevel(tokens, group, maps)));
+        splices.push_back({group.close + 1, "\\ls" + QByteArray::number(list.value()) + ' '});
+    }
 }
 
 void RtfOutputBuilderPrivate::StartWith(const RtfTokenList& tokens,
@@ -145,13 +303,22 @@ void RtfOutputBuilderPrivate::StartWith(const RtfTokenList& tokens,
 
 void RtfOutputBuilderPrivate::AppendBody(const RtfTokenList& tokens,
                                          const RtfDocumentLayout& layout, const RtfNumberMaps& maps,
-                                         std::size_t newPageAt, const QByteArray& newPage) {
+                                         std::vector<Splice> splices) {
     QByteArray tail;
     const std::size_t end = EndOfCopy(tokens, layout, tail);
-    if (newPageAt > layout.bodyBegin && newPageAt <= end && !layout.strayCloses) {
-        maps.AppendRenumbered(tokens, layout.bodyBegin, newPageAt, m_bodies, RtfNumberMaps::kBody);
-        m_bodies += newPage;
-        maps.AppendRenumbered(tokens, newPageAt, end, m_bodies, RtfNumberMaps::kBody);
+    std::erase_if(splices, [&](const Splice& splice) {
+        return splice.at < layout.bodyBegin || splice.at > end || layout.strayCloses;
+    });
+    std::stable_sort(splices.begin(), splices.end(),
+                     [](const Splice& a, const Splice& b) { return a.at < b.at; });
+    if (!splices.empty()) {
+        std::size_t copied = layout.bodyBegin;
+        for (const Splice& splice : splices) {
+            maps.AppendRenumbered(tokens, copied, splice.at, m_bodies, RtfNumberMaps::kBody);
+            m_bodies += splice.bytes;
+            copied = splice.leaveOut ? splice.at + 1 : splice.at;
+        }
+        maps.AppendRenumbered(tokens, copied, end, m_bodies, RtfNumberMaps::kBody);
     } else if (layout.strayCloses) {
         // A closing brace without its opening one would close the output's group.
         int depth = 0;

@@ -6,7 +6,10 @@
 
 #include <QSet>
 
+#include <optional>
+
 #include <algorithm>
+#include <array>
 
 #include <cctype>
 #include <climits>
@@ -14,6 +17,9 @@
 namespace {
 
 constexpr int kNotFound = INT_MIN;
+// LibreOffice gives old-style bullets and numbers of a document the list and override numbers 1
+// and 2: a list of those numbers would count on from them.
+constexpr int kAfterOldStyle = 3;
 
 // Which references an entry's key is written with: those of the tables already merged, never
 // its own table's (an entry is compared with the one of the same number).
@@ -144,6 +150,7 @@ QByteArray RtfTableMerger::TablesBytes(const RtfTokenList& tokens,
 void RtfTableMerger::Start(const RtfTokenList& tokens, const RtfDocumentLayout& layout) {
     m_codePage = layout.codePage;
     m_defaultFont = std::max(0, layout.defaultFont);
+    m_defaults = DefaultsOf(tokens, layout);
     RtfNumberMaps identity;
     AddFonts(tokens, layout, true, identity);
     AddColors(tokens, layout, true, identity);
@@ -164,7 +171,9 @@ const RtfNumberMaps& RtfTableMerger::Merge(const RtfTokenList& tokens,
                                            const RtfDocumentLayout& layout) {
     // Letters of one template merge alike: their tables, and the style numbers their text uses
     // without defining them, are the same.
-    const QByteArray tables = MergeKey(tokens, layout);
+    // and so are their document defaults.
+    m_ownDefaults = DefaultsOf(tokens, layout).WordsUnder(m_defaults);
+    const QByteArray tables = MergeKey(tokens, layout) + m_ownDefaults;
     const auto known = m_known.constFind(tables);
     if (known != m_known.cend())
         return known.value();
@@ -244,10 +253,14 @@ void RtfTableMerger::AddNumbered(RtfTable table, const RtfTokenList& tokens,
                                  const RtfDocumentLayout& layout, bool first, RtfNumberMaps& maps) {
     NumberedTable& known = m_numbered[std::size_t(table)];
     const auto entries = RtfTableReader::Entries(tokens, table, layout.tables[std::size_t(table)]);
+    if (table == RtfTable::Styles)
+        m_stylePrefixes = first ? QHash<int, QByteArray>() : StylePrefixes(tokens, entries, maps);
     std::vector<const RtfTableEntry*> added;
     for (const RtfTableEntry& entry : entries) {
         QByteArray key;
         maps.AppendRenumbered(tokens, entry.first, entry.end, key, KeyTables(table));
+        if (!first && table == RtfTable::Styles)
+            key += m_stylePrefixes.value(entry.number);
         if (first) {
             known.keys.insert(entry.number, key);
             known.highest = std::max(known.highest, entry.number);
@@ -334,7 +347,24 @@ void RtfTableMerger::KeepUndefinedStyles(const RtfTokenList& tokens,
 
 QByteArray RtfTableMerger::StyleEntryBytes(const RtfTokenList& tokens, const RtfTableEntry& entry,
                                            const RtfNumberMaps& maps, int number) {
-    QByteArray bytes = EntryBytes(tokens, entry, maps, RtfNumberMaps::kAll);
+    const auto prefix = m_stylePrefixes.constFind(entry.number);
+    QByteArray bytes = prefix == m_stylePrefixes.cend()
+                           ? EntryBytes(tokens, entry, maps, RtfNumberMaps::kAll)
+                           : EntryWithoutBase(tokens, entry, maps);
+    if (prefix != m_stylePrefixes.cend()) {
+        // Behind the style's number word, where it has one.
+        QByteArray head = entry.grouped ? QByteArray() : QByteArray("{");
+        if (entry.numberToken != RtfDocumentLayout::kNone)
+            maps.AppendRenumbered(tokens, entry.first, entry.numberToken + 1, head,
+                                  RtfNumberMaps::kAll);
+        // Before the number word's blank, or with one of their own where text follows.
+        qsizetype at = std::max<qsizetype>(1, head.size());
+        if (at > 1 && head.endsWith(' '))
+            --at;
+        const bool textFollows = at < bytes.size() && bytes[at] != '\\' && bytes[at] != '{' &&
+                                 bytes[at] != '}' && bytes[at] != ' ';
+        bytes.insert(at, textFollows ? prefix.value() + ' ' : prefix.value());
+    }
     if (entry.numberToken == RtfDocumentLayout::kNone && number != 0)
         bytes.insert(1, "\\s" + QByteArray::number(number) + ' ');
     const QByteArray name = StyleName(tokens, entry);
@@ -353,7 +383,116 @@ QByteArray RtfTableMerger::UniqueStyleName(const QByteArray& name) {
     return unique;
 }
 
-bool RtfTableMerger::HasDefaultStyle(const RtfTokenList& tokens, const RtfDocumentLayout& layout) {
+namespace {
+
+// Words of a style entry that are no formatting: its number, names of other styles, flags.
+bool IsStyleBookkeeping(QByteArrayView name) {
+    static const std::array<QByteArrayView, 14> words{
+        "s",           "sbasedon", "snext",    "slink",   "sqformat", "spriority", "sunhideused",
+        "ssemihidden", "shidden",  "additive", "slocked", "sautoupd", "spersonal", "scompose"};
+    return std::find(words.begin(), words.end(), name) != words.end();
+}
+
+// The index of the entry's \sbasedon, kNone when it has none.
+std::size_t BaseWord(const RtfTokenList& tokens, const RtfTableEntry& entry) {
+    int depth = 0;
+    for (std::size_t i = entry.first; i < entry.end; ++i) {
+        const RtfToken& token = tokens[i];
+        if (token.kind == RtfTokenKind::GroupOpen)
+            ++depth;
+        else if (token.kind == RtfTokenKind::GroupClose)
+            --depth;
+        else if (depth <= 1 && token.kind == RtfTokenKind::ControlWord &&
+                 RtfWord(token.word) == RtfWord::w_sbasedon)
+            return i;
+    }
+    return RtfDocumentLayout::kNone;
+}
+
+} // namespace
+
+// The formatting words of a style entry (its own level only), renumbered.
+QByteArray RtfTableMerger::FormattingWords(const RtfTokenList& tokens, const RtfTableEntry& entry,
+                                           const RtfNumberMaps& maps) {
+    QByteArray words;
+    int depth = 0;
+    for (std::size_t i = entry.first; i < entry.end; ++i) {
+        const RtfToken& token = tokens[i];
+        if (token.kind == RtfTokenKind::GroupOpen)
+            ++depth;
+        else if (token.kind == RtfTokenKind::GroupClose)
+            --depth;
+        else if (depth <= (entry.grouped ? 1 : 0) && token.kind == RtfTokenKind::ControlWord &&
+                 !IsStyleBookkeeping(tokens.Name(token)))
+            maps.AppendRenumbered(tokens, i, i + 1, words, RtfNumberMaps::kAll);
+    }
+    return words.trimmed();
+}
+
+// LibreOffice takes the output's default style (the first document's "Normal") for the
+// document defaults: a value a style or paragraph gives that equals its value is dropped and
+// inherited instead, and a style based on no other inherits the rest. A later document whose
+// defaults differ from the output's has each paragraph style written based on no other, with
+// its own defaults, then its base styles' words and then its own (Word reads the same values
+// through the base styles). The words that go before each style's own, by its number.
+QHash<int, QByteArray> RtfTableMerger::StylePrefixes(const RtfTokenList& tokens,
+                                                     const std::vector<RtfTableEntry>& entries,
+                                                     const RtfNumberMaps& maps) const {
+    QHash<int, QByteArray> prefixes;
+    if (m_ownDefaults.isEmpty())
+        return prefixes;
+    QHash<int, const RtfTableEntry*> paragraphStyles;
+    for (const RtfTableEntry& entry : entries)
+        if (entry.numberToken == RtfDocumentLayout::kNone ||
+            tokens.Name(tokens[entry.numberToken]) == "s")
+            paragraphStyles.insert(entry.number, &entry);
+    for (const RtfTableEntry* entry : std::as_const(paragraphStyles)) {
+        QByteArray bases;
+        const RtfTableEntry* base = entry;
+        // Up the chain of base styles, at most once through each style.
+        for (qsizetype step = 0; step < paragraphStyles.size(); ++step) {
+            const std::size_t word = BaseWord(tokens, *base);
+            if (word == RtfDocumentLayout::kNone)
+                break;
+            base = paragraphStyles.value(tokens[word].param);
+            if (!base || base == entry)
+                break;
+            bases.prepend(FormattingWords(tokens, *base, maps));
+        }
+        prefixes.insert(entry->number, m_ownDefaults + bases);
+    }
+    return prefixes;
+}
+
+// A style entry without its \sbasedon, renumbered.
+QByteArray RtfTableMerger::EntryWithoutBase(const RtfTokenList& tokens, const RtfTableEntry& entry,
+                                            const RtfNumberMaps& maps) {
+    const std::size_t base = BaseWord(tokens, entry);
+    if (base == RtfDocumentLayout::kNone)
+        return EntryBytes(tokens, entry, maps, RtfNumberMaps::kAll);
+    QByteArray bytes = entry.grouped ? QByteArray() : QByteArray("{");
+    maps.AppendRenumbered(tokens, entry.first, base, bytes, RtfNumberMaps::kAll);
+    if (base + 1 < entry.end && tokens[base + 1].kind == RtfTokenKind::Text &&
+        tokens.HasDelimiter(tokens[base]) && !bytes.endsWith(' '))
+        bytes += ' ';
+    maps.AppendRenumbered(tokens, base + 1, entry.end, bytes, RtfNumberMaps::kAll);
+    if (!entry.grouped)
+        bytes += '}';
+    return bytes;
+}
+
+// LibreOffice takes the default paragraph style for the document defaults, as Word does the
+// document's \\defpap and \\defchp.
+RtfDocumentDefaults RtfTableMerger::DefaultsOf(const RtfTokenList& tokens,
+                                               const RtfDocumentLayout& layout) {
+    RtfDocumentDefaults defaults = RtfDocumentDefaults::Of(tokens, layout);
+    if (const std::optional<RtfTableEntry> normal = DefaultStyle(tokens, layout))
+        defaults.Add(tokens, normal->first, normal->end);
+    return defaults;
+}
+
+std::optional<RtfTableEntry> RtfTableMerger::DefaultStyle(const RtfTokenList& tokens,
+                                                          const RtfDocumentLayout& layout) {
     for (const RtfTableEntry& entry : RtfTableReader::Entries(
              tokens, RtfTable::Styles, layout.tables[std::size_t(RtfTable::Styles)])) {
         if (entry.number != 0)
@@ -361,9 +500,13 @@ bool RtfTableMerger::HasDefaultStyle(const RtfTokenList& tokens, const RtfDocume
         if (entry.numberToken != RtfDocumentLayout::kNone &&
             tokens.Name(tokens[entry.numberToken]) != "s")
             continue; // a character or table style 0
-        return true;
+        return entry;
     }
-    return false;
+    return std::nullopt;
+}
+
+bool RtfTableMerger::HasDefaultStyle(const RtfTokenList& tokens, const RtfDocumentLayout& layout) {
+    return DefaultStyle(tokens, layout).has_value();
 }
 
 int RtfTableMerger::ParagraphStyleOf(const RtfNumberMaps& maps, const RtfTokenList& tokens,
@@ -383,8 +526,9 @@ int RtfTableMerger::ParagraphStyleOf(const RtfNumberMaps& maps, const RtfTokenLi
         styles.keys.insert(m_plainStyle, QByteArrayLiteral("(plain)"));
         styles.highest = std::max(styles.highest, m_plainStyle);
         const QByteArray name = UniqueStyleName(QByteArrayLiteral("Plain Letter"));
-        m_added[std::size_t(RtfTable::Styles)] +=
-            "{\\s" + QByteArray::number(m_plainStyle) + ' ' + name + ";}";
+        m_added[std::size_t(RtfTable::Styles)] += "{\\s" + QByteArray::number(m_plainStyle) +
+                                                  RtfDocumentDefaults().WordsUnder(m_defaults) +
+                                                  ' ' + name + ";}";
     }
     return m_plainStyle;
 }
@@ -432,6 +576,25 @@ RtfNumberMaps RtfTableMerger::RestartLists(const RtfTokenList& tokens,
         m_added[std::size_t(RtfTable::ListOverrides)] +=
             EntryBytes(tokens, entry, restarted, RtfNumberMaps::kAll);
     return restarted;
+}
+
+int RtfTableMerger::AddList(const QByteArray& listLevel) {
+    const auto fresh = [this](RtfTable table) {
+        NumberedTable& known = m_numbered[std::size_t(table)];
+        const int number = known.Allocate(
+            std::max(known.highest < INT_MAX ? known.highest + 1 : 1, kAfterOldStyle));
+        known.keys.insert(number, QByteArray("legacy"));
+        known.highest = std::max(known.highest, number);
+        return number;
+    };
+    const QByteArray list = QByteArray::number(fresh(RtfTable::Lists));
+    const int override = fresh(RtfTable::ListOverrides);
+    m_added[std::size_t(RtfTable::Lists)] +=
+        "{\\list\\listsimple" + listLevel + "\\listid" + list + '}';
+    m_added[std::size_t(RtfTable::ListOverrides)] += "{\\listoverride\\listid" + list +
+                                                     "\\listoverridecount0\\ls" +
+                                                     QByteArray::number(override) + '}';
+    return override;
 }
 
 QByteArray RtfTableMerger::NewTable(RtfTable table) const {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "rtf/RtfDocumentDefaults.h"
 #include "rtf/RtfDocumentLayout.h"
 #include "rtf/RtfNumberMaps.h"
+#include "rtf/RtfTableReader.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -9,7 +11,7 @@
 
 #include <array>
 
-struct RtfTableEntry;
+#include <optional>
 #include <vector>
 
 class RtfTokenList;
@@ -30,6 +32,10 @@ public:
     // `maps` with these numbers added.
     RtfNumberMaps RestartLists(const RtfTokenList& tokens, const RtfDocumentLayout& layout,
                                const RtfNumberMaps& maps);
+
+    // A list of one level (`listLevel`, a \\listlevel group) and its override, added to the
+    // output; returns the override's \\ls number.
+    int AddList(const QByteArray& listLevel);
 
     // The style a later document's paragraphs take where they name none, when it is not the
     // output's default style; -1 otherwise: the output's number for the document's default
@@ -69,10 +75,25 @@ private:
     // "Normal" for their default style).
     // `name`, or with a number behind it where the output has that name already; kept as taken.
     QByteArray UniqueStyleName(const QByteArray& name);
+    // The document's default paragraph style (\\s0, or its style without a number), if any.
+    static std::optional<RtfTableEntry> DefaultStyle(const RtfTokenList& tokens,
+                                                     const RtfDocumentLayout& layout);
+    // The document's defaults as LibreOffice takes them: \\defpap and \\defchp with the default
+    // paragraph style's words over them.
+    static RtfDocumentDefaults DefaultsOf(const RtfTokenList& tokens,
+                                          const RtfDocumentLayout& layout);
     // Whether the document's style sheet has a default paragraph style.
     static bool HasDefaultStyle(const RtfTokenList& tokens, const RtfDocumentLayout& layout);
     QByteArray StyleEntryBytes(const RtfTokenList& tokens, const RtfTableEntry& entry,
                                const RtfNumberMaps& maps, int number);
+    // Of a later document's paragraph styles, by number, the words that go before their own.
+    QHash<int, QByteArray> StylePrefixes(const RtfTokenList& tokens,
+                                         const std::vector<RtfTableEntry>& entries,
+                                         const RtfNumberMaps& maps) const;
+    static QByteArray FormattingWords(const RtfTokenList& tokens, const RtfTableEntry& entry,
+                                      const RtfNumberMaps& maps);
+    static QByteArray EntryWithoutBase(const RtfTokenList& tokens, const RtfTableEntry& entry,
+                                       const RtfNumberMaps& maps);
 
     int m_codePage = 1252;          // of the first document
     int m_defaultFont = 0;          // of the first document
@@ -87,4 +108,7 @@ private:
     QHash<QByteArray, bool> m_styleNames; // of the output, in lower case
     bool m_hasDefaultStyle = false;       // the first document's style sheet has one
     int m_plainStyle = -1;                // the style that says nothing, once made
+    RtfDocumentDefaults m_defaults;       // the first document's, the output's
+    QByteArray m_ownDefaults; // of the document being merged, where they differ from the output's
+    QHash<int, QByteArray> m_stylePrefixes; // of its styles, by number (StylePrefixes)
 };

@@ -157,13 +157,11 @@ TEST_F(DemoEndToEnd, EveryAddresseeGetsALetterAndTheInstructionOnPagesOfTheirOwn
         EXPECT_TRUE(has(letter, "działkami sąsiednimi nr " + neighbours + "."));
         EXPECT_TRUE(has(letter, "lub władającego działki nr " + expected[i].parcels + "."))
             << pages[2 * i].toStdString();
-        // LibreOffice 7.4 drops the page footer of a section that starts with a table when the
-        // document starts with one too (as this template does): only the first letter shows it
-        // there, though every letter's section has it.
-        if (i == 0) {
-            EXPECT_TRUE(has(letter, "Zgierz • tel. 42 716 00 00 • biuro@geomiar.example"))
-                << "the footer: " << pages[2 * i].toStdString();
-        }
+        // The template opens with a table, as the output does: LibreOffice 7.4 would give a
+        // later letter the attached document's (empty) footer but for the hidden paragraph
+        // that opens it.
+        EXPECT_TRUE(has(letter, "Zgierz • tel. 42 716 00 00 • biuro@geomiar.example"))
+            << "the footer: " << pages[2 * i].toStdString();
         EXPECT_TRUE(instruction.startsWith("POUCZENIE"));
         EXPECT_FALSE(instruction.contains("biuro@geomiar.example"))
             << "the attached document has no footer of its own";

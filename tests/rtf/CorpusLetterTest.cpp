@@ -45,8 +45,6 @@ const SkippedFile kNotComparable[] = {
 
 // Faults of the engine that these tests found and that are not mended yet.
 const SkippedFile kEngineFaults[] = {
-    {"rtfpipe_Issue53.rtf", "legacy \\pn numbering continues from one letter into the next"},
-    {"rtfpipe_List.rtf", "legacy \\pn numbering continues from one letter into the next"},
     {"rtfpipe_phprtflite_document_sections.rtf",
      "the second letter's pages differ from the first's: odd and even page headers and the "
      "page numbers follow the whole output, not the letter"},

@@ -16,6 +16,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -29,7 +30,23 @@ const char* const kTimes =
     "{\\stylesheet{\\s0\\nowidctlpar\\f0\\fs24 Normal;}}\\pard\\plain\\s0\\f0\\fs24 Letter "
     "B.\\par}";
 
+// The Word letter as Word also writes it: its header and footer paragraphs name styles (\\s15,
+// \\s17) its style sheet leaves out. Readers give them no style; the LibreOffice letter has
+// styles of these numbers.
+QByteArray WithoutStyles(QByteArray rtf, std::initializer_list<const char*> numbers) {
+    for (const char* number : numbers) {
+        const qsizetype word = rtf.indexOf(QByteArray("\\") + number + "\\ql");
+        const qsizetype open = word < 0 ? -1 : rtf.lastIndexOf('{', word);
+        const qsizetype close = word < 0 ? -1 : rtf.indexOf('}', word);
+        if (open >= 0 && close >= 0)
+            rtf.remove(open, close - open + 1);
+    }
+    return rtf;
+}
+
 QByteArray TemplateBytes(const std::string& name) {
+    if (name == "word-undefined")
+        return WithoutStyles(TemplateBytes("word"), {"s15", "s17"});
     if (name == "calibri")
         return kCalibri;
     if (name == "times")
@@ -38,6 +55,7 @@ QByteArray TemplateBytes(const std::string& name) {
         {"word", "rtf-lo/word-letter.rtf"},
         {"wordpad", "rtf-lo/wordpad-letter.rtf"},
         {"libreoffice", "rtf-lo/lo-letter.rtf"},
+        {"numbered", "rtf-lo/pn-numbered-letter.rtf"},
         {"plain", "rtf-lo/plain-letter.txt"},
         {"demo", "../../examples/demo/Wzory/Podziały/Zawiadomienie o ustaleniu granic.rtf"},
         {"attached", "../../examples/demo/Wzory/Pouczenie.rtf"},
@@ -50,15 +68,25 @@ struct Pair {
     const char* first;
     const char* second;
     const char* knownFault = nullptr;
+    // How many times the two letters follow each other: a letter is also judged after a letter
+    // of another template that came after one of its own.
+    int rounds = 1;
 };
 
 // Test names and failures show the pair by its templates, not as raw bytes.
 void PrintTo(const Pair& pair, std::ostream* out) {
     *out << pair.first << " then " << pair.second;
+    if (pair.rounds > 1)
+        *out << ", " << pair.rounds << " times";
 }
 
+const char* const kSpacingMaximum =
+    "the Word template's \\htmautsp (the larger of two adjacent paragraph spacings, not their "
+    "sum) is document-wide, read from the output's header only";
+
 // Word, WordPad, LibreOffice and plain text templates, and the demo's attached document after
-// a letter, each kind once first and once second.
+// a letter, each kind once first and once second; those that open with a table (LibreOffice's,
+// the demo letter) after each other and after one that does not.
 const Pair kPairs[] = {
     {"calibri", "times"},
     {"times", "calibri"},
@@ -71,16 +99,26 @@ const Pair kPairs[] = {
     {"demo", "attached"},
     {"attached", "wordpad"},
     {"wordpad", "word",
-     "the Word template's \\htmautsp (the larger of two adjacent paragraph spacings, not "
-     "their sum) is document-wide, read from the output's header only, so its signature "
-     "moves 8 pt down; and its footer style, based on its own \"Normal\" renumbered as an "
-     "ordinary style, takes that style's spacing after, which LibreOffice does not hand "
-     "down from style 0"},
+     "the Word template's \\htmautsp (the larger of two adjacent paragraph spacings, not their "
+     "sum) is document-wide, read from the output's header only, so its signature moves 8 pt "
+     "down; its footer, in its footer style, also prints 0.8 pt higher (cause not found)"},
     {"word", "plain"},
-    {"demo", "libreoffice",
-     "LibreOffice 7.4 drops the page header and footer of a later section that starts with a "
-     "table when the document starts with one (the previous section's go on); a hidden empty "
-     "paragraph before the table keeps them, but moves the text below the table 6 pt down"},
+    // The first letter's document defaults and default style are the output's.
+    {"word", "libreoffice"},
+    {"calibri", "libreoffice"},
+    {"attached", "libreoffice"},
+    {"word", "demo", kSpacingMaximum},
+    // Header and footer paragraphs in styles the Word letter's style sheet leaves out.
+    {"word-undefined", "libreoffice"},
+    {"libreoffice", "word-undefined", kSpacingMaximum},
+    // Sections that open with a table in an output that opens with one.
+    {"demo", "libreoffice"},
+    {"libreoffice", "demo"},
+    {"demo", "attached", nullptr, 2},
+    {"libreoffice", "calibri", nullptr, 2},
+    // Old-style paragraph numbering (\\pn, no list table) starts again in every letter.
+    {"numbered", "numbered", nullptr, 2},
+    {"word", "numbered"},
 };
 
 bool WriteFile(const QString& path, const QByteArray& bytes) {
@@ -108,7 +146,10 @@ public:
                     written[name] = true;
                     outputs.append(Write(name, {name}));
                 }
-            outputs.append(Write(PairName(pair), {pair.first, pair.second}));
+            std::vector<const char*> letters;
+            for (int round = 0; round < pair.rounds; ++round)
+                letters.insert(letters.end(), {pair.first, pair.second});
+            outputs.append(Write(PairName(pair), letters));
         }
         for (const LibreOffice::Result& result :
              LibreOffice::ConvertToPdf(outputs, m_work.filePath(QStringLiteral("pdf"))))
@@ -117,13 +158,16 @@ public:
     }
 
     static std::string PairName(const Pair& pair) {
-        return std::string(pair.first) + "-then-" + pair.second;
+        std::string name = std::string(pair.first) + "-then-" + pair.second;
+        if (pair.rounds > 1)
+            name += "-" + std::to_string(pair.rounds) + "-times";
+        return name;
     }
 
     const QStringList& Pages(const std::string& name) const { return m_pages.at(name); }
 
 private:
-    QString Write(const std::string& name, std::initializer_list<const char*> letters) {
+    QString Write(const std::string& name, const std::vector<const char*>& letters) {
         RtfOutputBuilder output;
         for (const char* letter : letters)
             output.Append(Letter(letter));
@@ -152,10 +196,12 @@ TEST_P(LibreOfficeMixedTemplatesTest, EachLetterPrintsAsItDoesAlone) {
     const QStringList& second = Printed().Pages(pair.second);
     const QStringList& both = Printed().Pages(PrintedPairs::PairName(pair));
     ASSERT_FALSE(first.isEmpty() || second.isEmpty() || both.isEmpty()) << "nothing printed";
-    ASSERT_EQ(both.size(), first.size() + second.size());
+    const qsizetype roundPages = first.size() + second.size();
+    ASSERT_EQ(both.size(), pair.rounds * roundPages);
     for (qsizetype page = 0; page < both.size(); ++page) {
-        const bool ofFirst = page < first.size();
-        const QString& alone = ofFirst ? first[page] : second[page - first.size()];
+        const qsizetype inRound = page % roundPages;
+        const bool ofFirst = inRound < first.size();
+        const QString& alone = ofFirst ? first[inRound] : second[inRound - first.size()];
         EXPECT_EQ(both[page].toStdString(), alone.toStdString())
             << "page " << page + 1 << " (" << (ofFirst ? pair.first : pair.second) << ")";
     }

@@ -112,8 +112,8 @@ TEST(OutputBuilder, AStyleNumberUsedButNotDefinedKeepsMeaningNoStyleInEveryLette
 }
 
 // A letter whose template has no default style of its own must not take the first letter's
-// "Normal": its paragraphs get a style that says nothing (one for the whole output), unless the
-// output has no default style either.
+// "Normal": its paragraphs get a style that says only the reader's defaults where that "Normal"
+// says others (one for the whole output), unless the output has no default style either.
 TEST(OutputBuilder, LettersWithoutADefaultStyleGetAStyleThatSaysNothing) {
     struct Case {
         const char* first;
@@ -122,7 +122,7 @@ TEST(OutputBuilder, LettersWithoutADefaultStyleGetAStyleThatSaysNothing) {
     };
     const Case cases[] = {
         {"{\\rtf1{\\stylesheet{\\sa160\\fs22 Normal;}{\\s1\\b Heading;}}\\pard a\\par}",
-         "{\\stylesheet{\\sa160\\fs22 Normal;}{\\s1\\b Heading;}{\\s2 Plain Letter;}}",
+         "{\\stylesheet{\\sa160\\fs22 Normal;}{\\s1\\b Heading;}{\\s2\\sa0\\fs24 Plain Letter;}}",
          "\\pard \\s2 b\\par"},
         {"{\\rtf1{\\stylesheet{\\s1\\b Heading;}}\\pard a\\par}",
          "{\\stylesheet{\\s1\\b Heading;}}", "\\pard b\\par"},
@@ -133,6 +133,39 @@ TEST(OutputBuilder, LettersWithoutADefaultStyleGetAStyleThatSaysNothing) {
         const QByteArray output = Join({Doc(c.first), Doc(plain), Doc(plain)});
         EXPECT_EQ(GroupOf(output, "{\\stylesheet"), QByteArray(c.stylesheet)) << c.first;
         EXPECT_EQ(output.count(c.paragraph), 2) << output.constData();
+    }
+}
+
+// The output's document defaults (\\*\\defpap, \\*\\defchp) and default style are the first
+// letter's; Word hands the defaults down to every style based on no other, LibreOffice the
+// default style as well (and drops values equal to its). A later letter's styles are written
+// based on no other, saying its own defaults (the reader's where it gives none, its default
+// style's over them) where they differ, then its base styles' words; the style of a letter
+// without one says the reader's. Letters of the first letter's template change nothing.
+TEST(OutputBuilder, LaterLettersKeepTheirOwnDocumentDefaults) {
+    const char* const word = "{\\rtf1{\\*\\defchp \\fs22}{\\*\\defpap \\ql\\sa160\\sl259\\slmult1}"
+                             "{\\stylesheet{\\fs22 Normal;}}\\pard a\\par}";
+    struct Case {
+        const char* later;
+        const char* stylesheet;
+    };
+    const Case cases[] = {
+        {"{\\rtf1{\\stylesheet{\\s0\\fs22 Normal;}{\\s1\\sbasedon0\\b Heading;}}\\pard b\\par}",
+         "{\\stylesheet{\\fs22 Normal;}{\\s1\\sa0\\sl240\\slmult1\\fs22 Normal 2;}"
+         "{\\s2\\sa0\\sl240\\slmult1\\fs22\\b Heading;}}"},
+        {"{\\rtf1{\\*\\defpap \\qc\\sa160\\sl259\\slmult1\\li20}{\\*\\defchp \\fs22}"
+         "{\\stylesheet{\\s0 Normal;}}\\pard b\\par}",
+         "{\\stylesheet{\\fs22 Normal;}{\\s1\\li20\\lin20\\qc Normal 2;}}"},
+        {"{\\rtf1\\pard b\\par}",
+         "{\\stylesheet{\\fs22 Normal;}{\\s1\\sa0\\sl240\\slmult1\\fs24 Plain Letter;}}"},
+        {"{\\rtf1{\\*\\defpap \\sa160\\sl259\\slmult1}{\\*\\defchp \\fs22}"
+         "{\\stylesheet{\\s0\\b Normal;}}\\pard b\\par}",
+         "{\\stylesheet{\\fs22 Normal;}{\\s1\\b Normal 2;}}"},
+        {word, "{\\stylesheet{\\fs22 Normal;}}"},
+    };
+    for (const Case& c : cases) {
+        const QByteArray output = Join({Doc(word), Doc(c.later), Doc(c.later)});
+        EXPECT_EQ(GroupOf(output, "{\\stylesheet").toStdString(), c.stylesheet) << c.later;
     }
 }
 
@@ -155,6 +188,41 @@ TEST(OutputBuilder, ListsAndOverridesAreRenumberedTogetherAndRestartInEachLetter
     for (const char* paragraph :
          {"\\pard\\ls1 a", "\\pard\\ls3 b", "\\pard\\ls4 a", "\\pard\\ls5 b"})
         EXPECT_EQ(output.count(paragraph), 1) << paragraph;
+}
+
+// Old-style numbering (a \pn group in the paragraph, no list table) counts on through the whole
+// output in LibreOffice: every later letter's numbered paragraphs get a list of their own (alike
+// groups share one), which numbers as the group does. Bullets and letters that name lists
+// already are left alone; LibreOffice's own numbers 1 and 2 of old-style lists are never used.
+TEST(OutputBuilder, OldStyleNumberingStartsAgainInEachLetter) {
+    const char* numbered =
+        "{\\rtf1{\\fonttbl{\\f0 Times;}{\\f1 Arial;}}\\pard{\\*\\pn\\pnlvlbody\\pnlcltr\\pnstart3"
+        "\\pnindent360\\pnhang\\pnf1\\pnb{\\pntxtb (}{\\pntxta )}}\\fi-360\\li360 a\\par b\\par"
+        "\\pard{\\*\\pn\\pnlvlbody\\pnlcltr\\pnstart3\\pnindent360\\pnhang\\pnf1\\pnb{\\pntxtb (}"
+        "{\\pntxta )}}\\fi-360\\li360 c\\par}";
+    const QByteArray level = "{\\listlevel\\levelnfc4\\leveljc0\\levelfollow0\\levelstartat3"
+                             "{\\leveltext\\'03\\'28\\'00\\'29;}{\\levelnumbers\\'02;}\\f1\\b"
+                             "\\fi-360\\li360}";
+    const QByteArray output = Join({Doc(numbered), Doc(numbered), Doc(numbered)});
+    EXPECT_EQ(GroupOf(output, "{\\*\\listtable"), "{\\*\\listtable{\\list\\listsimple" + level +
+                                                      "\\listid3}{\\list\\listsimple" + level +
+                                                      "\\listid4}}");
+    EXPECT_EQ(GroupOf(output, "{\\*\\listoverridetable"),
+              QByteArray("{\\*\\listoverridetable{\\listoverride\\listid3\\listoverridecount0\\ls3}"
+                         "{\\listoverride\\listid4\\listoverridecount0\\ls4}}"));
+    EXPECT_EQ(output.count("{\\pntxta )}}\\fi-360"), 2) << "the first letter as it was";
+    EXPECT_EQ(output.count("{\\pntxta )}}\\ls3 \\fi-360"), 2) << output.constData();
+    EXPECT_EQ(output.count("{\\pntxta )}}\\ls4 \\fi-360"), 2) << output.constData();
+
+    const char* bullets = "{\\rtf1\\pard{\\*\\pn\\pnlvlblt{\\pntxtb -}}\\fi-360\\li360 a\\par}";
+    const char* listed =
+        "{\\rtf1{\\*\\listtable{\\list{\\listlevel\\levelnfc0}\\listid7}}"
+        "{\\*\\listoverridetable{\\listoverride\\listid7\\listoverridecount0\\ls1}}"
+        "\\pard{\\*\\pn\\pnlvlbody\\pndec}\\ls1 a\\par}";
+    for (const char* other : {bullets, listed}) {
+        const QByteArray joined = Join({Doc(other), Doc(other)});
+        EXPECT_FALSE(joined.contains("\\listsimple")) << joined.constData();
+    }
 }
 
 TEST(OutputBuilder, TablesTheFirstDocumentLacksAreAdded) {
@@ -184,6 +252,37 @@ TEST(OutputBuilder, EachLetterStartsASectionAfterATableEnds) {
         << output.constData();
     EXPECT_EQ(output.count("\\sect\\sectd\\sbkpage\\pgnrestart\\pgnstarts1\\pard"), 2)
         << output.constData();
+}
+
+// LibreOffice gives a section that opens with a table the previous section's page header and
+// footer when the output opens with a table too: such a letter opens with an empty hidden
+// paragraph that carries its page break before, in place of its first cell.
+TEST(OutputBuilder, ALetterOpeningWithATableAfterOneOpensWithAHiddenParagraph) {
+    const QByteArray table =
+        "{\\rtf1{\\footer\\pard F\\par}\\trowd\\cellx2000\\pard\\intbl\\pagebb "
+        "A\\cell\\row\\pard B\\par}";
+    const QByteArray text = "{\\rtf1{\\footer\\pard F\\par}\\pard\\pagebb B\\par\\trowd\\cellx2000"
+                            "\\pard\\intbl C\\cell\\row}";
+    const QByteArray bare = "{\\rtf1\\trowd\\cellx2000\\pagebb A\\intbl\\cell\\row}";
+    struct Case {
+        std::initializer_list<RtfDocument> letters;
+        int hidden;       // letters that open with the hidden paragraph
+        int breaksInCell; // letters whose page break stays in their first cell
+    };
+    const Case cases[] = {
+        {{Doc(table), Doc(table), Doc(table)}, 2, 1},
+        {{Doc(table), Doc(text), Doc(table)}, 1, 1},
+        {{Doc(text), Doc(table)}, 0, 1},
+        {{Doc(bare), Doc(bare)}, 1, 1},
+    };
+    for (const Case& c : cases) {
+        const QByteArray output = Join(c.letters);
+        EXPECT_EQ(output.count("{\\pard\\plain\\pagebb\\v\\par}\\trowd"), c.hidden)
+            << output.constData();
+        EXPECT_EQ(output.count("\\pagebb A"), c.breaksInCell) << output.constData();
+        EXPECT_EQ(output.count("\\pagebb"), qsizetype(c.letters.size())) << output.constData();
+        EXPECT_TRUE(RtfDocument::Parse(output).Problems().isEmpty());
+    }
 }
 
 TEST(OutputBuilder, BrokenLettersAreClosed) {
