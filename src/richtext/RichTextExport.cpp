@@ -416,6 +416,14 @@ private:
         }
     }
 
+    // Nothing but kept pieces (an empty block shows nothing either).
+    static bool ShowsNothing(const QTextBlock& block) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().objectType() != RichTextProperty::KeptObject)
+                return false;
+        return true;
+    }
+
     void WriteBlockFormat(QByteArray& out, const QTextBlock& block, bool inTable, bool label) {
         const QTextBlockFormat format = block.blockFormat();
         out.append("\\pard\\plain");
@@ -692,6 +700,8 @@ private:
         WriteBlockFormat(out, block, inTable, true);
         // The paragraph mark's own format, so an empty paragraph keeps its height.
         out.append(CharProperties(block.charFormat()));
+        if (format.boolProperty(RichTextProperty::HiddenParagraph) && ShowsNothing(block))
+            out.append("\\v");
         m_blockNumber = block.blockNumber();
         m_block = block;
         m_blockInTable = inTable;

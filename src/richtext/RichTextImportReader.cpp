@@ -462,6 +462,12 @@ void Reader::ReadPn(std::size_t open, std::size_t last) {
     p.pn = Lists::ReadPn(m_tokens, open, last, m_header.Fonts());
 }
 
+bool Reader::ShowsNothing(const Paragraph& paragraph) {
+    return std::all_of(paragraph.pieces.begin(), paragraph.pieces.end(), [](const Piece& piece) {
+        return piece.format.objectType() == RichTextProperty::KeptObject;
+    });
+}
+
 void Reader::EndParagraph(ParagraphEnd end) {
     const bool cellEnd = end == ParagraphEnd::Cell;
     for (TableRows& table : m_tables)
@@ -484,6 +490,8 @@ void Reader::EndParagraph(ParagraphEnd end) {
     paragraph.hasPn = p.hasPn;
     paragraph.pn = p.pn;
     paragraph.inTable = end != ParagraphEnd::Section && (p.inTable || cellEnd);
+    if (group.chars.hidden && !paragraph.inTable && ShowsNothing(paragraph))
+        paragraph.block.setProperty(RichTextProperty::HiddenParagraph, true);
     if (paragraph.inTable) {
         const int level = TableLevel();
         CloseTablesBelow(level);

@@ -88,6 +88,8 @@ private:
     // A section break ends a paragraph outside any table: a cell cannot hold one, and written
     // back after a table it needs a paragraph of its own to stand on.
     void EndParagraph(ParagraphEnd end);
+    // No text and no picture: nothing but pieces kept unseen.
+    static bool ShowsNothing(const Paragraph& paragraph);
     void FlushTable();
 
     // The tables being read, one per level of nesting: [0] the body's, [1] one in its cell...

@@ -63,6 +63,10 @@ enum : int {
     // bool on the empty block Qt keeps before a table that starts the document or follows
     // another table: no paragraph of the RTF, not written while it stays empty.
     TableSpacer,
+    // bool on a block whose paragraph mark was hidden (\v) and that shows nothing: a
+    // paragraph that the file keeps for its page break or numbering alone. Shown as an empty
+    // line; written hidden again while it shows nothing.
+    HiddenParagraph,
 };
 
 // The object type of a kept piece: an invisible inline object that holds its RTF.

@@ -29,7 +29,7 @@ private:
     void AppendBody(const RtfTokenList& tokens, const RtfDocumentLayout& layout,
                     const RtfNumberMaps& maps, std::vector<Splice> splices = {});
     void AddHiddenOpening(const RtfTokenList& tokens, const RtfDocumentLayout& layout,
-                          std::vector<Splice>& splices);
+                          std::size_t table, std::vector<Splice>& splices);
     void AddListsForOldNumbering(const RtfTokenList& tokens, const RtfDocumentLayout& layout,
                                  const RtfNumberMaps& maps, std::vector<Splice>& splices);
     void AppendHeader(QByteArray& out) const;
@@ -245,10 +245,17 @@ void RtfOutputBuilderPrivate::AppendLater(const RtfTokenList& tokens,
         m_bodies += "\\f" + QByteArray::number(font);
     m_bodies += "\r\n";
     std::vector<Splice> splices;
-    if (const std::size_t at = EndOfFirstSectionProperties(tokens, layout); at != 0)
+    const std::size_t table =
+        m_startsWithTable ? TableAtStart(tokens, layout) : RtfDocumentLayout::kNone;
+    std::size_t at = EndOfFirstSectionProperties(tokens, layout);
+    // LibreOffice reads section words after a row's definition, the editor's reading does not:
+    // before the hidden opening, both do, and a resaved output keeps its page numbers.
+    if (at != 0 && table != RtfDocumentLayout::kNone && at > table)
+        at = table;
+    if (at != 0)
         splices.push_back({at, newPage + ' '});
-    if (m_startsWithTable)
-        AddHiddenOpening(tokens, layout, splices);
+    if (table != RtfDocumentLayout::kNone)
+        AddHiddenOpening(tokens, layout, table, splices);
     AddListsForOldNumbering(tokens, layout, maps, splices);
     AppendBody(tokens, layout, maps, std::move(splices));
 }
@@ -257,11 +264,8 @@ void RtfOutputBuilderPrivate::AppendLater(const RtfTokenList& tokens,
 // footer when the output opens with a table too: an empty hidden paragraph, which takes no room,
 // opens it instead, with the letter's page break before in place of its first cell's.
 void RtfOutputBuilderPrivate::AddHiddenOpening(const RtfTokenList& tokens,
-                                               const RtfDocumentLayout& layout,
+                                               const RtfDocumentLayout& layout, std::size_t table,
                                                std::vector<Splice>& splices) {
-    const std::size_t table = TableAtStart(tokens, layout);
-    if (table == RtfDocumentLayout::kNone)
-        return;
     splices.push_back({table, "{\\pard\\plain\\pagebb\\v\\par}"});
     const std::size_t pageBreak = PageBreakInFirstCell(tokens, layout, table);
     if (pageBreak == RtfDocumentLayout::kNone)

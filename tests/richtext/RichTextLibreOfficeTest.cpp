@@ -41,12 +41,6 @@ struct Known {
 };
 const Known kKnownDifferences[] = {
     {"lo_column-break", "a column break becomes a page break (no columns in the editor)"},
-    {"lo_letter_letters",
-     "every letter after the first opens with an empty hidden paragraph (a letter opening with a "
-     "table, in an output opening with one): the editor has no hidden paragraphs and writes it "
-     "as an empty visible one, before which LibreOffice does not start the letter's page "
-     "numbers again (\"Strona 2\" for \"Strona 1\")",
-     true},
     {"rtfpipe_Test01",
      "a lone {\\*\\ud ...} group (an \\upr pair's Unicode half without its pair): LibreOffice "
      "prints the text before it twice, the engine once; the resave writes the text once",

@@ -168,6 +168,28 @@ TEST(RichTextRoundTripTest, KeptPiecesSurviveEditsAroundThem) {
     EXPECT_TRUE(RichTextExport::Write(*document).contains(header));
 }
 
+// A letter of an output may open with an empty hidden paragraph that carries its page break:
+// it stays hidden through a resave while it shows nothing, and shows what is typed into it.
+TEST(RichTextRoundTripTest, AnEmptyHiddenParagraphStaysHidden) {
+    const QByteArray body = "\\pard\\plain List 1.\\par {\\pard\\plain\\pagebb\\v\\par}"
+                            "\\pard\\plain List 2.\\par";
+    const auto document = Read(body);
+    const QByteArray saved = RichTextExport::Write(*document);
+    EXPECT_TRUE(saved.contains("\\v\\par")) << saved.constData();
+    EXPECT_EQ(RichTextExport::Write(*RichTextImport::Read(saved)), saved);
+    // Hidden text around nothing else keeps the paragraph hidden; visible text does not.
+    EXPECT_TRUE(RichTextExport::Write(*Read("\\pard\\plain\\v ukryte\\par\\pard\\plain x\\par"))
+                    .contains("\\v{\\v ukryte}\\par"));
+    EXPECT_FALSE(
+        RichTextExport::Write(*Read("\\pard\\plain widoczne{\\v\\par}x\\par")).contains("\\v"));
+
+    QTextCursor cursor(document->findBlockByNumber(1));
+    cursor.insertText(QStringLiteral("Wpisane"));
+    const QByteArray typed = RichTextExport::Write(*document);
+    EXPECT_FALSE(typed.contains("\\v\\par")) << typed.constData();
+    EXPECT_TRUE(typed.contains("Wpisane"));
+}
+
 TEST(RichTextRoundTripTest, TextTypedAfterAFieldIsNotTheFields) {
     const auto document =
         Read("\\pard\\plain Dnia {\\field{\\*\\fldinst DATE}{\\fldrslt 01.02.2024}}\\par");
