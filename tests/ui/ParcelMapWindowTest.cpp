@@ -293,23 +293,25 @@ TEST_F(ParcelMapWindowTest, AClickOnTheMapChoosesTheRowAndTheRowIsShownOnTheMap)
     EXPECT_LT(map->Transform().Centre().x(), before.x());
 }
 
+// The marked parcels and the neighbours proposed for them: parcel 1 divided, 2 neighbouring, 4
+// proposed along an edge and 5 at a corner.
 TEST_F(ParcelMapWindowTest, FitToTheMarkedParcelsOrToAll) {
-    Open({QStringLiteral("D5"), QStringLiteral("S6")});
+    Open({QStringLiteral("D1"), QStringLiteral("S2")});
     ShowMap();
     ParcelMapView* map = Map();
     map->resize(400, 300);
     Find<QAction>("aDopasujDoZaznaczonych")->trigger();
     const ParcelMapScene& scene = map->Scene();
-    // Parcels 5 and 6 fill the view; 4 lies outside it.
-    const QRectF visible = map->Transform().VisibleWorld();
-    EXPECT_TRUE(visible.contains(scene.BoundsOf(std::vector<int>{RowOf(5), RowOf(6)})));
-    EXPECT_FALSE(visible.contains(scene.BoundsOf(RowOf(4))));
-    // The window's state is kept: wider or narrower, the same parcels fill it.
-    map->resize(300, 300);
-    EXPECT_TRUE(map->Transform().VisibleWorld().contains(
-        scene.BoundsOf(std::vector<int>{RowOf(5), RowOf(6)})));
+    const std::vector<int> fitted = {RowOf(1), RowOf(2), RowOf(4), RowOf(5)};
+    EXPECT_TRUE(map->Transform().VisibleWorld().contains(scene.BoundsOf(fitted)));
+    EXPECT_FALSE(map->Transform().VisibleWorld().contains(scene.BoundsOf(RowOf(9))));
+    // Until the user zooms or pans, the same parcels fill the map whatever its size.
+    map->resize(250, 300);
+    EXPECT_TRUE(map->Transform().VisibleWorld().contains(scene.BoundsOf(fitted)));
+    EXPECT_FALSE(map->Transform().VisibleWorld().contains(scene.BoundsOf(RowOf(9))));
 
-    Document().Parcels().Clear();
+    m_form->Parcels().ClickBox(RowOf(1), Col::ColDD);
+    m_form->Parcels().ClickBox(RowOf(2), Col::ColDS);
     Find<QAction>("aDopasujDoZaznaczonych")->trigger();
     EXPECT_TRUE(map->Transform().VisibleWorld().contains(scene.Bounds()));
 }

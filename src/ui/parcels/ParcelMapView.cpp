@@ -24,6 +24,8 @@ const QColor kNeighbourFill(146, 197, 222);
 const QColor kNeighbourLine(33, 102, 172);
 const QColor kProposedEdge(0, 136, 55);
 const QColor kProposedCorner(120, 198, 121);
+const QColor kProposedEdgeFill(0, 136, 55, 45);
+const QColor kProposedCornerFill(120, 198, 121, 25);
 const QColor kCurrent(255, 140, 0);
 const QColor kText(90, 90, 90);
 
@@ -172,12 +174,14 @@ void ParcelMapView::PaintParcels(QPainter& painter) const {
     painter.setPen(Pen(kOutline, 1));
     if (!dots.empty())
         painter.drawPoints(dots.data(), int(dots.size()));
-    painter.setBrush(Qt::NoBrush);
     for (int parcel : proposed) {
-        if (RoleOf(parcel) == Role::ProposedEdge)
+        if (RoleOf(parcel) == Role::ProposedEdge) {
             painter.setPen(Pen(kProposedEdge, 2.5, Qt::DashLine));
-        else
+            painter.setBrush(kProposedEdgeFill);
+        } else {
             painter.setPen(Pen(kProposedCorner, 1.5, Qt::DotLine));
+            painter.setBrush(kProposedCornerFill);
+        }
         painter.drawPath(m_scene.Path(parcel));
     }
     if (m_scene.HasShape(m_current) &&
@@ -198,8 +202,10 @@ void ParcelMapView::PaintLegend(QPainter& painter) const {
     const Entry entries[] = {
         {QStringLiteral("dzielona"), Pen(kDividedLine, 1), kDividedFill},
         {QStringLiteral("sąsiednia"), Pen(kNeighbourLine, 1), kNeighbourFill},
-        {QStringLiteral("proponowana sąsiednia"), Pen(kProposedEdge, 2.5, Qt::DashLine), {}},
-        {QStringLiteral("styka się narożnikiem"), Pen(kProposedCorner, 1.5, Qt::DotLine), {}},
+        {QStringLiteral("proponowana sąsiednia"), Pen(kProposedEdge, 2.5, Qt::DashLine),
+         kProposedEdgeFill},
+        {QStringLiteral("styka się narożnikiem"), Pen(kProposedCorner, 1.5, Qt::DotLine),
+         kProposedCornerFill},
         {QStringLiteral("bieżąca"), Pen(kCurrent, 3), {}},
     };
     const QFontMetrics metrics = painter.fontMetrics();

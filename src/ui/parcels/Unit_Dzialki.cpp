@@ -705,10 +705,13 @@ std::vector<int> TForm_Dzialki::DividedRows(std::vector<bool>& marked) const {
     return divided;
 }
 
+// The marked parcels with the neighbours proposed for them, so that a fitted map shows what
+// is left to decide around the divided parcels.
 std::vector<int> TForm_Dzialki::MarkedRows() const {
     std::vector<int> rows;
     for (int row = 0; row < m_parcelModel->ParcelCount(); ++row) {
-        if (!m_parcelModel->TypeOfRow(row).isEmpty())
+        if (!m_parcelModel->TypeOfRow(row).isEmpty() ||
+            m_map->RoleOf(row) != ParcelMapView::Role::None)
             rows.push_back(row);
     }
     return rows;

@@ -102,6 +102,7 @@ private:
     QString MapLabel(int sourceRow) const;
     // The rows of divided parcels, and which rows are marked at all.
     std::vector<int> DividedRows(std::vector<bool>& marked) const;
+    // The rows that "Dopasuj do zaznaczonych" shows.
     std::vector<int> MarkedRows() const;
     void Inform(const QString& text);
 
