@@ -629,8 +629,9 @@ void TForm_Dzialki::FillMap() {
         m_map->SetEmptyText(QStringLiteral("Plik GML nie zawiera granic działek."));
         RefreshMapRoles();
         m_map->FitTo(MarkedRows());
+    } else {
+        RefreshMapRoles();
     }
-    RefreshMapRoles();
     ShowCurrentOnMap();
 }
 
