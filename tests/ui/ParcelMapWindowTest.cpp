@@ -19,10 +19,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QSplitter>
 #include <QTableView>
 #include <QTest>
+#include <QToolTip>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -279,6 +282,29 @@ TEST_F(ParcelMapWindowTest, AClickOnTheMapChoosesTheRowAndTheRowIsShownOnTheMap)
     EXPECT_EQ(Grid()->model()->rowCount(), 9);
     EXPECT_EQ(filter->text(), QString());
     EXPECT_EQ(CurrentNumber(), 9);
+
+    // The hint names the parcel under the cursor; off the parcels it goes.
+    const auto hint = [map](const QPointF& at) {
+        QHelpEvent help(QEvent::ToolTip, at.toPoint(), map->mapToGlobal(at.toPoint()));
+        QApplication::sendEvent(map, &help);
+    };
+    hint(map->PointIn(RowOf(8)));
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), u"Obręb Siatka, działka 8");
+    // South-west of every parcel.
+    hint(map->Transform().ToScreen(map->Scene().Bounds().topLeft()) + QPointF(-5, 5));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+
+    // The wheel zooms about the cursor: the point under it stays.
+    const QPointF cursor = map->PointIn(RowOf(6)) + QPointF(3, 2);
+    const QPointF under = map->Transform().ToWorld(cursor);
+    const double scale = map->Transform().Scale();
+    QWheelEvent wheel(cursor, map->mapToGlobal(cursor), {}, {0, 240}, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(map, &wheel);
+    EXPECT_DOUBLE_EQ(map->Transform().Scale(), 2 * scale);
+    EXPECT_NEAR(map->Transform().ToScreen(under).x(), cursor.x(), 1e-6);
+    EXPECT_NEAR(map->Transform().ToScreen(under).y(), cursor.y(), 1e-6);
 
     // A drag pans and chooses nothing.
     const QPointF before = map->Transform().Centre();
