@@ -72,14 +72,12 @@ public:
                 GEOSPreparedGeom_destroy_r(m_context, prepared);
             return {};
         }
+        // Asked member by member: the box of a set spread over the file would hold every parcel.
         std::vector<int> candidates;
-        GEOSSTRtree_query_r(
-            m_context, m_tree, zone.get(),
-            [](void* item, void* found) {
-                static_cast<std::vector<int>*>(found)->push_back(*static_cast<int*>(item));
-            },
-            &candidates);
+        for (const int member : members)
+            QueryAround(member, tolerance, candidates);
         std::sort(candidates.begin(), candidates.end());
+        candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
         std::vector<Neighbour> neighbours;
         for (const int candidate : candidates) {
             if (members.count(candidate))
@@ -94,6 +92,27 @@ public:
     }
 
 private:
+    // Appends the parcels whose boxes meet the member's box widened by the tolerance.
+    void QueryAround(int member, double tolerance, std::vector<int>& found) const {
+        if (!HasShape(member))
+            return;
+        double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+        if (GEOSGeom_getExtent_r(m_context, m_geometries[std::size_t(member)], &xMin, &yMin, &xMax,
+                                 &yMax) != 1)
+            return;
+        Geometry box(m_context,
+                     GEOSGeom_createRectangle_r(m_context, xMin - tolerance, yMin - tolerance,
+                                                xMax + tolerance, yMax + tolerance));
+        if (!box)
+            return;
+        GEOSSTRtree_query_r(
+            m_context, m_tree, box.get(),
+            [](void* item, void* into) {
+                static_cast<std::vector<int>*>(into)->push_back(*static_cast<int*>(item));
+            },
+            &found);
+    }
+
     Kind KindOf(const GEOSGeometry* parcel, const GEOSGeometry* zone, double tolerance) const {
         Geometry boundary(m_context, GEOSBoundary_r(m_context, parcel));
         if (!boundary)

@@ -41,9 +41,12 @@ void TFunGML::OtworzDokumentGML(const QString& path, bool reportMissing) {
     }
     m_documentElement = m_document->document_element();
     m_fileName = path;
+    ++m_loadNumber;
 }
 
 void TFunGML::ZamknijDokumentGML() {
+    if (m_documentElement)
+        ++m_loadNumber;
     m_documentElement = {};
     m_fileName.clear();
     m_index.reset();

@@ -9,6 +9,7 @@
 
 #include <pugixml.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,9 @@ public:
     bool DokumentOtwarty() const { return bool(m_documentElement); }
     // The path of the loaded file; empty without a document.
     const QString& PlikGML() const { return m_fileName; }
+    // Changes with every document loaded or dropped, so what was derived from one document is
+    // known to be out of date once another takes its place.
+    std::uint64_t LoadNumber() const { return m_loadNumber; }
     // The root element of the loaded tree; empty without a document.
     pugi::xml_node DocumentElement() const { return m_documentElement; }
 
@@ -116,5 +120,6 @@ private:
     std::unique_ptr<GmlIndex> m_index;
     pugi::xml_node m_documentElement;
     QString m_fileName;
+    std::uint64_t m_loadNumber = 0;
     TZmianaDanych m_zmianaDanych;
 };

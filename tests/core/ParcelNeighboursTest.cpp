@@ -53,6 +53,9 @@ TEST(ParcelNeighboursTest, EdgesAndCornersOfAGrid) {
         {"two as a set: a parcel on the edge of one and the corner of the other is an edge",
          {0, 1},
          {{2, Kind::Edge}, {3, Kind::Edge}, {4, Kind::Edge}, {5, Kind::Corner}}},
+        {"opposite corners: each one's neighbours, the middle touching both at a corner",
+         {8, 0},
+         {{1, Kind::Edge}, {3, Kind::Edge}, {4, Kind::Corner}, {5, Kind::Edge}, {7, Kind::Edge}}},
         {"the whole grid has none", {0, 1, 2, 3, 4, 5, 6, 7, 8}, {}},
         {"an empty set has none", {}, {}},
     };

@@ -1,8 +1,9 @@
 // kartolist-screenshot FOLDER [PROJECT.ktl]: starts the program's windows as kartolist does
 // (settings from KARTOLIST_HOME), opens the project and saves the main window as
-// FOLDER/main-window.png, the parcel selection window as parcels-window.png, the generate window
-// with the letters of the project's first template as generate-window.png, the options window as
-// options-window.png and the update window, waiting for the server, as update-window.png. Run it
+// FOLDER/main-window.png, the parcel selection window as parcels-window.png and with its map as
+// parcels-map.png, the generate window with the letters of the project's first template as
+// generate-window.png, the options window as options-window.png and the update window, waiting
+// for the server, as update-window.png. Run it
 // with QT_QPA_PLATFORM=offscreen for the same pictures on every machine, or through
 // scripts/with-window-manager.sh to see the windows as a desktop shows them.
 #include "core/AppInfo.h"
@@ -17,6 +18,7 @@
 #include "ui/updates/Unit_Aktualizacje.h"
 #include "widgets/PolishTranslations.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -121,8 +123,16 @@ int main(int argc, char* argv[]) {
         parcels.resize(1100, 560);
         parcels.findChild<QTableView*>(QStringLiteral("SG1"))->setFocus();
         const bool parcelsSaved = Save(parcels, folder, "parcels-window.png");
+        // And with its map, wider, the map fitted to the marked parcels.
+        auto* map = parcels.findChild<QAction*>(QStringLiteral("aMapa"));
+        parcels.resize(1400, 640);
+        map->setChecked(true);
+        parcels.findChild<QAction*>(QStringLiteral("aDopasujDoZaznaczonych"))->trigger();
+        const bool mapSaved = Save(parcels, folder, "parcels-map.png");
+        map->setChecked(false);
+        parcels.resize(1100, 560);
         parcels.hide();
-        if (!parcelsSaved)
+        if (!parcelsSaved || !mapSaved)
             return 1;
     }
     if (!SaveGenerateWindow(main, windows.Form_GenerujRTF(), folder))

@@ -2,10 +2,15 @@
 
 #include "core/AppSession.h"
 #include "core/MakerInfo.h"
+#include "core/ParcelGeometry.h"
+#include "core/ParcelNeighbours.h"
 #include "core/ProjectDocument.h"
 #include "gml/Unit_FunGML.h"
 #include "services/IniFile.h"
+#include "services/TextUtils.h"
+#include "services/Unit_DM.h"
 #include "ui/main/AddresseeGridModel.h"
+#include "ui/parcels/ParcelMapView.h"
 #include "ui/parcels/ParcelNumberFilter.h"
 #include "ui/parcels/ParcelSelectionModel.h"
 #include "widgets/AppIcons.h"
@@ -29,6 +34,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
@@ -51,6 +57,19 @@ constexpr int kNumberWidth = 180, kNumberMin = 100, kNumberMax = 250;
 constexpr int kPickerWidth = 279, kPickerMin = 140, kPickerMax = 400;
 constexpr int kRightPanelWidth = 430;
 constexpr int kPanelMinimum = 60;
+constexpr int kMapWidth = 420, kMapMin = 150;
+constexpr double kToleranceCm = ParcelNeighbours::kDefaultTolerance * 100;
+constexpr double kToleranceMaxCm = 100;
+
+const QString kToleranceKey = QStringLiteral("TolerancjaSasiadowCm");
+
+// The tolerance in centimetres as the settings file holds it (a decimal point or comma); the
+// default for a missing, unreadable or unreasonable value.
+double ReadTolerance(QString text) {
+    bool ok = false;
+    const double value = text.replace(u',', u'.').trimmed().toDouble(&ok);
+    return ok && value > 0 && value <= kToleranceMaxCm ? value : kToleranceCm;
+}
 
 QString HelpAddress() {
     return MakerInfo::WebAddress() + QStringLiteral("kartolist/pomoc/dzialki.html");
@@ -77,7 +96,8 @@ QToolButton* ActionButton(QAction* action, QWidget* parent) {
 
 TForm_Dzialki::TForm_Dzialki(AppSession& session, QWidget* parent)
     : QDialog(parent), m_session(session), m_document(session.Document()),
-      m_reader(session.Reader()), m_pickerWidth(kPickerWidth), m_rightPanelWidth(kRightPanelWidth) {
+      m_reader(session.Reader()), m_pickerWidth(kPickerWidth), m_rightPanelWidth(kRightPanelWidth),
+      m_mapWidth(kMapWidth), m_toleranceCm(kToleranceCm) {
     setObjectName(QStringLiteral("TForm_Dzialki"));
     setWindowTitle(QStringLiteral("Działki"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -138,7 +158,24 @@ void TForm_Dzialki::CreateActions() {
     aKlawiszESC = addAction("aKlawiszESC", QString(), QKeySequence(Qt::Key_Escape));
     aInstrukcja = addAction("aInstrukcja", QStringLiteral("Instrukcja"), {});
     aInstrukcja->setIcon(AppIcons::Icon(QStringLiteral("questions")));
+    aMapa = addAction("aMapa", QStringLiteral("Mapa"), {});
+    aMapa->setIcon(AppIcons::Icon(QStringLiteral("landscape")));
+    aMapa->setCheckable(true);
+    aMapa->setToolTip(QStringLiteral("Pokaż lub ukryj mapę działek"));
+    aZaznaczSasiednie = addAction("aZaznaczSasiednie", QStringLiteral("Zaznacz sąsiednie"), {});
+    aZaznaczSasiednie->setIcon(AppIcons::Icon(QStringLiteral("survey")));
+    aZaznaczSasiednie->setToolTip(
+        QStringLiteral("Zaznacz jako sąsiednie działki stykające się krawędzią z dzielonymi"));
+    aDopasujDoZaznaczonych =
+        addAction("aDopasujDoZaznaczonych", QStringLiteral("Dopasuj do zaznaczonych"), {});
+    aDopasujDoZaznaczonych->setToolTip(
+        QStringLiteral("Pokaż na mapie zaznaczone działki (wszystkie, gdy żadna nie jest "
+                       "zaznaczona)"));
     connect(aSzukaj, &QAction::triggered, this, [this] { m_findBar->Open(); });
+    connect(aMapa, &QAction::toggled, this, &TForm_Dzialki::aMapaExecute);
+    connect(aZaznaczSasiednie, &QAction::triggered, this, &TForm_Dzialki::aZaznaczSasiednieExecute);
+    connect(aDopasujDoZaznaczonych, &QAction::triggered, this,
+            &TForm_Dzialki::aDopasujDoZaznaczonychExecute);
     connect(aKlawiszESC, &QAction::triggered, this, &TForm_Dzialki::aKlawiszESCExecute);
     connect(aInstrukcja, &QAction::triggered, this, &TForm_Dzialki::aInstrukcjaExecute);
 }
@@ -197,6 +234,10 @@ QWidget* TForm_Dzialki::CreateTopBar() {
     layout->addSpacing(8);
     layout->addWidget(label);
     layout->addWidget(Splitter3, 1);
+    // The map's switch as an icon: the bar has no room to spare at the window's narrowest.
+    QToolButton* mapButton = ActionButton(aMapa, bar);
+    mapButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    layout->addWidget(mapButton);
     layout->addWidget(ActionButton(aInstrukcja, bar));
     return bar;
 }
@@ -227,6 +268,13 @@ QWidget* TForm_Dzialki::CreateGrids() {
             &TForm_Dzialki::SG1_OnTemplateButton);
     connect(SG1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &TForm_Dzialki::SG1_OnCurrentRowChanged);
+    // A mark drawn on the map as soon as it is made; the find bar's highlight changes nothing
+    // there.
+    connect(m_parcelModel, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                if (roles.isEmpty() || roles.contains(Qt::CheckStateRole))
+                    RefreshMapRoles();
+            });
     m_fixedColumns = new FixedColumns(SG1, Col::ColObreb);
     SG1->installEventFilter(this);
 
@@ -275,7 +323,44 @@ QWidget* TForm_Dzialki::CreateGrids() {
     m_panelSplitter->setStretchFactor(0, 1);
     m_panelSplitter->setStretchFactor(1, 0);
     m_panelSplitter->setSizes({kDesignedWidth - kRightPanelWidth, kRightPanelWidth});
-    return m_panelSplitter;
+
+    m_mapSplitter = new QSplitter(Qt::Horizontal, this);
+    m_mapSplitter->setObjectName(QStringLiteral("SplitterMapa"));
+    m_mapSplitter->setHandleWidth(4);
+    m_mapSplitter->setChildrenCollapsible(false);
+    m_mapSplitter->addWidget(m_panelSplitter);
+    m_mapSplitter->addWidget(CreateMapPanel());
+    m_mapSplitter->setStretchFactor(0, 1);
+    m_mapSplitter->setStretchFactor(1, 0);
+    return m_mapSplitter;
+}
+
+// The map with its command bar, hidden until the command "Mapa" shows it; nothing of it is
+// read before.
+QWidget* TForm_Dzialki::CreateMapPanel() {
+    auto* content = new QWidget(this);
+    m_map = new ParcelMapView(content);
+    m_map->SetLabels([this](int row) { return MapLabel(row); });
+    connect(m_map, &ParcelMapView::ParcelClicked, this, &TForm_Dzialki::MapParcelClicked);
+    auto* bar = new QWidget(content);
+    bar->setObjectName(QStringLiteral("MapaPasek"));
+    auto* barLayout = new QHBoxLayout(bar);
+    barLayout->setContentsMargins(2, 0, 2, 0);
+    barLayout->setSpacing(4);
+    barLayout->addWidget(ActionButton(aDopasujDoZaznaczonych, bar));
+    barLayout->addWidget(ActionButton(aZaznaczSasiednie, bar));
+    barLayout->addStretch(1);
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(bar);
+    layout->addWidget(m_map, 1);
+    content->setFocusProxy(m_map);
+    m_mapPanel = new CaptionPanel(QStringLiteral("Mapa"), content);
+    m_mapPanel->setObjectName(QStringLiteral("AdvPanelMapa"));
+    m_mapPanel->setMinimumWidth(kMapMin);
+    m_mapPanel->hide();
+    return m_mapPanel;
 }
 
 // --- Showing and closing -----------------------------------------------------------------
@@ -294,6 +379,8 @@ void TForm_Dzialki::Prepare() {
     m_session.Templates().Refresh();
     tcbWzorDomys->SelectReference(m_document.Wzor);
     FillGrid();
+    if (aMapa->isChecked())
+        FillMap();
     TimerWczytajWlascicieli->stop();
     ListAddressees(CurrentSourceRow());
     SG1->setFocus();
@@ -325,6 +412,8 @@ void TForm_Dzialki::LayOutPanes() {
         splitter->setSizes({std::max(total - second, firstMinimum), second});
     };
     share(Splitter3, m_pickerWidth, -1, kPickerMin);
+    if (m_mapPanel->isVisibleTo(this))
+        share(m_mapSplitter, 0, m_mapWidth, kPanelMinimum);
     share(m_panelSplitter, 0, m_rightPanelWidth, kPanelMinimum);
     tcbWzorDomys->SetDropDownWidth(tcbWzorDomys->width());
 }
@@ -335,6 +424,11 @@ int TForm_Dzialki::PickerWidth() const {
 
 int TForm_Dzialki::RightPanelWidth() const {
     return m_laidOut ? m_panelSplitter->sizes().value(1) : m_rightPanelWidth;
+}
+
+int TForm_Dzialki::MapWidth() const {
+    return m_laidOut && m_mapPanel->isVisibleTo(this) ? m_mapSplitter->sizes().value(1)
+                                                      : m_mapWidth;
 }
 
 void TForm_Dzialki::hideEvent(QHideEvent* event) {
@@ -370,12 +464,14 @@ void TForm_Dzialki::MakeCurrent(int sourceRow) {
     if (shown.isValid())
         SG1->scrollTo(shown.siblingAtColumn(Col::ColLp));
     SG1->viewport()->update();
+    ShowCurrentOnMap();
 }
 
 void TForm_Dzialki::SG1_OnCurrentRowChanged(const QModelIndex& current) {
     m_addresseeModel->Clear();
     m_addresseeRow = m_filter->mapToSource(current).row();
     TimerWczytajWlascicieli->start();
+    ShowCurrentOnMap();
 }
 
 void TForm_Dzialki::TimerWczytajWlascicieliTimer() {
@@ -488,6 +584,205 @@ void TForm_Dzialki::ClearFilter() {
     m_filter->SetFilterText({});
 }
 
+// --- The map and the neighbours ------------------------------------------------------------
+
+void TForm_Dzialki::aMapaExecute(bool shown) {
+    if (!shown)
+        m_mapWidth = MapWidth();
+    m_mapPanel->setVisible(shown);
+    if (shown && m_laidOut) {
+        const int total = m_mapSplitter->width() - m_mapSplitter->handleWidth();
+        const int width = std::clamp(m_mapWidth, kMapMin, std::max(total - kPanelMinimum, kMapMin));
+        m_mapSplitter->setSizes({std::max(total - width, kPanelMinimum), width});
+    }
+    if (shown && isVisible())
+        FillMap();
+    if (!shown && QApplication::focusWidget() == m_map)
+        SG1->setFocus();
+}
+
+ParcelGeometry* TForm_Dzialki::Geometry() {
+    if (!m_reader.DokumentOtwarty())
+        return nullptr;
+    if (!m_geometry || m_geometryLoad != m_reader.LoadNumber()) {
+        BusyCursor busy;
+        m_geometry = std::make_unique<ParcelGeometry>(m_reader.ReadParcelShapes());
+        m_geometryLoad = m_reader.LoadNumber();
+    }
+    return m_geometry->Count() == m_parcelModel->ParcelCount() ? m_geometry.get() : nullptr;
+}
+
+// The map shows the loaded file's boundaries (read now if they were not), the marks and the
+// current parcel; at its first showing of a file it looks at the marked parcels.
+void TForm_Dzialki::FillMap() {
+    ParcelGeometry* geometry = Geometry();
+    if (!geometry) {
+        m_map->ClearShapes();
+        m_mapLoad = 0;
+        m_map->SetEmptyText(QStringLiteral("Nie wczytano pliku GML."));
+        return;
+    }
+    if (m_mapLoad != m_geometryLoad) {
+        BusyCursor busy;
+        m_map->SetShapes(geometry->Shapes());
+        m_mapLoad = m_geometryLoad;
+        m_map->SetEmptyText(QStringLiteral("Plik GML nie zawiera granic działek."));
+        RefreshMapRoles();
+        m_map->FitTo(MarkedRows());
+    } else {
+        RefreshMapRoles();
+    }
+    ShowCurrentOnMap();
+}
+
+void TForm_Dzialki::RefreshMapRoles() {
+    if (m_marking || !m_mapPanel->isVisibleTo(this) || m_mapLoad == 0 || !m_geometry ||
+        m_geometry->Count() != m_parcelModel->ParcelCount())
+        return;
+    using Role = ParcelMapView::Role;
+    std::vector<bool> marked;
+    const std::vector<int> divided = DividedRows(marked);
+    std::vector<Role> roles(marked.size(), Role::None);
+    for (std::size_t row = 0; row < marked.size(); ++row) {
+        if (marked[row])
+            roles[row] = Role::Neighbour;
+    }
+    for (int row : divided)
+        roles[std::size_t(row)] = Role::Divided;
+    const ParcelGeometry::Proposal proposal =
+        m_geometry->Propose(divided, marked, NeighbourTolerance());
+    for (int row : proposal.edges)
+        roles[std::size_t(row)] = Role::ProposedEdge;
+    for (int row : proposal.corners)
+        roles[std::size_t(row)] = Role::ProposedCorner;
+    m_map->SetRoles(std::move(roles));
+}
+
+void TForm_Dzialki::ShowCurrentOnMap() {
+    if (m_mapPanel->isVisibleTo(this) && m_mapLoad != 0)
+        m_map->SetCurrent(CurrentSourceRow());
+}
+
+// A click on a parcel of the map makes its row current, showing every parcel again when the
+// number filter hides it.
+void TForm_Dzialki::MapParcelClicked(int sourceRow) {
+    if (sourceRow < 0 || sourceRow >= m_parcelModel->ParcelCount())
+        return;
+    const QModelIndex source = m_parcelModel->index(sourceRow, Col::ColObreb);
+    if (!m_filter->mapFromSource(source).isValid())
+        ClearFilter();
+    const QModelIndex shown = m_filter->mapFromSource(source);
+    SG1->setCurrentIndex(shown);
+    SG1->selectionModel()->select(shown,
+                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    SG1->scrollTo(shown.siblingAtColumn(Col::ColLp));
+}
+
+QString TForm_Dzialki::MapLabel(int sourceRow) const {
+    if (sourceRow < 0 || sourceRow >= m_parcelModel->ParcelCount())
+        return {};
+    const TDzialka& parcel = m_parcelModel->Parcel(sourceRow);
+    QString label = parcel.Numer.isEmpty()
+                        ? parcel.Id
+                        : QStringLiteral("Obręb %1, działka %2").arg(parcel.Obreb, parcel.Numer);
+    if (m_geometry && sourceRow < m_geometry->Count()) {
+        const QString& remark = m_geometry->Shapes()[std::size_t(sourceRow)].remark;
+        if (!remark.isEmpty())
+            label += u'\n' + remark;
+    }
+    return label;
+}
+
+std::vector<int> TForm_Dzialki::DividedRows(std::vector<bool>& marked) const {
+    const int count = m_parcelModel->ParcelCount();
+    std::vector<int> divided;
+    marked.assign(std::size_t(count), false);
+    for (int row = 0; row < count; ++row) {
+        const QString type = m_parcelModel->TypeOfRow(row);
+        marked[std::size_t(row)] = !type.isEmpty();
+        if (type == u"D")
+            divided.push_back(row);
+    }
+    return divided;
+}
+
+// The marked parcels with the neighbours proposed for them, so that a fitted map shows what
+// is left to decide around the divided parcels.
+std::vector<int> TForm_Dzialki::MarkedRows() const {
+    std::vector<int> rows;
+    for (int row = 0; row < m_parcelModel->ParcelCount(); ++row) {
+        if (!m_parcelModel->TypeOfRow(row).isEmpty() ||
+            m_map->RoleOf(row) != ParcelMapView::Role::None)
+            rows.push_back(row);
+    }
+    return rows;
+}
+
+void TForm_Dzialki::aDopasujDoZaznaczonychExecute() {
+    if (!m_mapPanel->isVisibleTo(this))
+        aMapa->setChecked(true);
+    m_map->FitTo(MarkedRows());
+}
+
+// Every parcel along an edge of the divided ones that is not marked yet becomes a neighbouring
+// one with the default template, as a click on its "DS" box makes it; those that touch only at
+// a corner are counted and left to the user.
+void TForm_Dzialki::aZaznaczSasiednieExecute() {
+    std::vector<bool> marked;
+    const std::vector<int> divided = DividedRows(marked);
+    if (divided.empty()) {
+        Inform(QStringLiteral("Nie zaznaczono żadnej działki dzielonej (DD). Działki sąsiednie "
+                              "wyznacza się od działek dzielonych."));
+        return;
+    }
+    const ParcelGeometry* geometry = Geometry();
+    const bool bounded =
+        geometry && std::any_of(divided.begin(), divided.end(),
+                                [geometry](int row) { return geometry->HasShape(row); });
+    if (!bounded) {
+        Inform(geometry && geometry->AnyShape()
+                   ? QStringLiteral("Działki dzielone nie mają w pliku GML granic, więc nie "
+                                    "można wskazać działek sąsiednich.")
+                   : QStringLiteral("Plik GML nie zawiera granic działek, więc nie można "
+                                    "wskazać działek sąsiednich."));
+        return;
+    }
+    const ParcelGeometry::Proposal proposal =
+        geometry->Propose(divided, marked, NeighbourTolerance());
+    int added = 0;
+    {
+        BusyCursor busy;
+        const QScopedValueRollback redrawOnce(m_marking, true);
+        for (int row : proposal.edges) {
+            // A parcel listed twice in the file is marked once: a second click would unmark it.
+            if (!m_parcelModel->TypeOfRow(row).isEmpty())
+                continue;
+            m_parcelModel->ClickBox(row, Col::ColDS);
+            ++added;
+        }
+    }
+    RefreshMapRoles();
+    QString text = added > 0
+                       ? QStringLiteral("Dodano %1.")
+                             .arg(TextUtils::CountedNoun(added, QStringLiteral("działkę sąsiednią"),
+                                                         QStringLiteral("działki sąsiednie"),
+                                                         QStringLiteral("działek sąsiednich")))
+                       : QStringLiteral("Nie dodano żadnej działki: każda działka "
+                                        "stykająca się krawędzią z dzielonymi jest już "
+                                        "zaznaczona.");
+    if (!proposal.corners.empty())
+        text += QStringLiteral(" Pozostawiono do oceny %1 z dzielonymi tylko narożnikiem.")
+                    .arg(TextUtils::CountedNoun(int(proposal.corners.size()),
+                                                QStringLiteral("działkę stykającą się"),
+                                                QStringLiteral("działki stykające się"),
+                                                QStringLiteral("działek stykających się")));
+    Inform(text);
+}
+
+void TForm_Dzialki::Inform(const QString& text) {
+    DM().TaskDialog(text, TaskIcon::Information, tbOK, aZaznaczSasiednie->text());
+}
+
 // --- Keys, help and focus ----------------------------------------------------------------------
 
 void TForm_Dzialki::aKlawiszESCExecute() {
@@ -504,6 +799,7 @@ void TForm_Dzialki::FollowFocus() {
     const bool parcels = focused == SG1 || focused == m_findBar->Edit();
     AdvPanel2->SetActive(parcels);
     AdvPanel3->SetActive(focused == SG2);
+    m_mapPanel->SetActive(focused == m_map);
     GridLook::SetSelectionColour(SG1, focused == SG1);
     GridLook::SetSelectionColour(m_fixedColumns->Overlay(), focused == SG1);
     GridLook::SetSelectionColour(SG2, focused == SG2);
@@ -524,6 +820,14 @@ void TForm_Dzialki::ReadSettings(const IniFile& settings) {
     m_pickerWidth = std::clamp(read("WzorSzer", PickerWidth()), kPickerMin, kPickerMax);
     m_rightPanelWidth = std::max(read("PanelPrawySzer", RightPanelWidth()), kPanelMinimum);
     tcbWzorDomys->SetDropDownWidth(m_pickerWidth);
+    m_mapWidth = std::max(read("MapaSzer", MapWidth()), kMapMin);
+    m_toleranceCm = ReadTolerance(settings.ReadString(kSection, kToleranceKey, {}));
+    {
+        // The panel shows now; its boundaries are read when the window shows.
+        const QSignalBlocker quiet(aMapa);
+        aMapa->setChecked(settings.ReadBool(kSection, QStringLiteral("Mapa"), aMapa->isChecked()));
+        m_mapPanel->setVisible(aMapa->isChecked());
+    }
     if (m_laidOut)
         LayOutPanes();
     WindowSettings::ReadColumns(*SG1, kParcelColumns, settings, kSection);
@@ -539,6 +843,9 @@ void TForm_Dzialki::WriteSettings(IniFile& settings) const {
     write("NumerSzer", AdvEditBtn1->width());
     write("WzorSzer", PickerWidth());
     write("PanelPrawySzer", RightPanelWidth());
+    write("MapaSzer", MapWidth());
+    settings.WriteBool(kSection, QStringLiteral("Mapa"), aMapa->isChecked());
+    settings.WriteString(kSection, kToleranceKey, QString::number(m_toleranceCm));
     WindowSettings::WriteColumns(*SG1, kParcelColumns, settings, kSection);
     WindowSettings::WriteColumns(*SG2, kAddresseeColumns, settings, kSection);
 }

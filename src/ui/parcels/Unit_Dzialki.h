@@ -2,12 +2,18 @@
 
 #include <QDialog>
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 class AddresseeGridModel;
 class AppSession;
 class CaptionPanel;
 class FixedColumns;
 class GridFindBar;
 class IniFile;
+class ParcelGeometry;
+class ParcelMapView;
 class ParcelNumberFilter;
 class ParcelSelectionModel;
 class ProjectDocument;
@@ -23,7 +29,9 @@ class TemplateComboBox;
 // The parcel selection window: every parcel of the loaded GML file, marked as divided ("DD")
 // or neighbouring ("DS") with a click, each marked parcel with its letter template, a number
 // filter, a find bar and the addressees of the parcel under the cursor. Every click acts on
-// the project's parcel list at once; closing the window undoes nothing.
+// the project's parcel list at once; closing the window undoes nothing. A map beside the
+// grids (hidden until asked for) draws the parcels' boundaries with the marked ones and the
+// proposed neighbours, and a command marks the proposed neighbours at once.
 class TForm_Dzialki : public QDialog {
     Q_OBJECT
 
@@ -43,6 +51,8 @@ public:
     void WriteSettings(IniFile& settings) const;
 
     ParcelSelectionModel& Parcels() { return *m_parcelModel; }
+    // How close (in metres) two boundaries must come for the parcels to be neighbours.
+    double NeighbourTolerance() const { return m_toleranceCm / 100; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -52,10 +62,12 @@ protected:
 private:
     QWidget* CreateTopBar();
     QWidget* CreateGrids();
+    QWidget* CreateMapPanel();
     void CreateActions();
     void LayOutPanes();
     int PickerWidth() const;
     int RightPanelWidth() const;
+    int MapWidth() const;
 
     void FillGrid();
     void SG1_OnCurrentRowChanged(const QModelIndex& current);
@@ -76,6 +88,24 @@ private:
     void ApplyFilter();
     void ClearFilter();
 
+    // The map and the neighbours.
+    void aMapaExecute(bool shown);
+    void aDopasujDoZaznaczonychExecute();
+    void aZaznaczSasiednieExecute();
+    // The boundaries of the loaded file, read on first need and kept while the file stays
+    // loaded; null without a file or when the grid does not list the file's parcels.
+    ParcelGeometry* Geometry();
+    void FillMap();
+    void RefreshMapRoles();
+    void ShowCurrentOnMap();
+    void MapParcelClicked(int sourceRow);
+    QString MapLabel(int sourceRow) const;
+    // The rows of divided parcels, and which rows are marked at all.
+    std::vector<int> DividedRows(std::vector<bool>& marked) const;
+    // The rows that "Dopasuj do zaznaczonych" shows.
+    std::vector<int> MarkedRows() const;
+    void Inform(const QString& text);
+
     void aKlawiszESCExecute();
     void aInstrukcjaExecute();
     void FollowFocus();
@@ -95,6 +125,9 @@ private:
     CaptionPanel* AdvPanel3 = nullptr;
     QSplitter* m_panelSplitter = nullptr;
     QSplitter* Splitter3 = nullptr;
+    QSplitter* m_mapSplitter = nullptr; // the grids left, the map right
+    CaptionPanel* m_mapPanel = nullptr;
+    ParcelMapView* m_map = nullptr;
     QLineEdit* AdvEditBtn1 = nullptr;
     TemplateComboBox* tcbWzorDomys = nullptr;
     TemplateComboBox* tcbWzorPisma = nullptr;
@@ -103,11 +136,21 @@ private:
     QAction* aKlawiszESC = nullptr;
     QAction* aInstrukcja = nullptr;
     QAction* m_clearFilter = nullptr;
+    QAction* aMapa = nullptr;
+    QAction* aDopasujDoZaznaczonych = nullptr;
+    QAction* aZaznaczSasiednie = nullptr;
     QTimer* TimerFiltrowanie = nullptr;
     QTimer* TimerWczytajWlascicieli = nullptr;
 
     int m_pickerWidth;     // the default-template picker's width until the window is laid out
     int m_rightPanelWidth; // and the right panel's
+    int m_mapWidth;        // and the map's
+    double m_toleranceCm;
+
+    std::unique_ptr<ParcelGeometry> m_geometry;
+    std::uint64_t m_geometryLoad = 0; // the reader's load the geometry was read from
+    std::uint64_t m_mapLoad = 0;      // and the one the map shows
+    bool m_marking = false;           // many boxes clicked: the map is redrawn once after
     bool m_laidOut = false;
     int m_addresseeRow = -1; // the source row whose addressees the timer lists
     int m_pickRow = -1;      // the source row under the per-parcel template picker
