@@ -179,9 +179,10 @@ private:
             return;
         case RtfWordRole::HiddenDestination:
             group.hidden = true;
-            // A font table inside another destination (a style sheet, say) names no fonts of
-            // the document; readers skip it with the group around it.
-            group.fontTable = word == RtfWord::w_fonttbl && !parent.hidden;
+            // Only the document's own font table names its fonts: one inside another
+            // destination (a style sheet, a page header, say) is skipped with the group
+            // around it, as readers do.
+            group.fontTable = word == RtfWord::w_fonttbl && !parent.hidden && AtDocumentLevel();
             if (group.fontTable)
                 m_fontEntry = -1;
             return;
@@ -194,6 +195,12 @@ private:
     }
 
     bool Shown() const { return !m_stack.back().hidden; }
+
+    // The top group is a child of the document group, or of the \ud twin of an \upr pair
+    // there (outside, document, {\upr, {\*\ud, group).
+    bool AtDocumentLevel() const {
+        return m_stack.size() == 3 || (m_stack.size() == 5 && m_stack[2].upr && m_stack[3].inUpr);
+    }
 
     // Counts a token against the fallback of the last \uN; true when it was swallowed.
     bool Skipped(std::uint32_t endByte) {

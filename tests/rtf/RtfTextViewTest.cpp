@@ -67,6 +67,15 @@ const TextCase kTextCases[] = {
      "{\\rtf1{\\fonttbl{\\f2\\fcharset2 Symbol;}}{\\stylesheet{\\fonttbl{\\f2\\fcharset0 "
      "Arial;}}}\\f2 \\'b7}",
      u"\uF0B7"},
+    // LibreOffice, too, takes a page header's font table for no font of the document.
+    {"font table inside a page header names no font",
+     "{\\rtf1{\\fonttbl{\\f1\\fcharset238 Arial;}}{\\header{\\fonttbl{\\f1\\fcharset2 "
+     "Symbol;}}H\\par}\\f1 \\'bf}",
+     u"H\nż"},
+    {"font table of an upr pair's unicode twin",
+     "{\\rtf1{\\upr{\\fonttbl{\\f1\\fcharset0 A;}}{\\*\\ud{\\fonttbl{\\f1\\fcharset238 "
+     "A;}}}}\\f1 \\'bf}",
+     u"ż"},
     {"shift_jis pair", "{\\rtf1\\ansi\\ansicpg932 \\'82\\'a0x}", u"\u3042x"},
     {"mac roman", "{\\rtf1\\mac \\'8a}", u"ä"},
 };
