@@ -1,9 +1,9 @@
 #include "ui/parcels/Unit_Dzialki.h"
 
 #include "core/AppSession.h"
-#include "core/MakerInfo.h"
 #include "core/ProjectDocument.h"
 #include "gml/Unit_FunGML.h"
+#include "services/Guarded.h"
 #include "services/IniFile.h"
 #include "ui/main/AddresseeGridModel.h"
 #include "ui/parcels/ParcelNumberFilter.h"
@@ -17,11 +17,11 @@
 #include "widgets/GridLook.h"
 #include "widgets/TemplateCellDelegate.h"
 #include "widgets/TemplateComboBox.h"
+#include "widgets/WebBrowser.h"
 #include "widgets/WindowSettings.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -36,7 +36,6 @@
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -51,10 +50,6 @@ constexpr int kNumberWidth = 180, kNumberMin = 100, kNumberMax = 250;
 constexpr int kPickerWidth = 279, kPickerMin = 140, kPickerMax = 400;
 constexpr int kRightPanelWidth = 430;
 constexpr int kPanelMinimum = 60;
-
-QString HelpAddress() {
-    return MakerInfo::WebAddress() + QStringLiteral("kartolist/pomoc/dzialki.html");
-}
 
 using Col = ParcelSelectionModel::Column;
 const QList<WindowSettings::ColumnKey> kParcelColumns = {
@@ -496,7 +491,8 @@ void TForm_Dzialki::aKlawiszESCExecute() {
 }
 
 void TForm_Dzialki::aInstrukcjaExecute() {
-    QDesktopServices::openUrl(QUrl(HelpAddress()));
+    ShowingFailure(
+        [this] { WebBrowser::Open(m_session.Addresses().HelpPage(QStringLiteral("dzialki"))); });
 }
 
 void TForm_Dzialki::FollowFocus() {
