@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -86,6 +88,36 @@ TEST(ManualFolderTest, EveryLocationCodeIsExplainedInTheManual) {
         const QString code = QString::fromLatin1(info.code.data(), qsizetype(info.code.size()));
         EXPECT_TRUE(text.contains(QStringLiteral("<tr><td>%1</td>").arg(code)))
             << code.toStdString();
+    }
+}
+
+// The manual's pages lead only to its own pages, pictures and anchors, and each of them is
+// there (a picture the screenshots no longer make, or a renamed page, fails here).
+TEST(ManualFolderTest, EveryLinkAndPictureOfTheManualIsThere) {
+    const QDir manual(ManualFolder::Path());
+    const QStringList pages = manual.entryList({QStringLiteral("*.html")}, QDir::Files);
+    ASSERT_GE(pages.size(), 6);
+    const QRegularExpression reference(QStringLiteral(R"re((?:href|src)="([^"]*)")re"));
+    for (const QString& name : pages) {
+        QFile page(manual.filePath(name));
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(page.readAll());
+        for (const auto& match : reference.globalMatch(text)) {
+            const QString target = match.captured(1);
+            const QString file = target.section(u'#', 0, 0);
+            const QString anchor = target.section(u'#', 1);
+            const QString where = name + QStringLiteral(": ") + target;
+            ASSERT_FALSE(target.contains(u':')) << where.toStdString() << " leads out";
+            const QString path = manual.filePath(file.isEmpty() ? name : file);
+            ASSERT_TRUE(QFileInfo(path).isFile()) << where.toStdString();
+            if (anchor.isEmpty())
+                continue;
+            QFile linked(path);
+            ASSERT_TRUE(linked.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(QString::fromUtf8(linked.readAll())
+                            .contains(QStringLiteral("id=\"%1\"").arg(anchor)))
+                << where.toStdString();
+        }
     }
 }
 
