@@ -20,6 +20,9 @@ packages=(
     fonts-liberation2 fonts-crosextra-carlito fonts-crosextra-caladea
     # Windows tested as a desktop shows them: a virtual X display with a window manager.
     xvfb openbox
+    # The package test: CPack's dependency lookup (dpkg-shlibdeps), the desktop entry's and the
+    # AppStream file's validators and the MIME database.
+    dpkg-dev desktop-file-utils appstream shared-mime-info
     "$@"
 )
 

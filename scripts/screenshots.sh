@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Renders the main window and the parcel selection window with the demo project into
+# Renders every window of the program with the demo project into
 # docs/screenshots/ (offscreen platform, a widget grab), so the pictures are the same on every
 # machine.
 set -euo pipefail

@@ -1,5 +1,6 @@
 #include "core/WebAddresses.h"
 
+#include "core/ManualFolder.h"
 #include "services/IniKeys.h"
 
 #include <QUrl>
@@ -18,10 +19,13 @@ WebAddresses WebAddresses::Read(const IniFile& settings) {
     return IniKeys::Read(settings, kSection, kKeys);
 }
 
+QString WebAddresses::DefaultAdresPomocy() {
+    return ManualFolder::Url();
+}
+
 QString WebAddresses::HelpPage(const QString& page) const {
-    if (page.isEmpty())
-        return AdresPomocy;
-    return QUrl(AdresPomocy).resolved(QUrl(page + QStringLiteral(".html"))).toString();
+    const QString name = page.isEmpty() ? QStringLiteral("index") : page;
+    return QUrl(AdresPomocy).resolved(QUrl(name + QStringLiteral(".html"))).toString();
 }
 
 bool WebAddresses::IsWebAddress(const QString& address) {
@@ -30,4 +34,8 @@ bool WebAddresses::IsWebAddress(const QString& address) {
         return false;
     const QString scheme = url.scheme().toLower();
     return scheme == u"http" || scheme == u"https";
+}
+
+bool WebAddresses::CanOpen(const QString& address) {
+    return IsWebAddress(address) || ManualFolder::HoldsPage(ManualFolder::Path(), address);
 }

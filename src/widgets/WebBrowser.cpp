@@ -9,8 +9,11 @@
 namespace WebBrowser {
 
 void Open(const QString& address) {
-    if (!WebAddresses::IsWebAddress(address))
-        throw KError(QStringLiteral("„%1” nie jest adresem strony internetowej.").arg(address));
+    if (!WebAddresses::CanOpen(address))
+        throw KError(
+            QStringLiteral(
+                "„%1” nie jest adresem strony internetowej ani stroną instrukcji programu.")
+                .arg(address));
     if (!QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode)))
         throw KError(QStringLiteral("Nie można otworzyć strony %1 w przeglądarce.").arg(address));
 }

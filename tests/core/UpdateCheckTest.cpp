@@ -1,9 +1,11 @@
 #include "core/UpdateCheck.h"
+#include "core/ManualFolder.h"
 #include "core/UpdateSettings.h"
 #include "core/WebAddresses.h"
 #include "services/IniFile.h"
 
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -182,13 +184,20 @@ TEST(UpdateCheckTest, HelpPagesLieInTheHelpFolder) {
     addresses.AdresPomocy = QStringLiteral("https://pomoc.example.com/kartolist/");
     EXPECT_EQ(addresses.HelpPage(QStringLiteral("opcje")),
               u"https://pomoc.example.com/kartolist/opcje.html");
-    EXPECT_EQ(addresses.HelpPage({}), u"https://pomoc.example.com/kartolist/");
-    EXPECT_TRUE(WebAddresses::IsWebAddress(WebAddresses().HelpPage(QStringLiteral("opcje"))));
-    EXPECT_TRUE(WebAddresses::IsWebAddress(WebAddresses().AdresProducenta));
+    EXPECT_EQ(addresses.HelpPage({}), u"https://pomoc.example.com/kartolist/index.html");
     for (const char* address : {"ftp://example.com/", "mailto:a@example.com", "example.com",
                                 "C:\\Program Files\\a.exe", "https:///x", ""})
         EXPECT_FALSE(WebAddresses::IsWebAddress(QString::fromUtf8(address))) << address;
     EXPECT_TRUE(WebAddresses::IsWebAddress(QStringLiteral("HTTPS://Example.COM/x")));
+}
+
+// Without settings the program names no maker's page or mail, and its help is the manual
+// installed beside it.
+TEST(UpdateCheckTest, TheDefaultAddressesNameNoHostOfTheirOwn) {
+    const WebAddresses addresses;
+    EXPECT_TRUE(addresses.AdresProducenta.isEmpty());
+    EXPECT_TRUE(addresses.AdresPoczty.isEmpty());
+    EXPECT_EQ(QUrl(addresses.AdresPomocy).toLocalFile(), ManualFolder::Path());
 }
 
 } // namespace

@@ -90,9 +90,10 @@ TEST(OProgramieTest, VersionTextsOfTheProgram) {
     EXPECT_EQ(text("Label2"), u"Kartolist");
     EXPECT_EQ(text("Label3"), u"Wersja aplikacji: 1.0.2.2");
     EXPECT_EQ(text("Label4"), u"Producent:");
-    const QString mail = form.findChild<QLabel*>(QStringLiteral("Label8"))->toolTip();
-    EXPECT_TRUE(mail.startsWith(u"mailto:"));
-    EXPECT_TRUE(mail.endsWith(u"?subject="));
+    // No mail address by default (the settings may name one): no mail link.
+    const QLabel* mail = form.findChild<QLabel*>(QStringLiteral("Label8"));
+    EXPECT_TRUE(mail->isHidden());
+    EXPECT_TRUE(mail->toolTip().isEmpty());
     const QLabel* icon = form.findChild<QLabel*>(QStringLiteral("Image1"));
     EXPECT_FALSE(icon->pixmap().isNull()) << "the about box shows the program's icon";
 }

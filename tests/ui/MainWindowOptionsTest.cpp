@@ -57,9 +57,10 @@ protected:
         Session().SetUpdate(update);
     }
     void FireStart() { m_app.FireStart(); }
-    void Trigger(const char* action) {
-        m_app.Main().findChild<QAction*>(QString::fromLatin1(action))->trigger();
+    QAction* Action(const char* name) {
+        return m_app.Main().findChild<QAction*>(QString::fromLatin1(name));
     }
+    void Trigger(const char* action) { Action(action)->trigger(); }
 
     // Confirms the options window (opened by the command) after the edit.
     void EditOptions(std::function<void(TForm_Opcje&)> edit) {
@@ -164,6 +165,8 @@ TEST_F(MainWindowOptionsTest, TheUpdateSettingsAreReadAtTheFirstShow) {
                  QStringLiteral("https://127.0.0.1:1/w.txt"));
     WriteSetting(QStringLiteral("Adresy"), QStringLiteral("AdresPomocy"),
                  QStringLiteral("https://pomoc.example.com/"));
+    WriteSetting(QStringLiteral("Adresy"), QStringLiteral("AdresProducenta"),
+                 QStringLiteral("https://producent.example.com/"));
     Show();
     EXPECT_EQ(Session().Update().SprAkualCoDni, 30);
     EXPECT_EQ(Session().Update().OstData, 46001);
@@ -172,8 +175,16 @@ TEST_F(MainWindowOptionsTest, TheUpdateSettingsAreReadAtTheFirstShow) {
     Trigger("aInstrukcja");
     Trigger("aProgramyNaZamowienie");
     ASSERT_EQ(browser.opened.size(), 2);
-    EXPECT_EQ(browser.opened[0], QUrl(QStringLiteral("https://pomoc.example.com/")));
-    EXPECT_EQ(browser.opened[1].scheme(), u"https");
+    EXPECT_EQ(browser.opened[0], QUrl(QStringLiteral("https://pomoc.example.com/index.html")));
+    EXPECT_EQ(browser.opened[1], QUrl(QStringLiteral("https://producent.example.com/")));
+    EXPECT_TRUE(Action("aProgramyNaZamowienie")->isVisible());
+}
+
+// Without a maker's page in the settings (the default) its command is not offered.
+TEST_F(MainWindowOptionsTest, TheMakersPageCommandIsHiddenWithoutAnAddress) {
+    Show();
+    NoAutomaticCheck();
+    EXPECT_FALSE(Action("aProgramyNaZamowienie")->isVisible());
 }
 
 TEST_F(MainWindowOptionsTest, TheStartUpCheckRunsBehindTheStartUpDocument) {
@@ -233,6 +244,14 @@ TEST(OProgramieAddressesTest, TheAboutBoxShowsTheAddressesOfTheSettings) {
     EXPECT_EQ(page->text(), u"https://producent.example.com/");
     EXPECT_EQ(mail->text(), u"biuro@producent.example.com");
     EXPECT_TRUE(mail->toolTip().startsWith(u"mailto:biuro@producent.example.com?subject="));
+    EXPECT_FALSE(page->isHidden());
+    EXPECT_FALSE(mail->isHidden());
+    // Addresses the settings do not name are not shown.
+    form.SetAddresses(WebAddresses());
+    form.Fill();
+    EXPECT_TRUE(page->isHidden());
+    EXPECT_TRUE(mail->isHidden());
+    EXPECT_TRUE(mail->toolTip().isEmpty());
 }
 
 TEST(OProgramieAddressesTest, ALinkLabelOpensWebAndMailAddressesOnly) {

@@ -1,5 +1,6 @@
 #include "FindChild.h"
 #include "core/AppSession.h"
+#include "core/ManualFolder.h"
 #include "core/ProjectDocument.h"
 #include "services/IniFile.h"
 #include "services/Unit_DM.h"
@@ -779,14 +780,16 @@ TEST_F(ParcelWindowTest, TheFirstThreeColumnsStayWhenTheGridScrollsSideways) {
     EXPECT_EQ(Document().Parcels().TypeOf(kPrefix + QStringLiteral("20")), u"D");
 }
 
-TEST_F(ParcelWindowTest, InstrukcjaOpensTheHelpPageInTheBrowser) {
+// By default the help is the manual installed with the program (the build's copy here).
+TEST_F(ParcelWindowTest, InstrukcjaOpensTheManualsPageOfTheWindow) {
     Open();
     UrlCatcher browser;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "Open");
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &browser, "Open");
     Find<QAction>("aInstrukcja")->trigger();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     ASSERT_EQ(browser.opened.size(), 1);
-    EXPECT_TRUE(browser.opened[0].path().endsWith(u"dzialki.html"));
+    EXPECT_EQ(browser.opened[0].toLocalFile(),
+              ManualFolder::Path() + QStringLiteral("dzialki.html"));
 }
 
 class RealExportTest : public ParcelWindowTest,

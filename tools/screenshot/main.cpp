@@ -2,8 +2,10 @@
 // (settings from KARTOLIST_HOME), opens the project and saves the main window as
 // FOLDER/main-window.png, the parcel selection window as parcels-window.png and with its map as
 // parcels-map.png, the generate window with the letters of the project's first template as
-// generate-window.png, the options window as options-window.png and the update window, waiting
-// for the server, as update-window.png. Run it
+// generate-window.png, the options window as options-window.png, the update window, waiting
+// for the server, as update-window.png, the work parameters as parameters-window.png, the
+// about box as about-window.png and the template editor as template-editor.png (the manual
+// shows them all). Run it
 // with QT_QPA_PLATFORM=offscreen for the same pictures on every machine, or through
 // scripts/with-window-manager.sh to see the windows as a desktop shows them.
 #include "core/AppInfo.h"
@@ -11,9 +13,11 @@
 #include "editor/TemplateLibraryPanel.h"
 #include "editor/Unit_EdytorWzorow.h"
 #include "ui/AppWindows.h"
+#include "ui/about/Unit_OProgramie.h"
 #include "ui/generate/Unit_GenerujRTF.h"
 #include "ui/main/Unit_1KTL.h"
 #include "ui/options/Unit_Opcje.h"
+#include "ui/parameters/Unit_Parametry.h"
 #include "ui/parcels/Unit_Dzialki.h"
 #include "ui/updates/Unit_Aktualizacje.h"
 #include "widgets/PolishTranslations.h"
@@ -149,7 +153,18 @@ int main(int argc, char* argv[]) {
     updates.findChild<QTimer*>(QStringLiteral("Timer1"))->stop();
     const bool updatesSaved = Save(updates, folder, "update-window.png");
     updates.close();
-    if (!optionsSaved || !updatesSaved)
+    TForm_Parametry& parameters = windows.Form_Parametry();
+    parameters.Fill(main.Document());
+    parameters.show();
+    const bool parametersSaved = Save(parameters, folder, "parameters-window.png");
+    parameters.close();
+    TForm_OProgramie& about = windows.Form_OProgramie();
+    about.SetAddresses(session.Addresses());
+    about.Fill();
+    about.show();
+    const bool aboutSaved = Save(about, folder, "about-window.png");
+    about.close();
+    if (!optionsSaved || !updatesSaved || !parametersSaved || !aboutSaved)
         return 1;
     if (!SaveTemplateEditor(windows.Form_EdytorWzorow(), folder))
         return 1;

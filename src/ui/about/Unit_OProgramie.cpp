@@ -27,10 +27,8 @@ TForm_OProgramie::TForm_OProgramie(QWidget* parent)
     : QDialog(parent), Label1(MakeLabel("Label1", 21, true, this)),
       Label2(MakeLabel("Label2", 19, false, this)), Label3(MakeLabel("Label3", 13, false, this)),
       Label4(MakeLabel("Label4", 13, false, this)), Label5(MakeLabel("Label5", 13, true, this)),
-      Label6(MakeLabel("Label6", 13, false, this)),
-      Label7(new LinkLabel(MakerInfo::WebAddress(), this)),
-      Label8(new LinkLabel(MakerInfo::MailAddress().mid(7), this)), Image1(new QLabel(this)),
-      m_mailAddress(MakerInfo::MailAddress()) {
+      Label6(MakeLabel("Label6", 13, false, this)), Label7(new LinkLabel(QString(), this)),
+      Label8(new LinkLabel(QString(), this)), Image1(new QLabel(this)) {
     setObjectName(QStringLiteral("TForm_OProgramie"));
     setWindowTitle(QStringLiteral("O Programie"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -47,7 +45,6 @@ TForm_OProgramie::TForm_OProgramie(QWidget* parent)
     Label5->setText(MakerInfo::Name());
     Label6->setText(MakerInfo::Description());
     Label7->setObjectName(QStringLiteral("Label7"));
-    Label7->setToolTip(MakerInfo::WebAddress());
     Label8->setObjectName(QStringLiteral("Label8"));
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setFixedSize(65, 65);
@@ -68,6 +65,7 @@ TForm_OProgramie::TForm_OProgramie(QWidget* parent)
     layout->addStretch();
     layout->addLayout(lower);
     setFixedSize(494, 275);
+    SetAddresses(WebAddresses());
     Fill();
 }
 
@@ -82,7 +80,9 @@ void TForm_OProgramie::Fill() {
     Label2->setText(VersionInfo::VersionText({}, QStringLiteral("FileDescription")));
     Label3->setText(QStringLiteral("Wersja aplikacji: ") +
                     VersionInfo::VersionText({}, QStringLiteral("FileVersion")));
-    Label8->setToolTip(m_mailAddress + QStringLiteral("?subject=") + Label1->text());
+    Label8->setToolTip(m_mailAddress.isEmpty()
+                           ? QString()
+                           : m_mailAddress + QStringLiteral("?subject=") + Label1->text());
     Image1->setPixmap(AppIcons::ApplicationIcon().pixmap(65, 65));
 }
 
@@ -91,4 +91,7 @@ void TForm_OProgramie::SetAddresses(const WebAddresses& addresses) {
     Label7->setToolTip(addresses.AdresProducenta);
     m_mailAddress = addresses.AdresPoczty;
     Label8->setText(m_mailAddress.startsWith(u"mailto:") ? m_mailAddress.mid(7) : m_mailAddress);
+    // An address the installation does not name is no link at all.
+    Label7->setVisible(!addresses.AdresProducenta.isEmpty());
+    Label8->setVisible(!m_mailAddress.isEmpty());
 }

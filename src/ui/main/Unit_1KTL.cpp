@@ -809,6 +809,8 @@ void TForm_1KTL::ReadSettings() {
         m_formDzialki->ReadSettings(m_session.Settings());
     m_session.ReadGenerate();
     m_session.ReadAddresses();
+    // The maker's page is a command only where the installation names one.
+    m_actions.aProgramyNaZamowienie->setVisible(!m_session.Addresses().AdresProducenta.isEmpty());
     m_session.ReadUpdate();
     if (m_formGenerujRTF)
         m_formGenerujRTF->ReadSettings(m_session.Settings());

@@ -1,11 +1,11 @@
 #include "ui/parcels/Unit_Dzialki.h"
 
 #include "core/AppSession.h"
-#include "core/MakerInfo.h"
 #include "core/ParcelGeometry.h"
 #include "core/ParcelNeighbours.h"
 #include "core/ProjectDocument.h"
 #include "gml/Unit_FunGML.h"
+#include "services/Guarded.h"
 #include "services/IniFile.h"
 #include "services/TextUtils.h"
 #include "services/Unit_DM.h"
@@ -22,11 +22,11 @@
 #include "widgets/GridLook.h"
 #include "widgets/TemplateCellDelegate.h"
 #include "widgets/TemplateComboBox.h"
+#include "widgets/WebBrowser.h"
 #include "widgets/WindowSettings.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -42,7 +42,6 @@
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -69,10 +68,6 @@ double ReadTolerance(QString text) {
     bool ok = false;
     const double value = text.replace(u',', u'.').trimmed().toDouble(&ok);
     return ok && value > 0 && value <= kToleranceMaxCm ? value : kToleranceCm;
-}
-
-QString HelpAddress() {
-    return MakerInfo::WebAddress() + QStringLiteral("kartolist/pomoc/dzialki.html");
 }
 
 using Col = ParcelSelectionModel::Column;
@@ -791,7 +786,8 @@ void TForm_Dzialki::aKlawiszESCExecute() {
 }
 
 void TForm_Dzialki::aInstrukcjaExecute() {
-    QDesktopServices::openUrl(QUrl(HelpAddress()));
+    ShowingFailure(
+        [this] { WebBrowser::Open(m_session.Addresses().HelpPage(QStringLiteral("dzialki"))); });
 }
 
 void TForm_Dzialki::FollowFocus() {
