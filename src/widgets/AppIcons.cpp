@@ -10,7 +10,7 @@ QIcon Icon(const QString& name) {
 }
 
 QIcon ApplicationIcon() {
-    return Icon(QStringLiteral("landscape"));
+    return QIcon(QStringLiteral(":/app/kartolist.svg"));
 }
 
 } // namespace AppIcons
