@@ -388,8 +388,9 @@ void Reader::AppendText(const QString& text, const CharState& c) {
     for (TableRows& table : m_tables)
         table.LeaveRowDefinition();
     if (c.hidden) {
-        // Hidden text has no place in Qt: kept unseen in its place.
-        KeepInline(QByteArrayLiteral("{\\v ") + EncodeHidden(text) + '}');
+        // Hidden text has no place in Qt: kept unseen in its place. Its \\u words carry one
+        // fallback character, whatever \\uc the document around it gives.
+        KeepInline(QByteArrayLiteral("{\\v\\uc1 ") + EncodeHidden(text) + '}');
         return;
     }
     const QTextCharFormat format = CurrentFormat(c);

@@ -179,7 +179,7 @@ TEST(RichTextRoundTripTest, AnEmptyHiddenParagraphStaysHidden) {
     EXPECT_EQ(RichTextExport::Write(*RichTextImport::Read(saved)), saved);
     // Hidden text around nothing else keeps the paragraph hidden; visible text does not.
     EXPECT_TRUE(RichTextExport::Write(*Read("\\pard\\plain\\v ukryte\\par\\pard\\plain x\\par"))
-                    .contains("\\v{\\v ukryte}\\par"));
+                    .contains("\\v{\\v\\uc1 ukryte}\\par"));
     EXPECT_FALSE(
         RichTextExport::Write(*Read("\\pard\\plain widoczne{\\v\\par}x\\par")).contains("\\v"));
 
@@ -188,6 +188,20 @@ TEST(RichTextRoundTripTest, AnEmptyHiddenParagraphStaysHidden) {
     const QByteArray typed = RichTextExport::Write(*document);
     EXPECT_FALSE(typed.contains("\\v\\par")) << typed.constData();
     EXPECT_TRUE(typed.contains("Wpisane"));
+}
+
+// Hidden text is kept with one fallback character per \\u word, so a document that gives
+// none (\\uc0) reads it back without a stray "?" and resaves to the same bytes.
+TEST(RichTextRoundTripTest, HiddenTextResavesToTheSameBytesWhateverTheFallbackCount) {
+    for (const QByteArray& uc : {QByteArray("\\uc0"), QByteArray("\\uc1"), QByteArray("\\uc2")}) {
+        SCOPED_TRACE(uc.constData());
+        const auto document = RichTextImport::Read("{\\rtf1\\ansi\\ansicpg1250" + uc +
+                                                   " Jawny {\\v ukryty \\'9eal}\\par}");
+        const QByteArray saved = RichTextExport::Write(*document);
+        const auto reread = RichTextImport::Read(saved);
+        EXPECT_EQ(RichTextExport::Write(*reread), saved) << saved.constData();
+        EXPECT_TRUE(saved.contains("\\u382?}")) << saved.constData();
+    }
 }
 
 TEST(RichTextRoundTripTest, TextTypedAfterAFieldIsNotTheFields) {
