@@ -98,10 +98,23 @@ RichTextListTable::Level ReadLevel(const RtfTokenList& tokens, std::size_t open,
 }
 
 // The first `count` characters of a label, a surrogate pair kept whole.
+// A label is written as plain characters: a control character (a broken or zero \' in a
+// file, a tab, a line break) has no spelling there and would be lost on the way back.
+QString Printable(const QString& text) {
+    QString printable;
+    printable.reserve(text.size());
+    for (const QChar character : text)
+        if (character.category() != QChar::Other_Control && character != QChar::LineSeparator &&
+            character != QChar::ParagraphSeparator)
+            printable += character;
+    return printable;
+}
+
 QString LabelPart(const QString& text, qsizetype count) {
-    if (text.size() <= count)
-        return text;
-    return text.left(count > 0 && text[count - 1].isHighSurrogate() ? count - 1 : count);
+    const QString printable = Printable(text);
+    if (printable.size() <= count)
+        return printable;
+    return printable.left(count > 0 && printable[count - 1].isHighSurrogate() ? count - 1 : count);
 }
 
 } // namespace
@@ -115,8 +128,8 @@ QTextListFormat RichTextListTable::Level::Format() const {
     if (!IsBullet(style)) {
         format.setNumberPrefix(LabelPart(prefix, 127));
         format.setNumberSuffix(LabelPart(suffix, 127));
-    } else if (!bullet.isEmpty()) {
-        format.setProperty(RichTextProperty::ListBullet, LabelPart(bullet, 255));
+    } else if (const QString label = LabelPart(bullet, 255); !label.isEmpty()) {
+        format.setProperty(RichTextProperty::ListBullet, label);
         format.setProperty(RichTextProperty::ListBulletFont, bulletFont);
     }
     format.setProperty(RichTextProperty::ListStart, start);

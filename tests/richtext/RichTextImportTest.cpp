@@ -170,6 +170,33 @@ TEST(RichTextImportTest, ListLabelsFitTheListTable) {
     }
 }
 
+// A list label holds what can be printed: a broken or zero \' or a control character in it
+// has no spelling in a list table, and a bullet of nothing but that is the plain bullet.
+TEST(RichTextImportTest, ListLabelsKeepOnlyPrintableCharacters) {
+    const struct {
+        QByteArray body;
+        QString bullet, prefix;
+    } cases[] = {
+        {"\\pard{\\*\\pn\\pnlvlblt{\\pntxtb \\'}}A\\par", {}, {}},
+        {"\\pard{\\*\\pn\\pnlvlblt{\\pntxtb \\'00}}A\\par", {}, {}},
+        {"\\pard{\\*\\pn\\pnlvlblt{\\pntxtb \\'07-\\'0a}}A\\par", QStringLiteral("-"), {}},
+        {"\\pard{\\*\\pn\\pnlvlbody\\pndec{\\pntxtb \\'1f(}}A\\par", {}, QStringLiteral("(")},
+    };
+    for (const auto& [body, bullet, prefix] : cases) {
+        SCOPED_TRACE(body.constData());
+        const auto document = Read(body);
+        const QTextList* list = BlockOf(*document, "A").textList();
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->format().stringProperty(RichTextProperty::ListBullet), bullet);
+        EXPECT_EQ(list->format().numberPrefix(), prefix);
+        // The plain bullet is written as U+2022 and read back as that character: from the
+        // resave on, the bytes stay the same.
+        const QByteArray resaved =
+            RichTextExport::Write(*RichTextImport::Read(RichTextExport::Write(*document)));
+        EXPECT_EQ(RichTextExport::Write(*RichTextImport::Read(resaved)), resaved);
+    }
+}
+
 TEST(RichTextImportTest, ReadsLegacyNumbering) {
     const auto document =
         Read("\\pard{\\pntext\\f0 A)\\tab}{\\*\\pn\\pnlvlbody\\pnucltr\\pnstart1\\pnindent360"
