@@ -21,8 +21,9 @@ packages=(
     # Windows tested as a desktop shows them: a virtual X display with a window manager.
     xvfb openbox
     # The package test: CPack's dependency lookup (dpkg-shlibdeps), the desktop entry's and the
-    # AppStream file's validators and the MIME database.
-    dpkg-dev desktop-file-utils appstream shared-mime-info
+    # AppStream file's validators, the MIME database and GIO's lookup of the program that opens
+    # a double-clicked project.
+    dpkg-dev desktop-file-utils appstream shared-mime-info libglib2.0-bin
     "$@"
 )
 

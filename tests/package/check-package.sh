@@ -78,6 +78,26 @@ else
     echo "SKIPPED: update-mime-database is not installed"
 fi
 
+# A double-click in a file manager: the desktop's MIME lookup (GIO, as file managers use it)
+# must take a *.ktl file for a project and name the program's desktop entry to open it. GIO
+# counts an entry only when its program is on the PATH. Only the unpacked root is searched.
+if command -v gio >/dev/null && command -v update-desktop-database >/dev/null; then
+    update-desktop-database "$usr/share/applications" || fail "update-desktop-database"
+    printf '[Projekt]\n' >"$work/Projekt.ktl"
+    export_dirs=(XDG_DATA_DIRS="$usr/share" XDG_DATA_HOME="$work/data-home"
+        XDG_CONFIG_HOME="$work/config-home" PATH="$usr/bin:$PATH")
+    type="$(env "${export_dirs[@]}" gio info -a standard::content-type "$work/Projekt.ktl" |
+        sed -n 's/^ *standard::content-type: //p')"
+    [ "$type" = application/x-kartolist-project ] ||
+        fail "a .ktl file is taken for '$type', not for a project"
+    default="$(env "${export_dirs[@]}" gio mime application/x-kartolist-project | awk 'NR == 1')"
+    [[ "$default" == *pl.tesmar.Kartolist.desktop* ]] ||
+        fail "the desktop does not open a project with Kartolist: $default"
+    echo "double-click: a .ktl file opens in pl.tesmar.Kartolist.desktop"
+else
+    echo "SKIPPED: gio or update-desktop-database is not installed (scripts/deps.sh installs them)"
+fi
+
 version="$("$usr/bin/kartolist-cli" --version)" || fail "kartolist-cli --version"
 echo "kartolist-cli --version: $version"
 [[ "$version" == Kartolist\ * ]] || fail "unexpected version text"
