@@ -85,6 +85,11 @@ RichTextFonts RichTextFonts::Read(const RtfTokenList& tokens, RtfDocumentLayout:
         Font font;
         font.number = entry.number;
         font.charset = EntryCharset(tokens, entry);
+        // A number given twice is the later font, but a charset it does not give stays the
+        // earlier entry's, as readers keep a font's charset until an entry sets another.
+        if (const Font* earlier = fonts.Find(entry.number);
+            font.charset < 0 && earlier && earlier->number == entry.number)
+            font.charset = earlier->charset;
         font.name = EntryName(tokens, entry, font.charset, documentCodePage);
         if (font.name.isEmpty())
             font.name = QStringLiteral("Times New Roman");

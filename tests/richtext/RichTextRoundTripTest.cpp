@@ -204,6 +204,16 @@ TEST(RichTextRoundTripTest, HiddenTextResavesToTheSameBytesWhateverTheFallbackCo
     }
 }
 
+// A font number given twice, the later entry without a charset: the earlier's charset still
+// decodes the text, and the saved file says so.
+TEST(RichTextRoundTripTest, AFontGivenTwiceKeepsItsCharsetThroughASave) {
+    const auto document =
+        RichTextImport::Read("{\\rtf1{\\fonttbl{\\f0\\fcharset2 Symbol;}{\\f0 Arial;}}r\\par}");
+    EXPECT_EQ(document->toPlainText(), QStringLiteral("\uF072"));
+    const auto reread = RichTextImport::Read(RichTextExport::Write(*document));
+    EXPECT_EQ(reread->toPlainText(), document->toPlainText());
+}
+
 TEST(RichTextRoundTripTest, TextTypedAfterAFieldIsNotTheFields) {
     const auto document =
         Read("\\pard\\plain Dnia {\\field{\\*\\fldinst DATE}{\\fldrslt 01.02.2024}}\\par");

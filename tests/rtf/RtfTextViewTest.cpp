@@ -76,6 +76,13 @@ const TextCase kTextCases[] = {
      "{\\rtf1{\\upr{\\fonttbl{\\f1\\fcharset0 A;}}{\\*\\ud{\\fonttbl{\\f1\\fcharset238 "
      "A;}}}}\\f1 \\'bf}",
      u"ż"},
+    // A font number given twice: the later entry's charset where it gives one, the earlier's
+    // where it does not (as LibreOffice reads it).
+    {"font number given twice",
+     "{\\rtf1\\ansicpg1250{\\fonttbl{\\f0\\fcharset2 Symbol;}{\\f0\\fcharset238 A;}}\\f0 \\'bf}",
+     u"ż"},
+    {"font number given twice, the later without charset",
+     "{\\rtf1\\ansicpg1250{\\fonttbl\\f0\\fcharset2 Symbol;\\f0 Arial;}\\f0 \\'bf}", u"\uF0BF"},
     {"shift_jis pair", "{\\rtf1\\ansi\\ansicpg932 \\'82\\'a0x}", u"\u3042x"},
     {"mac roman", "{\\rtf1\\mac \\'8a}", u"ä"},
 };
