@@ -15,6 +15,8 @@ packages=(
     # (Qt's TLS backend comes with qt6-base-dev's libqt6network6 and its libssl3).
     ca-certificates
     libreoffice-writer-nogui poppler-utils fontconfig
+    # The addressee list's CSV file is read back by Python's csv module, as a spreadsheet reads it.
+    python3
     # The fonts that Word templates name (Arial, Times New Roman, Calibri, Cambria), in their
     # metric-compatible forms: without them LibreOffice breaks the letters' lines elsewhere.
     fonts-liberation2 fonts-crosextra-carlito fonts-crosextra-caladea

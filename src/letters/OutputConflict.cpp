@@ -42,14 +42,22 @@ std::vector<std::pair<QString, QString>> InputsOfRun(const ProjectDocument& docu
 
 QString Check(const QString& output, const ProjectDocument& document,
               const QStringList& templateReferences, const LetterRunInputs& inputs) {
+    const QString what = InputAt(output, document, templateReferences, inputs);
+    if (what.isEmpty())
+        return {};
+    return QStringLiteral("Pism nie można zapisać w pliku %1: to %2, który zostałby "
+                          "zastąpiony. Wybierz inny plik.")
+        .arg(QDir::toNativeSeparators(output), what);
+}
+
+QString InputAt(const QString& output, const ProjectDocument& document,
+                const QStringList& templateReferences, const LetterRunInputs& inputs) {
     const QString target = SameFileKey(output);
     if (target.isEmpty())
         return {};
     for (const auto& [path, what] : InputsOfRun(document, templateReferences, inputs))
         if (SameFileKey(path) == target)
-            return QStringLiteral("Pism nie można zapisać w pliku %1: to %2, który zostałby "
-                                  "zastąpiony. Wybierz inny plik.")
-                .arg(QDir::toNativeSeparators(output), what);
+            return what;
     return {};
 }
 

@@ -16,4 +16,9 @@ namespace OutputConflict {
 QString Check(const QString& output, const ProjectDocument& document,
               const QStringList& templateReferences, const LetterRunInputs& inputs);
 
+// Which of the run's inputs output is ("plik projektu", "plik GML projektu" ...), for a
+// sentence of the caller's own; empty when it is none of them.
+QString InputAt(const QString& output, const ProjectDocument& document,
+                const QStringList& templateReferences, const LetterRunInputs& inputs);
+
 } // namespace OutputConflict

@@ -4,6 +4,8 @@
 #include "editor/TemplateEditing.h"
 #include "editor/TemplateLibraryPanel.h"
 #include "editor/Unit_EdytorWzorow.h"
+#include "letters/AddresseeListCsv.h"
+#include "letters/PostingBookRtf.h"
 #include "services/IniFile.h"
 #include "support/LibreOffice.h"
 #include "support/ScriptedDialogs.h"
@@ -31,6 +33,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -245,6 +248,91 @@ TEST_F(GenerateWindowTest, SavingOverTheProjectIsRefusedAndTheProjectKept) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
     EXPECT_TRUE(window.IsChanged());
+}
+
+// "Lista adresatów": off until a run has made letters and while one runs; the file's extension
+// chooses the form; what the window saves is the list of the letters it made.
+TEST_F(GenerateWindowTest, TheAddresseeListIsSavedInTheFormItsExtensionNames) {
+    TForm_GenerujRTF& window = Open(WriteProject(kNotice, kNotice));
+    auto* command = Find<QAction>("aListaAdresatow");
+    EXPECT_EQ(command->text(), u"Lista adresatów");
+    EXPECT_EQ(Find<QToolButton>("AdvGlowButton4")->accessibleName(), u"Lista adresatów");
+    EXPECT_FALSE(command->isEnabled());
+    bool offWhileRunning = true;
+    QObject::connect(&window, &TForm_GenerujRTF::RunPosition, &window,
+                     [&](int) { offWhileRunning = offWhileRunning && !command->isEnabled(); });
+    window.Generate(kNotice);
+    EXPECT_TRUE(offWhileRunning);
+    EXPECT_TRUE(command->isEnabled());
+    WaitForPreview();
+    ASSERT_EQ(window.Addressees().size(), 3) << "the demo's owners of 3/1 and 3/2";
+    EXPECT_EQ(window.Addressees().Rows().first().Nazwa, u"Krzysztof Marian Źróbek");
+
+    const QString csv = m_app.Project().FilePath(QStringLiteral("lista.csv"));
+    Dialogs().QueueFile(csv);
+    command->trigger();
+    ASSERT_EQ(Dialogs().fileRequests.size(), 1u);
+    const FileDialogRequest& request = Dialogs().fileRequests.back();
+    EXPECT_EQ(request.caption, u"Zapisz listę adresatów");
+    EXPECT_EQ(request.fileName,
+              u"Podziały_Zawiadomienie_o_ustaleniu_granic_GK.6640.15.2026_adresaci.rtf");
+    EXPECT_EQ(request.filter, u"Książka nadawcza RTF|*.rtf|Arkusz CSV|*.csv");
+    EXPECT_TRUE(request.save);
+    EXPECT_EQ(ReadAll(csv), AddresseeListCsv::ToBytes(window.Addressees()));
+
+    // A name without an extension is a posting book.
+    Dialogs().QueueFile(m_app.Project().FilePath(QStringLiteral("ksiazka")));
+    EXPECT_TRUE(window.aListaAdresatowExecute());
+    EXPECT_EQ(ReadAll(m_app.Project().FilePath(QStringLiteral("ksiazka.rtf"))),
+              PostingBookRtf::ToBytes(window.Addressees()));
+
+    // Another extension names no form: said, and nothing written; cancelling does nothing.
+    Dialogs().QueueFile(m_app.Project().FilePath(QStringLiteral("lista.xlsx")));
+    Dialogs().QueueAnswer(mrOK);
+    EXPECT_FALSE(window.aListaAdresatowExecute());
+    ASSERT_EQ(Dialogs().shown.size(), 1u);
+    EXPECT_EQ(Dialogs().shown[0].request.instruction, u"Nie zapisano listy adresatów");
+    EXPECT_TRUE(Dialogs().shown[0].request.content.contains(u".rtf"));
+    EXPECT_FALSE(QFile::exists(m_app.Project().FilePath(QStringLiteral("lista.xlsx"))));
+    Dialogs().QueueFile({});
+    EXPECT_FALSE(window.aListaAdresatowExecute());
+    EXPECT_TRUE(window.IsChanged()) << "the letters themselves are not saved yet";
+
+    // Shown again, the window has no list until its next run.
+    window.hide();
+    window.show();
+    EXPECT_FALSE(command->isEnabled());
+    EXPECT_TRUE(window.Addressees().isEmpty());
+}
+
+// The list is the letters' list: an owner-data replacement set after the run changes the next
+// run's letters and list, not the list of the letters already made.
+TEST_F(GenerateWindowTest, TheAddresseeListIsThatOfTheLettersMadeWhateverChangesAfterwards) {
+    TForm_GenerujRTF& window = Open(WriteProject(kNotice, kNotice));
+    window.Generate(kNotice);
+    WaitForPreview();
+    const auto names = [&window] {
+        QStringList list;
+        for (const AddresseeRow& row : window.Addressees().Rows())
+            list.append(row.Nazwa);
+        return list;
+    };
+    const QStringList before = names();
+    ASSERT_TRUE(before.contains(u"Stefan Chmielewski"));
+    m_app.Session().SetZmianaDanych({QStringLiteral("Stefan Chmielewski"),
+                                     QStringLiteral("Jan Zastępca"), QStringLiteral("Polna 1"),
+                                     QStringLiteral("95-100 Zgierz")});
+    const QString csv = m_app.Project().FilePath(QStringLiteral("lista.csv"));
+    Dialogs().QueueFile(csv);
+    ASSERT_TRUE(window.aListaAdresatowExecute());
+    EXPECT_TRUE(ReadAll(csv).contains("Stefan Chmielewski"));
+    EXPECT_EQ(names(), before);
+
+    window.Generate(kNotice);
+    WaitForPreview();
+    QStringList after = before;
+    after.replace(after.indexOf(u"Stefan Chmielewski"), QStringLiteral("Jan Zastępca"));
+    EXPECT_EQ(names(), after) << "the next run's list has the replacement";
 }
 
 TEST_F(GenerateWindowTest, TheToolBarIsWhite) {

@@ -4,8 +4,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -188,4 +193,42 @@ TEST(QtDialogsTest, FiltersInQtsForm) {
               u"Pliki KTL (*.ktl);;Wszystkie pliki (*.*)");
     EXPECT_EQ(QtDialogs::QtFilter(QStringLiteral("Obrazy|*.png;*.jpg")), u"Obrazy (*.png *.jpg)");
     EXPECT_EQ(QtDialogs::QtFilter(QString()), QString());
+    EXPECT_EQ(QtDialogs::SuffixOfFilter(QStringLiteral("Arkusz CSV (*.csv)")), u"csv");
+    EXPECT_EQ(QtDialogs::SuffixOfFilter(QStringLiteral("Obrazy (*.png *.jpg)")), u"png");
+    EXPECT_EQ(QtDialogs::SuffixOfFilter(QStringLiteral("Wszystkie pliki (*.*)")), QString());
+    EXPECT_EQ(QtDialogs::SuffixOfFilter(QStringLiteral("Pliki (*)")), QString());
+}
+
+// With two file types to choose from, a name typed without an extension gets that of the type
+// chosen; a type of any extension leaves the one asked for.
+TEST(QtDialogsTest, ANameWithoutExtensionTakesThatOfTheChosenType) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QtDialogs dialogs;
+    const FileDialogRequest request{QStringLiteral("Zapisz listę adresatów"),
+                                    folder.path(),
+                                    QStringLiteral("lista.rtf"),
+                                    QStringLiteral("Książka nadawcza RTF|*.rtf|Arkusz CSV|*.csv|"
+                                                   "Wszystkie pliki|*.*"),
+                                    true,
+                                    QStringLiteral("rtf")};
+    const struct {
+        int typePresses; // Down presses on the file type box
+        const char* fileName;
+    } cases[] = {{0, "lista.rtf"}, {1, "lista.csv"}, {2, "lista.rtf"}};
+    for (const auto& c : cases) {
+        OnNextModal([&c](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            ASSERT_NE(types, nullptr);
+            for (int i = 0; i < c.typePresses; ++i)
+                QTest::keyClick(types, Qt::Key_Down);
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                ->setText(QStringLiteral("lista"));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        EXPECT_EQ(QFileInfo(dialogs.ChooseFile(request)).fileName().toStdString(), c.fileName)
+            << c.typePresses;
+    }
 }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QRegularExpression>
 
 TaskDialogAnswer QtDialogs::TaskDialog(const TaskDialogRequest& request) {
     TaskDialogWindow window(request, QApplication::activeWindow());
@@ -29,6 +30,13 @@ QString QtDialogs::ChooseFile(const FileDialogRequest& request) {
     QFileDialog dialog(parent, request.caption, start, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(request.defaultSuffix);
+    // A name typed without an extension gets that of the file type chosen, where the type
+    // names one: with two types to choose from, the type decides what is saved.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, &request](const QString& type) {
+                         const QString suffix = SuffixOfFilter(type);
+                         dialog.setDefaultSuffix(suffix.isEmpty() ? request.defaultSuffix : suffix);
+                     });
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.selectedFiles().value(0);
@@ -45,4 +53,10 @@ QString QtDialogs::QtFilter(const QString& pipeFilter) {
         filters.append(parts[i] + QStringLiteral(" (") + QString(parts[i + 1]).replace(u';', u' ') +
                        u')');
     return filters.join(QStringLiteral(";;"));
+}
+
+QString QtDialogs::SuffixOfFilter(const QString& qtFilterItem) {
+    static const QRegularExpression pattern(QStringLiteral("\\(\\*\\.([^*?\\s()]+)[\\s)]"));
+    const QRegularExpressionMatch match = pattern.match(qtFilterItem);
+    return match.hasMatch() ? match.captured(1) : QString();
 }

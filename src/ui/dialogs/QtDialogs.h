@@ -13,4 +13,7 @@ public:
 
     // "Pliki KTL|*.ktl|Wszystkie pliki|*.*" as Qt writes it: "Pliki KTL (*.ktl);;...".
     static QString QtFilter(const QString& pipeFilter);
+    // The extension a file type of a Qt filter names ("Arkusz CSV (*.csv)": "csv"); empty for
+    // a type of any extension ("*.*") or of none.
+    static QString SuffixOfFilter(const QString& qtFilterItem);
 };

@@ -1,10 +1,12 @@
 #include "ui/generate/Unit_GenerujRTF.h"
 
 #include "core/AppSession.h"
+#include "letters/AddresseeListFile.h"
 #include "letters/LetterRun.h"
 #include "letters/LetterRunInputs.h"
 #include "letters/OutputConflict.h"
 #include "letters/OutputFileName.h"
+#include "letters/RecordedAddressees.h"
 #include "richtext/RichTextCharacterFormat.h"
 #include "richtext/RichTextExport.h"
 #include "services/FileIO.h"
@@ -121,6 +123,10 @@ void TForm_GenerujRTF::CreateToolBar() {
                           "document");
     aZapisz = makeAction("aZapisz", QStringLiteral("Zapisz"), QStringLiteral("Zapisz plik RTF"),
                          "download");
+    aListaAdresatow = makeAction(
+        "aListaAdresatow", QStringLiteral("Lista adresatów"),
+        QStringLiteral("Zapisz listę adresatów: książkę nadawczą (RTF) albo arkusz (CSV)"),
+        "data_sheet");
     aOpcje = makeAction("aOpcje", QStringLiteral("Opcje"), QStringLiteral("Opcje"), "settings");
     aInstrukcja = makeAction("aInstrukcja", QStringLiteral("Instrukcja"),
                              QStringLiteral("Instrukcja"), "questions");
@@ -138,6 +144,7 @@ void TForm_GenerujRTF::CreateToolBar() {
     cbxOtworzRTF->setToolTip(QStringLiteral("Otwórz RTF w domyślnej aplikacji"));
     cbxOtworzRTF->setAccessibleName(cbxOtworzRTF->text());
     bar->addWidget(cbxOtworzRTF);
+    AddButton(bar, aListaAdresatow, "AdvGlowButton4");
     bar->addSeparator();
     AddButton(bar, aOpcje, "AdvGlowButton3");
     auto* spring = new QWidget(bar);
@@ -148,6 +155,7 @@ void TForm_GenerujRTF::CreateToolBar() {
     layout()->addWidget(bar);
 
     connect(aZapisz, &QAction::triggered, this, [this] { aZapiszExecute(); });
+    connect(aListaAdresatow, &QAction::triggered, this, [this] { aListaAdresatowExecute(); });
     connect(aOpcje, &QAction::triggered, this, &TForm_GenerujRTF::aOpcjeExecute);
     connect(aInstrukcja, &QAction::triggered, this, &TForm_GenerujRTF::aInstrukcjaExecute);
 }
@@ -209,6 +217,7 @@ bool TForm_GenerujRTF::CanClose() {
 void TForm_GenerujRTF::EmptyOutput() {
     m_preview->Cancel();
     m_output.clear();
+    m_addressees = {};
     ReplaceDocument(new QTextDocument);
     RE1->setReadOnly(false);
 }
@@ -245,11 +254,16 @@ void TForm_GenerujRTF::Generate(const QString& reference) {
         LetterRunInputs inputs = LetterRunInputs::OfSession(m_session);
         inputs.settings = m_settings;
         inputs.today = m_today;
+        const RecordedAddressees answers;
+        inputs.loadAddressees = answers.Recording(inputs.loadAddressees);
         m_output =
             LetterRun::Letters(m_session.Document(), reference, inputs,
                                {[this](int count) { StartProgress(count); },
                                 [this](int position) { StepProgress(position); },
                                 [&warnings](const QString& warning) { warnings.append(warning); }});
+        // The list from the owners the letters got, without asking the GML reader again.
+        m_addressees =
+            AddresseeList::OfTemplates(m_session.Document(), {reference}, answers.Replaying());
     });
     m_running = false;
     // A failed run stops where it was; its commands stay off until the window is shown again.
@@ -332,6 +346,7 @@ void TForm_GenerujRTF::RefreshCommands() {
     aGeneruj->setEnabled(!m_busy);
     aOpcje->setEnabled(!m_busy);
     aZapisz->setEnabled(!m_busy && m_generated);
+    aListaAdresatow->setEnabled(aZapisz->isEnabled());
     cbxOtworzRTF->setEnabled(aZapisz->isEnabled());
 }
 
@@ -377,6 +392,33 @@ bool TForm_GenerujRTF::aZapiszExecute() {
     if (cbxOtworzRTF->isChecked())
         OpenSavedFile(QFileInfo(path).absoluteFilePath());
     return true;
+}
+
+bool TForm_GenerujRTF::aListaAdresatowExecute() {
+    const QString proposed =
+        AddresseeListFile::ProposedFileName(m_currentTemplate, m_session.Document().IdRoboty);
+    QString path = DM().CurrentDialogs().ChooseFile(
+        {QStringLiteral("Zapisz listę adresatów"),
+         {},
+         proposed + QStringLiteral(".rtf"),
+         QStringLiteral("Książka nadawcza RTF|*.rtf|Arkusz CSV|*.csv"),
+         true,
+         QStringLiteral("rtf")});
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".rtf");
+    const QString refusal = AddresseeListFile::Refusal(
+        path, m_session.Document(), {m_currentTemplate}, LetterRunInputs::OfSession(m_session));
+    if (!refusal.isEmpty()) {
+        DM().TaskDialog(refusal, TaskIcon::Error, tbOK,
+                        QStringLiteral("Nie zapisano listy adresatów"));
+        return false;
+    }
+    return ShowingFailure([this, &path] {
+        BusyCursor busy;
+        AddresseeListFile::Write(path, m_addressees);
+    });
 }
 
 // The letters are saved whatever happens here; a desktop without a program for RTF files

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/GenerateSettings.h"
+#include "letters/AddresseeList.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -59,6 +60,11 @@ public:
     void Generate(const QString& reference);
     // Saves the output; false when the dialog was cancelled or the file was not written.
     bool aZapiszExecute();
+    // The addressees of the last run's letters, in their order.
+    const AddresseeList& Addressees() const { return m_addressees; }
+    // Saves the addressee list of the last run as a posting book (RTF) or a spreadsheet file
+    // (CSV), as the chosen file's extension says; false when cancelled or not written.
+    bool aListaAdresatowExecute();
 
     // The dialog's result (Accepted or Rejected) is not used: the window only ever closes.
     void done(int result) override;
@@ -100,6 +106,9 @@ private:
 
     QString m_currentTemplate;
     QByteArray m_output;
+    // Made with the letters, from the owners the GML reader gave them, so that an options
+    // change after the run does not make the list differ from the letters.
+    AddresseeList m_addressees;
     bool m_generated = false;
     bool m_busy = false;
     bool m_running = false;
@@ -110,6 +119,7 @@ private:
 
     QAction* aGeneruj = nullptr;
     QAction* aZapisz = nullptr;
+    QAction* aListaAdresatow = nullptr;
     QAction* aOpcje = nullptr;
     QAction* aInstrukcja = nullptr;
     QMenu* popmenuGeneruj = nullptr;
