@@ -17,25 +17,25 @@ namespace RichTextImportInternal {
 
 namespace {
 
-// Hidden text as RTF, kept unseen in its place.
+// Hidden text as RTF, kept unseen in its place. Every character is spelt \uN: a byte would
+// be read through the font around the place it is written to, and a symbol font there reads
+// "ca" as two symbol characters.
 QByteArray EncodeHidden(const QString& text) {
     QByteArray out;
     for (const QChar ch : text) {
         const char16_t unit = ch.unicode();
-        if (unit == u'\\' || unit == u'{' || unit == u'}') {
-            out.append('\\');
-            out.append(char(unit));
-        } else if (unit >= 0x20 && unit < 0x80) {
-            out.append(char(unit));
-        } else if (unit == u'\t') {
+        if (unit == u'\t')
             out.append("\\tab ");
-        } else if (unit >= 0x80) {
+        else if (unit >= 0x20)
             out.append("\\u" + QByteArray::number(unit > 0x7FFF ? int(unit) - 0x10000 : int(unit)) +
                        "?");
-        }
     }
     return out;
 }
+
+// Hidden text is kept as one group from the start of a run of it: its characters come one
+// decoded piece after another and go into the group of the run.
+constexpr QByteArrayView kHiddenTextStart = "{\\v\\uc1 ";
 
 } // namespace
 
@@ -390,7 +390,9 @@ void Reader::AppendText(const QString& text, const CharState& c) {
     if (c.hidden) {
         // Hidden text has no place in Qt: kept unseen in its place. Its \\u words carry one
         // fallback character, whatever \\uc the document around it gives.
-        KeepInline(QByteArrayLiteral("{\\v\\uc1 ") + EncodeHidden(text) + '}');
+        const QByteArray encoded = EncodeHidden(text);
+        if (!ExtendHiddenText(encoded))
+            KeepInline(kHiddenTextStart.toByteArray() + encoded + '}');
         return;
     }
     const QTextCharFormat format = CurrentFormat(c);
@@ -401,6 +403,24 @@ void Reader::AppendText(const QString& text, const CharState& c) {
     else
         m_paragraph.pieces.push_back({text, format});
     m_lastWasShapePicture = false;
+}
+
+bool Reader::ExtendHiddenText(const QByteArray& encoded) {
+    if (m_paragraph.pieces.empty())
+        return false;
+    Piece& last = m_paragraph.pieces.back();
+    QByteArray kept = last.format.property(RichTextProperty::KeptRtf).toByteArray();
+    if (last.format.objectType() != RichTextProperty::KeptObject ||
+        !kept.startsWith(kHiddenTextStart))
+        return false;
+    QTextCharFormat format = CurrentFormat(m_stack.back().chars);
+    format.setObjectType(RichTextProperty::KeptObject);
+    format.setProperty(RichTextProperty::KeptRtf, kept);
+    if (format != last.format)
+        return false;
+    kept.insert(kept.size() - 1, encoded);
+    last.format.setProperty(RichTextProperty::KeptRtf, kept);
+    return true;
 }
 
 void Reader::KeepInline(const QByteArray& rtf) {

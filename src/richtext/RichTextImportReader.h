@@ -74,6 +74,8 @@ private:
     void AppendShownText(QString chars);
     QTextCharFormat CurrentFormat(const CharState& c);
     void AppendText(const QString& text, const CharState& c);
+    // Hidden text right after hidden text of the same format goes into the group kept for it.
+    bool ExtendHiddenText(const QByteArray& encoded);
     // A piece Qt cannot show, kept in its place as an object character and written back.
     void KeepInline(const QByteArray& rtf);
     bool HasContent() const { return !m_paragraph.pieces.empty(); }

@@ -179,7 +179,7 @@ TEST(RichTextRoundTripTest, AnEmptyHiddenParagraphStaysHidden) {
     EXPECT_EQ(RichTextExport::Write(*RichTextImport::Read(saved)), saved);
     // Hidden text around nothing else keeps the paragraph hidden; visible text does not.
     EXPECT_TRUE(RichTextExport::Write(*Read("\\pard\\plain\\v ukryte\\par\\pard\\plain x\\par"))
-                    .contains("\\v{\\v\\uc1 ukryte}\\par"));
+                    .contains("\\v{\\v\\uc1 \\u117?\\u107?\\u114?\\u121?\\u116?\\u101?}\\par"));
     EXPECT_FALSE(
         RichTextExport::Write(*Read("\\pard\\plain widoczne{\\v\\par}x\\par")).contains("\\v"));
 
@@ -200,8 +200,17 @@ TEST(RichTextRoundTripTest, HiddenTextResavesToTheSameBytesWhateverTheFallbackCo
         const QByteArray saved = RichTextExport::Write(*document);
         const auto reread = RichTextImport::Read(saved);
         EXPECT_EQ(RichTextExport::Write(*reread), saved) << saved.constData();
-        EXPECT_TRUE(saved.contains("\\u382?}")) << saved.constData();
+        EXPECT_TRUE(saved.contains("\\u382?\\u97?\\u108?}")) << saved.constData();
     }
+}
+
+// Kept hidden text is written where the text around it may stand in a symbol font: its
+// characters are spelt so that no font reads them as symbols.
+TEST(RichTextRoundTripTest, HiddenTextBesideASymbolFontResavesToTheSameBytes) {
+    const QByteArray saved = RichTextExport::Write(
+        *RichTextImport::Read("{\\rtf1{\\fonttbl{\\f2 Symbol;}}\\f2 v{\\v ca}\\par}"));
+    EXPECT_TRUE(saved.contains("{\\v\\uc1 \\u99?\\u97?}")) << saved.constData();
+    EXPECT_EQ(RichTextExport::Write(*RichTextImport::Read(saved)), saved);
 }
 
 // A font number given twice, the later entry without a charset: the earlier's charset still
