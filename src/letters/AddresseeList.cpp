@@ -25,7 +25,7 @@ AddresseeList AddresseeList::OfTemplates(const ProjectDocument& document,
 // of their own.
 void AddresseeList::AppendRun(const TemplateParcels& parcels, const QString& templateReference) {
     const QString caption = TemplateLibrary::ShownReference(templateReference);
-    const QString separators(QChar(TextUtils::kAddressSeparator));
+    const QString separators{QChar(TextUtils::kAddressSeparator)};
     m_rows.reserve(m_rows.size() + parcels.Addressees().size());
     for (const TWlasc& addressee : parcels.Addressees()) {
         AddresseeRow row;
