@@ -49,6 +49,15 @@ QString EntryName(const RtfTokenList& tokens, const RtfTableEntry& entry, int ch
                 name += QChar(table.Decode(static_cast<unsigned char>(token.param)));
             continue;
         }
+        // "\{", "\}" and "\\" spell their character in a name as anywhere else.
+        if (token.kind == RtfTokenKind::ControlSymbol &&
+            (token.param == '{' || token.param == '}' || token.param == '\\')) {
+            if (skip > 0)
+                --skip;
+            else
+                name += QChar(char16_t(token.param));
+            continue;
+        }
         if (token.kind != RtfTokenKind::Text)
             continue;
         const QByteArrayView bytes = tokens.Bytes(token);

@@ -49,6 +49,17 @@ TEST(RichTextImportTest, ReadsCharacterFormats) {
     EXPECT_EQ(CharFormatOf(*document, "Dol").verticalAlignment(), QTextCharFormat::AlignSubScript);
 }
 
+// A font name may spell a brace or a backslash as "\{", "\}" or "\\"; the name keeps it, and
+// a resave finds the font again by that name.
+TEST(RichTextImportTest, ReadsEscapedCharactersOfAFontName) {
+    const auto document = RichTextImport::Read(
+        "{\\rtf1\\ansi\\ansicpg1250{\\fonttbl{\\f0\\fcharset238 A\\{b\\}\\\\c;}}\\f0 x\\par}");
+    EXPECT_EQ(CharFormatOf(*document, "x").fontFamilies().toStringList(),
+              QStringList{QStringLiteral("A{b}\\c")});
+    const QByteArray saved = RichTextExport::Write(*document);
+    EXPECT_EQ(saved.count("A\\{b\\}\\\\c;"), 1) << saved.constData();
+}
+
 TEST(RichTextImportTest, DecodesCodePagesAndUnicode) {
     // Windows-1250 bytes in a \fcharset238 font, \uN with a fallback, a Cyrillic font's byte.
     const QByteArray rtf =
