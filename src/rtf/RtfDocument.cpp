@@ -108,7 +108,7 @@ void RtfDocument::Commit() const {
     std::unique_ptr<RtfEditModel> edits = std::move(m_edits);
     if (!edits->HasEdits())
         return;
-    RtfTokenEditor::Apply(m_tokens, edits->Edits());
+    RtfTokenEditor::Apply(m_tokens, edits->Edits(m_tokens));
     m_decoded = std::make_shared<RtfDecodedSlot>();
 }
 

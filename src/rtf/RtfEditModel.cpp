@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <iterator>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -197,6 +198,7 @@ std::int32_t RtfEditModel::NewInsertion(std::size_t character, const QString& va
     const RtfCharSource& source = m_decoded->sources[character];
     Insertion insertion;
     insertion.at = {source.token, source.byte};
+    insertion.character = character;
     insertion.uc = source.uc;
     insertion.codePage = source.codePage;
     insertion.aside = source.aside != 0;
@@ -248,59 +250,141 @@ bool RtfEditModel::AddPageBreak(const RtfTokenList& tokens) {
     return true;
 }
 
-std::vector<RtfEdit> RtfEditModel::Edits() const {
-    // Kinds at one place: page breaks first, then a value, then the removal of the character
-    // that was there.
-    struct Ordered {
-        RtfEdit edit;
-        int rank;
-    };
-    std::vector<Ordered> edits;
-    for (const RtfTokenPosition& place : m_pageBreaks)
-        edits.push_back({{place, place, QByteArrayLiteral("\\pagebb ")}, 0});
-    for (const RtfEdit& reset : m_pageBreakEnds)
-        edits.push_back({reset, 0});
-    for (const Insertion& insertion : m_insertions) {
-        if (insertion.text.isEmpty())
-            continue;
-        const RtfCodePageTable* codePage = insertion.codePage < m_decoded->codePages.size()
-                                               ? m_decoded->codePages[insertion.codePage]
-                                               : nullptr;
-        QByteArray bytes = RtfValueEncoder::Encode(insertion.text, insertion.uc, codePage);
-        // In a multi-byte code page a lead byte left without its second byte before the value
-        // must not pair with the value's first letter: an empty group ends the byte run.
-        if (codePage && codePage->IsMultiByte() && !bytes.startsWith('\\'))
-            bytes.prepend("{}");
-        edits.push_back({{insertion.at, insertion.at, bytes}, 1});
-    }
-    // Every decoded character no piece keeps is removed.
-    std::int32_t next = 0;
-    const auto removeUpTo = [&](std::int32_t end) {
+template <typename Add>
+void RtfEditModel::WalkEdits(Add&& add) const {
+    // Walking the pieces gives the values and the removed characters in the order of the text.
+    std::size_t next = 0; // the first decoded character not yet looked at
+    const auto removeUpTo = [&](std::size_t end) {
         for (; next < end; ++next) {
-            const RtfCharSource& source = m_decoded->sources[std::size_t(next)];
+            const RtfCharSource& source = m_decoded->sources[next];
             const RtfTokenPosition begin{source.token, source.byte};
             const RtfTokenPosition stop{source.endToken, source.endByte};
             if (!(begin == stop))
-                edits.push_back({{begin, stop, {}}, 2});
+                add(RtfEdit{begin, stop, {}}, kRemoval, next);
         }
     };
     for (const Piece& piece : m_pieces) {
-        if (piece.insertion >= 0)
+        if (piece.insertion < 0) {
+            removeUpTo(std::size_t(piece.begin));
+            next = std::size_t(piece.end);
             continue;
-        removeUpTo(piece.begin);
-        next = piece.end;
+        }
+        // A value stands where the first character of what it replaced was; the characters
+        // before that one that no piece keeps are removed first.
+        const Insertion& insertion = m_insertions[std::size_t(piece.insertion)];
+        removeUpTo(insertion.character);
+        add(RtfEdit{insertion.at, insertion.at, EncodedValue(insertion)}, kValue,
+            std::size_t(piece.insertion));
     }
-    removeUpTo(std::int32_t(m_decoded->view.text.size()));
-    std::stable_sort(edits.begin(), edits.end(), [](const Ordered& a, const Ordered& b) {
-        if (Before(a.edit.begin, b.edit.begin))
-            return true;
-        if (Before(b.edit.begin, a.edit.begin))
-            return false;
-        return a.rank < b.rank;
+    removeUpTo(m_decoded->sources.size());
+}
+
+namespace {
+
+// The order of the edits: by place, then by kind (page breaks, then a value, then the removal
+// of the character that stood there), then by when they were made (page breaks as recorded,
+// values by their insertion, removals by their character). A total order, so the edits of a
+// letter always come out alike.
+struct RankedEdit {
+    RtfEdit edit;
+    int rank = 0;
+    std::size_t sequence = 0;
+};
+
+bool Precedes(const RankedEdit& a, const RankedEdit& b) {
+    const RtfTokenPosition& x = a.edit.begin;
+    const RtfTokenPosition& y = b.edit.begin;
+    return std::tie(x.token, x.byte, a.rank, a.sequence) <
+           std::tie(y.token, y.byte, b.rank, b.sequence);
+}
+
+// Whether the editor copies nothing from `from` up to `to`: the same place, or the end of a
+// token and the start of the next.
+bool SamePlace(const RtfTokenList& tokens, RtfTokenPosition from, RtfTokenPosition to) {
+    if (from == to)
+        return true;
+    return to.byte == 0 && from.token + 1 == to.token && from.token < tokens.size() &&
+           from.byte >= tokens[from.token].length;
+}
+
+// The edits as RtfTokenEditor takes them: a removal that starts where the edit before it ends
+// becomes part of that edit. The editor copies nothing between the two, so it makes the same
+// tokens, and a letter full of field markers has an edit per marker, not one per character.
+class EditList {
+public:
+    explicit EditList(const RtfTokenList& tokens) : m_tokens(tokens) {}
+
+    void Add(RtfEdit edit, bool removal) {
+        if (removal && !m_edits.empty() && IsForward(m_edits.back()) && IsForward(edit) &&
+            SamePlace(m_tokens, m_edits.back().end, edit.begin)) {
+            m_edits.back().end = edit.end;
+            return;
+        }
+        m_edits.push_back(std::move(edit));
+    }
+    std::vector<RtfEdit> Take() { return std::move(m_edits); }
+
+private:
+    static bool IsForward(const RtfEdit& edit) { return !Before(edit.end, edit.begin); }
+
+    const RtfTokenList& m_tokens;
+    std::vector<RtfEdit> m_edits;
+};
+
+} // namespace
+
+QByteArray RtfEditModel::EncodedValue(const Insertion& insertion) const {
+    const RtfCodePageTable* codePage = insertion.codePage < m_decoded->codePages.size()
+                                           ? m_decoded->codePages[insertion.codePage]
+                                           : nullptr;
+    QByteArray bytes = RtfValueEncoder::Encode(insertion.text, insertion.uc, codePage);
+    // In a multi-byte code page a lead byte left without its second byte before the value
+    // must not pair with the value's first letter: an empty group ends the byte run.
+    if (codePage && codePage->IsMultiByte() && !bytes.startsWith('\\'))
+        bytes.prepend("{}");
+    return bytes;
+}
+
+std::vector<RtfEdit> RtfEditModel::Edits(const RtfTokenList& tokens) const {
+    std::vector<RankedEdit> pageBreaks;
+    for (const RtfTokenPosition& place : m_pageBreaks)
+        pageBreaks.push_back(
+            {{place, place, QByteArrayLiteral("\\pagebb ")}, 0, pageBreaks.size()});
+    for (const RtfEdit& reset : m_pageBreakEnds)
+        pageBreaks.push_back({reset, 0, pageBreaks.size()});
+    std::sort(pageBreaks.begin(), pageBreaks.end(), Precedes);
+    // The text's order is the tokens' order, except where broken bytes of a multi-byte code
+    // page give a character a place before that of the one in front of it: then the edits are
+    // sorted.
+    EditList list(tokens);
+    std::size_t nextBreak = 0;
+    std::optional<RankedEdit> last; // its place and order only
+    bool inOrder = true;
+    WalkEdits([&](RtfEdit edit, int rank, std::size_t sequence) {
+        if (!inOrder)
+            return;
+        RankedEdit ranked{{edit.begin, {}, {}}, rank, sequence};
+        while (nextBreak < pageBreaks.size() && Precedes(pageBreaks[nextBreak], ranked))
+            list.Add(pageBreaks[nextBreak++].edit, false);
+        if (last && !Precedes(*last, ranked)) {
+            inOrder = false;
+            return;
+        }
+        last = std::move(ranked);
+        list.Add(std::move(edit), rank == kRemoval);
     });
-    std::vector<RtfEdit> result;
-    result.reserve(edits.size());
-    for (Ordered& ordered : edits)
-        result.push_back(std::move(ordered.edit));
-    return result;
+    if (inOrder) {
+        while (nextBreak < pageBreaks.size())
+            list.Add(pageBreaks[nextBreak++].edit, false);
+        return list.Take();
+    }
+    std::vector<RankedEdit> all = std::move(pageBreaks);
+    WalkEdits([&](RtfEdit edit, int rank, std::size_t sequence) {
+        all.push_back({std::move(edit), rank, sequence});
+    });
+    std::sort(all.begin(), all.end(), Precedes);
+    EditList sorted(tokens);
+    for (RankedEdit& ranked : all)
+        sorted.Add(std::move(ranked.edit), ranked.rank == kRemoval);
+    return sorted.Take();
 }
