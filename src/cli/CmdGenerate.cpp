@@ -4,6 +4,7 @@
 #include "cli/CliProgress.h"
 #include "core/AppSession.h"
 #include "core/GenerateSettings.h"
+#include "letters/LetterOutputFile.h"
 #include "letters/LetterRun.h"
 #include "letters/LetterRunInputs.h"
 #include "letters/OutputConflict.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -97,7 +99,7 @@ QString OutputPathOf(const GenerateOptions& options, const QString& reference,
 
 struct TemplateOutput {
     CliProgress progress;
-    QByteArray letters;
+    std::unique_ptr<LetterOutputFile> file;
 };
 
 int RunGenerate(const QStringList& args) {
@@ -140,22 +142,24 @@ int RunGenerate(const QStringList& args) {
             return kCliFailed;
         }
     }
-    // Every template's letters are made before the first file is written, so that a template
-    // that fails leaves no output of the others behind.
+    // Every template's letters are written (each to a temporary file beside its output, as
+    // they are made) before the first file is replaced, so that a template that fails leaves
+    // no output of the others behind.
     std::vector<TemplateOutput> outputs;
     for (const QString& reference : templates) {
         TemplateOutput& output = outputs.emplace_back(TemplateOutput{CliProgress(reference), {}});
-        output.letters = LetterRun::Letters(document, reference, inputs,
-                                            {[&](int count) { output.progress.Start(count); },
-                                             [&](int at) { output.progress.Step(at); },
-                                             [](const QString& warning) { CliErr(warning); }});
+        output.file = std::make_unique<LetterOutputFile>(
+            OutputPathOf(options, reference, document.IdRoboty, templates.size() > 1));
+        LetterRun::WriteLetters(document, reference, inputs, *output.file,
+                                {[&](int count) { output.progress.Start(count); },
+                                 [&](int at) { output.progress.Step(at); },
+                                 [](const QString& warning) { CliErr(warning); }});
         output.progress.EndBar();
+        output.file->Finish();
     }
-    for (qsizetype i = 0; i < templates.size(); ++i) {
-        const QString path =
-            OutputPathOf(options, templates.at(i), document.IdRoboty, templates.size() > 1);
-        FileIO::WriteAtomically(path, outputs.at(size_t(i)).letters);
-        outputs.at(size_t(i)).progress.Finish(path);
+    for (TemplateOutput& output : outputs) {
+        output.file->Commit();
+        output.progress.Finish(output.file->Path());
     }
     return kCliOk;
 }
