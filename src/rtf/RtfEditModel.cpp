@@ -10,6 +10,8 @@
 #include <iterator>
 #include <optional>
 #include <tuple>
+#include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -132,32 +134,59 @@ int RtfEditModel::Replace(const QString& found, const QString& value) {
     return int(hits.size());
 }
 
-// One pass over the pieces: the characters of each hit are dropped, the value goes where its
-// first character was, and the text is made anew on the way.
+namespace {
+
+// The text with `length` characters at every hit replaced by the value, copied span by span.
+QString Replaced(const QString& text, const std::vector<qsizetype>& hits, qsizetype length,
+                 const QString& value) {
+    QString replaced(text.size() + qsizetype(hits.size()) * (value.size() - length),
+                     Qt::Uninitialized);
+    QChar* to = replaced.data();
+    const auto copy = [&to](const QChar* from, qsizetype count) {
+        to = std::copy_n(from, count, to);
+    };
+    qsizetype from = 0;
+    for (const qsizetype hit : hits) {
+        copy(text.constData() + from, hit - from);
+        copy(value.constData(), value.size());
+        from = hit + length;
+    }
+    copy(text.constData() + from, text.size() - from);
+    return replaced;
+}
+
+} // namespace
+
+// One pass over the pieces: the characters of each hit are dropped and the value goes where
+// its first character was. The text is made anew from the old one.
 void RtfEditModel::ApplyHits(const std::vector<qsizetype>& hits, qsizetype length,
                              const QString& value) {
     std::vector<Piece> pieces;
     pieces.reserve(m_pieces.size() + 2 * hits.size());
-    QString text;
-    text.reserve(m_text.size() + qsizetype(hits.size()) * (value.size() - length));
-    const QString& decoded = m_decoded->view.text;
+    m_insertions.reserve(m_insertions.size() + hits.size());
     std::size_t nextHit = 0;
     qsizetype skip = 0;     // characters of the current hit still to drop
     qsizetype position = 0; // in the old text
     for (const Piece& piece : m_pieces) {
         const bool inserted = piece.insertion >= 0;
-        const QString& own = inserted ? m_insertions[std::size_t(piece.insertion)].text : decoded;
-        const qsizetype base = inserted ? 0 : piece.begin;
         const qsizetype size = LengthOf(piece);
+        const bool hit = skip > 0 || (nextHit < hits.size() && hits[nextHit] < position + size);
+        if (inserted && !hit) {
+            // A value no hit touches stays as it is (and keeps sharing its text).
+            pieces.push_back(piece);
+            position += size;
+            continue;
+        }
+        const QString& own =
+            inserted ? m_insertions[std::size_t(piece.insertion)].text : m_decoded->view.text;
+        const qsizetype base = inserted ? 0 : piece.begin;
         QString kept; // the new text of an inserted piece
         qsizetype offset = 0;
         const auto keep = [&](qsizetype from, qsizetype to) {
             if (from >= to)
                 return;
-            const QStringView chars = QStringView(own).sliced(base + from, to - from);
-            text += chars;
             if (inserted)
-                kept += chars;
+                kept += QStringView(own).sliced(base + from, to - from);
             else
                 pieces.push_back({std::int32_t(base + from), std::int32_t(base + to), -1});
         };
@@ -171,7 +200,6 @@ void RtfEditModel::ApplyHits(const std::vector<qsizetype>& hits, qsizetype lengt
             if (nextHit < hits.size() && hits[nextHit] < position + size) {
                 const qsizetype at = hits[nextHit++] - position;
                 keep(offset, at);
-                text += value;
                 if (inserted)
                     kept += value;
                 else if (!value.isEmpty())
@@ -191,7 +219,7 @@ void RtfEditModel::ApplyHits(const std::vector<qsizetype>& hits, qsizetype lengt
         position += size;
     }
     m_pieces = std::move(pieces);
-    m_text = std::move(text);
+    m_text = Replaced(m_text, hits, length, value);
 }
 
 std::int32_t RtfEditModel::NewInsertion(std::size_t character, const QString& value) {
@@ -254,6 +282,10 @@ template <typename Add>
 void RtfEditModel::WalkEdits(Add&& add) const {
     // Walking the pieces gives the values and the removed characters in the order of the text.
     std::size_t next = 0; // the first decoded character not yet looked at
+    // The values of one field share their text: each is encoded once, and the edits share the
+    // bytes (which lets the token editor tokenize them once). By the address of the text, which
+    // every insertion keeps while the walk runs.
+    std::unordered_map<const QChar*, std::pair<const Insertion*, QByteArray>> encoded;
     const auto removeUpTo = [&](std::size_t end) {
         for (; next < end; ++next) {
             const RtfCharSource& source = m_decoded->sources[next];
@@ -273,7 +305,10 @@ void RtfEditModel::WalkEdits(Add&& add) const {
         // before that one that no piece keeps are removed first.
         const Insertion& insertion = m_insertions[std::size_t(piece.insertion)];
         removeUpTo(insertion.character);
-        add(RtfEdit{insertion.at, insertion.at, EncodedValue(insertion)}, kValue,
+        auto [known, added] = encoded.try_emplace(insertion.text.constData());
+        if (added || !EncodesAlike(*known->second.first, insertion))
+            known->second = {&insertion, EncodedValue(insertion)};
+        add(RtfEdit{insertion.at, insertion.at, known->second.second}, kValue,
             std::size_t(piece.insertion));
     }
     removeUpTo(m_decoded->sources.size());
@@ -312,7 +347,9 @@ bool SamePlace(const RtfTokenList& tokens, RtfTokenPosition from, RtfTokenPositi
 // tokens, and a letter full of field markers has an edit per marker, not one per character.
 class EditList {
 public:
-    explicit EditList(const RtfTokenList& tokens) : m_tokens(tokens) {}
+    EditList(const RtfTokenList& tokens, std::size_t expected) : m_tokens(tokens) {
+        m_edits.reserve(expected);
+    }
 
     void Add(RtfEdit edit, bool removal) {
         if (removal && !m_edits.empty() && IsForward(m_edits.back()) && IsForward(edit) &&
@@ -332,6 +369,12 @@ private:
 };
 
 } // namespace
+
+bool RtfEditModel::EncodesAlike(const Insertion& a, const Insertion& b) {
+    // The same text, not just equal text: comparing is then free.
+    return a.text.constData() == b.text.constData() && a.text.size() == b.text.size() &&
+           a.uc == b.uc && a.codePage == b.codePage;
+}
 
 QByteArray RtfEditModel::EncodedValue(const Insertion& insertion) const {
     const RtfCodePageTable* codePage = insertion.codePage < m_decoded->codePages.size()
@@ -356,7 +399,8 @@ std::vector<RtfEdit> RtfEditModel::Edits(const RtfTokenList& tokens) const {
     // The text's order is the tokens' order, except where broken bytes of a multi-byte code
     // page give a character a place before that of the one in front of it: then the edits are
     // sorted.
-    EditList list(tokens);
+    // About an edit per value and one per run of other removed characters.
+    EditList list(tokens, pageBreaks.size() + 2 * m_insertions.size() + 16);
     std::size_t nextBreak = 0;
     std::optional<RankedEdit> last; // its place and order only
     bool inOrder = true;
@@ -383,7 +427,7 @@ std::vector<RtfEdit> RtfEditModel::Edits(const RtfTokenList& tokens) const {
         all.push_back({std::move(edit), rank, sequence});
     });
     std::sort(all.begin(), all.end(), Precedes);
-    EditList sorted(tokens);
+    EditList sorted(tokens, all.size());
     for (RankedEdit& ranked : all)
         sorted.Add(std::move(ranked.edit), ranked.rank == kRemoval);
     return sorted.Take();

@@ -58,6 +58,8 @@ private:
     std::int32_t NewInsertion(std::size_t character, const QString& value);
     bool IsAside(const Piece& piece, qsizetype offset) const;
     QByteArray EncodedValue(const Insertion& insertion) const;
+    // Whether the two values are written as the same bytes, known without comparing texts.
+    static bool EncodesAlike(const Insertion& a, const Insertion& b);
     // Calls add(edit, kValue or kRemoval, sequence) for every value and removed character, in
     // the order of the text.
     template <typename Add>
