@@ -21,7 +21,7 @@ LetterOutputFile::~LetterOutputFile() = default;
 
 void LetterOutputFile::Append(const RtfDocument& letter) {
     m_builder.Append(letter);
-    if (m_builder.BodiesSize() >= m_bodiesHeld)
+    if (m_builder.Bodies().size() >= m_bodiesHeld)
         MoveBodiesOut();
 }
 
@@ -33,10 +33,11 @@ void LetterOutputFile::MoveBodiesOut() {
         if (!m_scratch->open())
             ScratchFailed(QStringLiteral("utworzyć"));
     }
-    const QByteArray bodies = m_builder.TakeBodies();
+    const QByteArrayView bodies = m_builder.Bodies();
     errno = 0;
-    if (m_scratch->write(bodies) != bodies.size() || !m_scratch->flush())
+    if (m_scratch->write(bodies.data(), bodies.size()) != bodies.size() || !m_scratch->flush())
         ScratchFailed(QStringLiteral("zapisać"));
+    m_builder.DropBodies();
 }
 
 void LetterOutputFile::CopyScratch() {
@@ -61,7 +62,7 @@ void LetterOutputFile::Finish() {
     m_writer.Write(m_builder.Header());
     if (m_scratch)
         CopyScratch();
-    m_writer.Write(m_builder.TakeBodies());
+    m_writer.Write(m_builder.Bodies());
     m_writer.Write(m_builder.End());
     m_writer.Finish();
     m_builder = RtfOutputBuilder(); // what the run kept of its letters is not needed any more

@@ -10,7 +10,6 @@
 #include <QHash>
 
 #include <algorithm>
-#include <utility>
 
 class RtfOutputBuilderPrivate {
 public:
@@ -18,7 +17,7 @@ public:
     QByteArray Header() const;
     QByteArray End() const;
     int count = 0;
-    QByteArray bodies; // appended and not yet taken
+    QByteArray bodies; // appended and not yet dropped
 
 private:
     void StartWith(const RtfTokenList& tokens, const RtfDocumentLayout& layout);
@@ -441,12 +440,12 @@ QByteArray RtfOutputBuilder::ToBytes() const {
     return out;
 }
 
-QByteArray RtfOutputBuilder::TakeBodies() {
-    return std::exchange(m_d->bodies, QByteArray());
+QByteArrayView RtfOutputBuilder::Bodies() const {
+    return m_d->bodies;
 }
 
-qsizetype RtfOutputBuilder::BodiesSize() const {
-    return m_d->bodies.size();
+void RtfOutputBuilder::DropBodies() {
+    m_d->bodies.resize(0);
 }
 
 QByteArray RtfOutputBuilder::Header() const {

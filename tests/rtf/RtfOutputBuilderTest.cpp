@@ -302,7 +302,7 @@ TEST(OutputBuilder, NothingAppendedGivesAnEmptyDocument) {
     EXPECT_EQ(empty.PlainText(), QStringLiteral("\n"));
 }
 
-// An output written as it is made: the bodies taken away after every letter, the header (which
+// An output written as it is made: the bodies kept away after every letter, the header (which
 // the later letters' lists and numbering grow) asked for at the end. The pieces make the bytes
 // the builder makes at once.
 TEST(OutputBuilder, AnOutputWrittenInPiecesIsTheSameBytes) {
@@ -324,8 +324,9 @@ TEST(OutputBuilder, AnOutputWrittenInPiecesIsTheSameBytes) {
         for (const RtfDocument& document : documents) {
             whole.Append(document);
             taken.Append(document);
-            bodies += taken.TakeBodies();
-            EXPECT_EQ(taken.BodiesSize(), 0);
+            bodies += taken.Bodies();
+            taken.DropBodies();
+            EXPECT_TRUE(taken.Bodies().isEmpty());
         }
         EXPECT_EQ(taken.Header() + bodies + taken.End(), whole.ToBytes())
             << documents.size() << " documents";
