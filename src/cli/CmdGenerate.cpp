@@ -16,6 +16,10 @@
 #include <QDir>
 #include <QFileInfo>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <memory>
 #include <vector>
 
@@ -97,6 +101,18 @@ QString OutputPathOf(const GenerateOptions& options, const QString& reference,
     return QDir(options.output).filePath(fileName);
 }
 
+// A letter run takes and frees buffers of some MiB to tens of MiB for every letter (the
+// letter's tokens, its text as each field is filled). glibc hands those above its mapping
+// threshold back to the system at once, and every letter then pays for fresh pages to be
+// cleared and mapped, as much processor time as the run's own work. Kept in the heap, they are
+// used again; the process ends after the run, so nothing is held for long.
+void KeepFreedBuffers() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 256 << 20);
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
+#endif
+}
+
 struct TemplateOutput {
     CliProgress progress;
     std::unique_ptr<LetterOutputFile> file;
@@ -115,6 +131,7 @@ int RunGenerate(const QStringList& args) {
         CliErr(QStringLiteral("Nie znaleziono pliku projektu: %1").arg(options.project));
         return kCliFailed;
     }
+    KeepFreedBuffers();
     CliEnvironment env;
     AppSession& session = env.Session();
     session.ReadZmianaDanych();
