@@ -150,23 +150,23 @@ int RunGenerate(const QStringList& args) {
     LetterRunInputs inputs = LetterRunInputs::OfSession(session);
     inputs.settings = EffectiveSettings(options, session.Generate());
     inputs.today = options.dnia;
-    for (const QString& reference : std::as_const(templates)) {
-        const QString conflict = OutputConflict::Check(
-            OutputPathOf(options, reference, document.IdRoboty, templates.size() > 1), document,
-            templates, inputs);
-        if (!conflict.isEmpty()) {
-            CliErr(conflict);
-            return kCliFailed;
-        }
+    QStringList outputPaths;
+    for (const QString& reference : std::as_const(templates))
+        outputPaths.append(
+            OutputPathOf(options, reference, document.IdRoboty, templates.size() > 1));
+    if (const QString conflict = OutputConflict::CheckAll(outputPaths, document, templates, inputs);
+        !conflict.isEmpty()) {
+        CliErr(conflict);
+        return kCliFailed;
     }
     // Every template's letters are written (each to a temporary file beside its output, as
     // they are made) before the first file is replaced, so that a template that fails leaves
     // no output of the others behind.
     std::vector<TemplateOutput> outputs;
-    for (const QString& reference : templates) {
+    for (qsizetype i = 0; i < templates.size(); ++i) {
+        const QString& reference = templates.at(i);
         TemplateOutput& output = outputs.emplace_back(TemplateOutput{CliProgress(reference), {}});
-        output.file = std::make_unique<LetterOutputFile>(
-            OutputPathOf(options, reference, document.IdRoboty, templates.size() > 1));
+        output.file = std::make_unique<LetterOutputFile>(outputPaths.at(i));
         LetterRun::WriteLetters(document, reference, inputs, *output.file,
                                 {[&](int count) { output.progress.Start(count); },
                                  [&](int at) { output.progress.Step(at); },
