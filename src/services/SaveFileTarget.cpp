@@ -2,18 +2,19 @@
 
 #include "services/FileErrorText.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cerrno>
-#include <filesystem>
-#include <system_error>
+#include <cstdio>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
 #ifdef Q_OS_WIN
 #include <io.h>
+#include <windows.h>
 #endif
 
 namespace {
@@ -37,11 +38,24 @@ QString RandomSuffix() {
     return suffix;
 }
 
-std::filesystem::path SystemPath(const QString& path) {
+// Renames `from` over `to` in one step, replacing it; false with the system's error number
+// (errno; 0 on Windows, whose reason is in `text`) when it cannot.
+bool RenameOver(const QString& from, const QString& to, int& systemError, QString& text) {
 #ifdef Q_OS_WIN
-    return std::filesystem::path(path.toStdWString());
+    const std::wstring source = QDir::toNativeSeparators(from).toStdWString();
+    const std::wstring target = QDir::toNativeSeparators(to).toStdWString();
+    if (::MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING))
+        return true;
+    systemError = 0;
+    text = qt_error_string(int(::GetLastError()));
+    return false;
 #else
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
+    errno = 0;
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return true;
+    systemError = errno;
+    text = qt_error_string(systemError);
+    return false;
 #endif
 }
 
@@ -145,14 +159,10 @@ bool SaveFileTarget::Commit() {
     // read-only or private file stays so. Where that is not allowed, the default mode stays.
     if (m_replacedPermissions)
         QFile::setPermissions(m_temporary.fileName(), *m_replacedPermissions);
-    std::error_code error;
-    std::filesystem::rename(SystemPath(m_temporary.fileName()), SystemPath(m_path), error);
-    if (error) {
-        // The system's error number where the error has one (on Windows it comes as the
-        // system's own code).
-        const std::error_condition condition = error.default_error_condition();
-        NoteFailure(condition.category() == std::generic_category() ? condition.value() : 0,
-                    QFileDevice::RenameError, QString::fromStdString(error.message()));
+    int systemError = 0;
+    QString text;
+    if (!RenameOver(m_temporary.fileName(), m_path, systemError, text)) {
+        NoteFailure(systemError, QFileDevice::RenameError, text);
         Cancel();
         return false;
     }

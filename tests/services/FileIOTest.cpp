@@ -154,6 +154,21 @@ TEST(FileIO, AWriterReplacesTheFileOnlyAtItsCommit) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), onlyTheFile);
 }
 
+// A file that cannot take the new one's place at the commit (a folder made there meanwhile):
+// the writer says so, and its temporary file is gone.
+TEST(FileIO, AFailedCommitSaysSoAndLeavesNoTemporaryFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pisma.rtf");
+    AtomicFileWriter writer(path);
+    writer.Write("nowe pisma");
+    ASSERT_TRUE(QDir().mkdir(path));
+    const QString message = MessageOf([&] { writer.Commit(); });
+    EXPECT_TRUE(message.startsWith("Nie można zapisać pliku:\r\n" + path + "\r\n"))
+        << message.toStdString();
+    EXPECT_TRUE(QFileInfo(path).isDir());
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
 // A symbolic link stays a link: the file it points to is replaced.
 TEST(FileIO, WritingThroughALinkReplacesTheFileItPointsTo) {
     QTemporaryDir dir;
