@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
+
 namespace BenchProject {
 
 inline QStringList ParcelIds(const QString& gmlPath, int count) {
@@ -26,9 +28,11 @@ inline QStringList ParcelIds(const QString& gmlPath, int count) {
     return ids;
 }
 
-// A project of the given parcels, every fifth divided, all under one template.
+// A project of the given parcels, every fifth divided, each under the template the function
+// names for its position.
 inline void WriteProject(const QString& path, const QString& gmlPath, const QStringList& ids,
-                         const QString& templatesFolder, const QString& reference) {
+                         const QString& templatesFolder,
+                         const std::function<QString(int)>& referenceOf) {
     struct NoSource : ParcelSource {
         void OtworzDokumentGML(const QString&, bool) override {}
         QString NazwaObrebu(const QString&) override { return {}; }
@@ -41,9 +45,15 @@ inline void WriteProject(const QString& path, const QString& gmlPath, const QStr
     {
         ParcelList::UpdateScope batch(document.Parcels());
         for (int i = 0; i < ids.size(); ++i)
-            document.Parcels().Add(ids[i], i % 5 == 0 ? "D" : "S", {}, reference);
+            document.Parcels().Add(ids[i], i % 5 == 0 ? "D" : "S", {}, referenceOf(i));
     }
     file.Write(path);
+}
+
+// The same, all under one template.
+inline void WriteProject(const QString& path, const QString& gmlPath, const QStringList& ids,
+                         const QString& templatesFolder, const QString& reference) {
+    WriteProject(path, gmlPath, ids, templatesFolder, [&reference](int) { return reference; });
 }
 
 inline void FireTimer(QObject& window, const char* name) {

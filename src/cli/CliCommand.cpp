@@ -30,6 +30,10 @@ void CliOut(const QString& line) {
 void CliErr(const QString& line) {
     WriteLine(stderr, line);
 }
+void CliWrite(QStringView text) {
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+}
 
 int CliUsage(const QString& commandName) {
     CliErr(QStringLiteral("Użycie:"));

@@ -25,5 +25,7 @@ public:
 // Output of commands: UTF-8 lines on stdout and stderr.
 void CliOut(const QString& line);
 void CliErr(const QString& line);
+// Text on stdout as it is, without a line end of its own.
+void CliWrite(QStringView text);
 // Prints the usage of the command (or of every command) and returns kCliUsage.
 int CliUsage(const QString& commandName = {});

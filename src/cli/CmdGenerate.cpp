@@ -4,6 +4,7 @@
 #include "cli/CliProgress.h"
 #include "core/AppSession.h"
 #include "core/GenerateSettings.h"
+#include "letters/LetterOutputFile.h"
 #include "letters/LetterRun.h"
 #include "letters/LetterRunInputs.h"
 #include "letters/OutputConflict.h"
@@ -15,6 +16,11 @@
 #include <QDir>
 #include <QFileInfo>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include <memory>
 #include <vector>
 
 namespace {
@@ -95,9 +101,21 @@ QString OutputPathOf(const GenerateOptions& options, const QString& reference,
     return QDir(options.output).filePath(fileName);
 }
 
+// A letter run takes and frees buffers of some MiB to tens of MiB for every letter (the
+// letter's tokens, its text as each field is filled). glibc hands those above its mapping
+// threshold back to the system at once, and every letter then pays for fresh pages to be
+// cleared and mapped, as much processor time as the run's own work. Kept in the heap, they are
+// used again; the process ends after the run, so nothing is held for long.
+void KeepFreedBuffers() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 256 << 20);
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
+#endif
+}
+
 struct TemplateOutput {
     CliProgress progress;
-    QByteArray letters;
+    std::unique_ptr<LetterOutputFile> file;
 };
 
 int RunGenerate(const QStringList& args) {
@@ -113,6 +131,7 @@ int RunGenerate(const QStringList& args) {
         CliErr(QStringLiteral("Nie znaleziono pliku projektu: %1").arg(options.project));
         return kCliFailed;
     }
+    KeepFreedBuffers();
     CliEnvironment env;
     AppSession& session = env.Session();
     session.ReadZmianaDanych();
@@ -131,31 +150,33 @@ int RunGenerate(const QStringList& args) {
     LetterRunInputs inputs = LetterRunInputs::OfSession(session);
     inputs.settings = EffectiveSettings(options, session.Generate());
     inputs.today = options.dnia;
-    for (const QString& reference : std::as_const(templates)) {
-        const QString conflict = OutputConflict::Check(
-            OutputPathOf(options, reference, document.IdRoboty, templates.size() > 1), document,
-            templates, inputs);
-        if (!conflict.isEmpty()) {
-            CliErr(conflict);
-            return kCliFailed;
-        }
+    QStringList outputPaths;
+    for (const QString& reference : std::as_const(templates))
+        outputPaths.append(
+            OutputPathOf(options, reference, document.IdRoboty, templates.size() > 1));
+    if (const QString conflict = OutputConflict::CheckAll(outputPaths, document, templates, inputs);
+        !conflict.isEmpty()) {
+        CliErr(conflict);
+        return kCliFailed;
     }
-    // Every template's letters are made before the first file is written, so that a template
-    // that fails leaves no output of the others behind.
+    // Every template's letters are written (each to a temporary file beside its output, as
+    // they are made) before the first file is replaced, so that a template that fails leaves
+    // no output of the others behind.
     std::vector<TemplateOutput> outputs;
-    for (const QString& reference : templates) {
-        TemplateOutput& output = outputs.emplace_back(TemplateOutput{CliProgress(reference), {}});
-        output.letters = LetterRun::Letters(document, reference, inputs,
-                                            {[&](int count) { output.progress.Start(count); },
-                                             [&](int at) { output.progress.Step(at); },
-                                             [](const QString& warning) { CliErr(warning); }});
-        output.progress.EndBar();
-    }
     for (qsizetype i = 0; i < templates.size(); ++i) {
-        const QString path =
-            OutputPathOf(options, templates.at(i), document.IdRoboty, templates.size() > 1);
-        FileIO::WriteAtomically(path, outputs.at(size_t(i)).letters);
-        outputs.at(size_t(i)).progress.Finish(path);
+        const QString& reference = templates.at(i);
+        TemplateOutput& output = outputs.emplace_back(TemplateOutput{CliProgress(reference), {}});
+        output.file = std::make_unique<LetterOutputFile>(outputPaths.at(i));
+        LetterRun::WriteLetters(document, reference, inputs, *output.file,
+                                {[&](int count) { output.progress.Start(count); },
+                                 [&](int at) { output.progress.Step(at); },
+                                 [](const QString& warning) { CliErr(warning); }});
+        output.progress.EndBar();
+        output.file->Finish();
+    }
+    for (TemplateOutput& output : outputs) {
+        output.file->Commit();
+        output.progress.Finish(output.file->Path());
     }
     return kCliOk;
 }

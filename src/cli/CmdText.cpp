@@ -3,6 +3,8 @@
 #include "letters/TemplateCheck.h"
 #include "rtf/RtfDocument.h"
 
+#include <algorithm>
+
 namespace {
 
 int Run(const QStringList& args) {
@@ -12,12 +14,19 @@ int Run(const QStringList& args) {
         RtfDocument::FromTemplateBytes(TemplateCheck::ReadFile(args.at(0)));
     for (const RtfProblem& problem : document.Problems())
         CliErr(QStringLiteral("Uwaga (bajt %1): %2").arg(problem.offset).arg(problem.message));
-    if (const QString empty = TemplateCheck::EmptyWarning(document, args.at(0)); !empty.isEmpty())
-        CliErr(empty);
-    QString text = document.PlainText();
-    if (text.endsWith(u'\n'))
-        text.chop(1);
-    CliOut(text);
+    // Printed as it is read: a long document's text is never held whole.
+    bool hasText = false;
+    QChar last;
+    document.ReadPlainText([&](QStringView piece) {
+        hasText = hasText ||
+                  std::any_of(piece.begin(), piece.end(), [](QChar c) { return !c.isSpace(); });
+        CliWrite(piece);
+        last = piece.back();
+    });
+    if (last != u'\n')
+        CliWrite(u"\n");
+    if (!hasText)
+        CliErr(TemplateCheck::NoTextWarning(args.at(0)));
     return kCliOk;
 }
 

@@ -1,5 +1,6 @@
 #include "letters/LetterAssembly.h"
 
+#include "letters/LetterOutputFile.h"
 #include "letters/TemplateCheck.h"
 #include "rtf/RtfOutputBuilder.h"
 #include "services/FileIO.h"
@@ -98,9 +99,10 @@ LetterAssembly::LoadAttachedDocument(const LetterProgress& progress) const {
     }
 }
 
-QByteArray LetterAssembly::GenerateForTemplate(const QString& reference, const TDzialki& parcels,
-                                               const WorkParameters& work,
-                                               const LetterProgress& progress) const {
+void LetterAssembly::MakeLetters(const QString& reference, const TDzialki& parcels,
+                                 const WorkParameters& work,
+                                 const std::function<void(const RtfDocument&)>& append,
+                                 const LetterProgress& progress) const {
     const RtfDocument letterTemplate = LoadTemplate(reference, progress);
     const std::optional<RtfDocument> attached = LoadAttachedDocument(progress);
     // Every parcel's owners are asked for here, once for all the letters of the run.
@@ -108,13 +110,29 @@ QByteArray LetterAssembly::GenerateForTemplate(const QString& reference, const T
     const TWlascList addressees = LetterAddressees(resolved);
     if (progress.onCount)
         progress.onCount(int(addressees.size()));
-    RtfOutputBuilder output;
     for (qsizetype i = 0; i < addressees.size(); ++i) {
         if (progress.onPosition)
             progress.onPosition(int(i + 1));
-        output.Append(FillLetter(letterTemplate, addressees.at(i), resolved, work));
+        append(FillLetter(letterTemplate, addressees.at(i), resolved, work));
         if (attached)
-            output.Append(FillLetter(*attached, addressees.at(i), resolved, work));
+            append(FillLetter(*attached, addressees.at(i), resolved, work));
     }
+}
+
+QByteArray LetterAssembly::GenerateForTemplate(const QString& reference, const TDzialki& parcels,
+                                               const WorkParameters& work,
+                                               const LetterProgress& progress) const {
+    RtfOutputBuilder output;
+    MakeLetters(
+        reference, parcels, work, [&output](const RtfDocument& letter) { output.Append(letter); },
+        progress);
     return output.ToBytes();
+}
+
+void LetterAssembly::WriteForTemplate(const QString& reference, const TDzialki& parcels,
+                                      const WorkParameters& work, LetterOutputFile& output,
+                                      const LetterProgress& progress) const {
+    MakeLetters(
+        reference, parcels, work, [&output](const RtfDocument& letter) { output.Append(letter); },
+        progress);
 }

@@ -10,6 +10,8 @@
 #include <functional>
 #include <optional>
 
+class LetterOutputFile;
+
 // Progress of a run: first the number of letters, then each addressee's position from 1.
 // Warnings come before the count: something the user must know although the letters are
 // made (an attached document left out, a template without text). They are in the log too.
@@ -37,6 +39,12 @@ public:
     QByteArray GenerateForTemplate(const QString& reference, const TDzialki& parcels,
                                    const WorkParameters& work,
                                    const LetterProgress& progress = {}) const;
+    // The same letters written to the output file as they are made (the output is the same
+    // bytes); the caller finishes and commits the file. Also throws when the file cannot be
+    // written.
+    void WriteForTemplate(const QString& reference, const TDzialki& parcels,
+                          const WorkParameters& work, LetterOutputFile& output,
+                          const LetterProgress& progress = {}) const;
 
     // One letter: the template with a page break before its first paragraph and every field
     // replaced for the addressee, from the parcels of the run (their owners asked once).
@@ -47,6 +55,10 @@ public:
     QByteArray ReadTemplate(const QString& reference) const;
 
 private:
+    // Makes the letters of the template, one after another, and hands each to append.
+    void MakeLetters(const QString& reference, const TDzialki& parcels, const WorkParameters& work,
+                     const std::function<void(const RtfDocument&)>& append,
+                     const LetterProgress& progress) const;
     RtfDocument LoadTemplate(const QString& reference, const LetterProgress& progress) const;
     std::optional<RtfDocument> LoadAttachedDocument(const LetterProgress& progress) const;
     // The run's addressees, each once, in order of first appearance; the empty one last when

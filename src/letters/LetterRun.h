@@ -18,4 +18,10 @@ namespace LetterRun {
 QByteArray Letters(const ProjectDocument& document, const QString& templateRef,
                    const LetterRunInputs& inputs, const LetterProgress& progress = {});
 
+// The same letters written to the output file as they are made; the caller finishes and
+// commits it.
+void WriteLetters(const ProjectDocument& document, const QString& templateRef,
+                  const LetterRunInputs& inputs, LetterOutputFile& output,
+                  const LetterProgress& progress = {});
+
 } // namespace LetterRun

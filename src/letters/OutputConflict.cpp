@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
 #include <utility>
 #include <vector>
@@ -42,12 +43,30 @@ std::vector<std::pair<QString, QString>> InputsOfRun(const ProjectDocument& docu
 
 QString Check(const QString& output, const ProjectDocument& document,
               const QStringList& templateReferences, const LetterRunInputs& inputs) {
-    const QString what = InputAt(output, document, templateReferences, inputs);
-    if (what.isEmpty())
-        return {};
-    return QStringLiteral("Pism nie można zapisać w pliku %1: to %2, który zostałby "
-                          "zastąpiony. Wybierz inny plik.")
-        .arg(QDir::toNativeSeparators(output), what);
+    return CheckAll({output}, document, templateReferences, inputs);
+}
+
+QString CheckAll(const QStringList& outputs, const ProjectDocument& document,
+                 const QStringList& templateReferences, const LetterRunInputs& inputs) {
+    // What each file the run reads is, by the file's resolved path; the first name wins.
+    QHash<QString, QString> inputFiles;
+    bool resolved = false;
+    for (const QString& output : outputs) {
+        const QString target = SameFileKey(output);
+        if (target.isEmpty())
+            continue;
+        if (!resolved) {
+            for (const auto& [path, what] : InputsOfRun(document, templateReferences, inputs))
+                if (const QString key = SameFileKey(path); !key.isEmpty())
+                    inputFiles.insert(key, inputFiles.value(key, what));
+            resolved = true;
+        }
+        if (const auto input = inputFiles.constFind(target); input != inputFiles.cend())
+            return QStringLiteral("Pism nie można zapisać w pliku %1: to %2, który zostałby "
+                                  "zastąpiony. Wybierz inny plik.")
+                .arg(QDir::toNativeSeparators(output), input.value());
+    }
+    return {};
 }
 
 QString InputAt(const QString& output, const ProjectDocument& document,

@@ -15,6 +15,10 @@ namespace OutputConflict {
 // after links are resolved, so another name for the same file is caught too.
 QString Check(const QString& output, const ProjectDocument& document,
               const QStringList& templateReferences, const LetterRunInputs& inputs);
+// The same for the outputs of many templates, the run's inputs resolved once (not once per
+// output): Check() of the first output that is an input; empty when none is.
+QString CheckAll(const QStringList& outputs, const ProjectDocument& document,
+                 const QStringList& templateReferences, const LetterRunInputs& inputs);
 
 // Which of the run's inputs output is ("plik projektu", "plik GML projektu" ...), for a
 // sentence of the caller's own; empty when it is none of them.

@@ -36,6 +36,10 @@ QString EmptyWarning(const RtfDocument& document, const QString& reference) {
 QString EmptyTextWarning(const QString& text, const QString& reference) {
     if (!text.trimmed().isEmpty())
         return {};
+    return NoTextWarning(reference);
+}
+
+QString NoTextWarning(const QString& reference) {
     return QStringLiteral("Uwaga: wzór pisma „%1” nie zawiera tekstu, więc pisma z niego będą "
                           "pustymi stronami.")
         .arg(reference);

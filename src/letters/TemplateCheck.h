@@ -21,5 +21,7 @@ QByteArray ReadFile(const QString& path);
 QString EmptyWarning(const RtfDocument& document, const QString& reference);
 // The same for a template's text as some other reader gives it.
 QString EmptyTextWarning(const QString& text, const QString& reference);
+// The warning itself, for a reader that found no text.
+QString NoTextWarning(const QString& reference);
 
 } // namespace TemplateCheck

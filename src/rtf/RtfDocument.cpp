@@ -4,6 +4,7 @@
 #include "rtf/RtfDecodedText.h"
 #include "rtf/RtfEditModel.h"
 #include "rtf/RtfPlainText.h"
+#include "rtf/RtfTextDecoder.h"
 #include "rtf/RtfTokenEditor.h"
 #include "rtf/RtfTokenizer.h"
 #include "rtf/RtfWords.h"
@@ -108,7 +109,7 @@ void RtfDocument::Commit() const {
     std::unique_ptr<RtfEditModel> edits = std::move(m_edits);
     if (!edits->HasEdits())
         return;
-    RtfTokenEditor::Apply(m_tokens, edits->Edits());
+    RtfTokenEditor::Apply(m_tokens, edits->Edits(m_tokens));
     m_decoded = std::make_shared<RtfDecodedSlot>();
 }
 
@@ -123,6 +124,26 @@ QString RtfDocument::PlainText() const {
     RtfTextView view;
     view.text = m_edits->Text();
     return view.PlainText();
+}
+
+void RtfDocument::ReadPlainText(const std::function<void(QStringView piece)>& take) const {
+    constexpr qsizetype kPieceSize = 1 << 16;
+    const RtfTokenList& tokens = Tokens();
+    RtfTextStream stream(tokens);
+    QString piece;
+    piece.reserve(kPieceSize + 1);
+    for (std::size_t token = 0; token < tokens.size(); ++token) {
+        while (stream.Next(token)) {
+            piece.append(RtfTextView::PlainChar(stream.Char()));
+            stream.Take();
+            if (piece.size() >= kPieceSize && !piece.back().isHighSurrogate()) {
+                take(piece);
+                piece.clear();
+            }
+        }
+    }
+    if (!piece.isEmpty())
+        take(piece);
 }
 
 int RtfDocument::ReplaceText(const QString& found, const QString& value) {

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -42,6 +43,10 @@ public:
     const RtfTextView& TextView() const;
     // TextView().PlainText().
     QString PlainText() const;
+    // The same text handed to `take` piece by piece, in order, for a long document: read as a
+    // stream, without the source of every character that TextView() keeps. A surrogate pair
+    // is never split between pieces.
+    void ReadPlainText(const std::function<void(QStringView piece)>& take) const;
 
     // Replaces every occurrence of text, found in the decoded text without regard to letter
     // case and across formatting runs and groups. The value goes in where the first found

@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <iterator>
 #include <optional>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -131,32 +134,59 @@ int RtfEditModel::Replace(const QString& found, const QString& value) {
     return int(hits.size());
 }
 
-// One pass over the pieces: the characters of each hit are dropped, the value goes where its
-// first character was, and the text is made anew on the way.
+namespace {
+
+// The text with `length` characters at every hit replaced by the value, copied span by span.
+QString Replaced(const QString& text, const std::vector<qsizetype>& hits, qsizetype length,
+                 const QString& value) {
+    QString replaced(text.size() + qsizetype(hits.size()) * (value.size() - length),
+                     Qt::Uninitialized);
+    QChar* to = replaced.data();
+    const auto copy = [&to](const QChar* from, qsizetype count) {
+        to = std::copy_n(from, count, to);
+    };
+    qsizetype from = 0;
+    for (const qsizetype hit : hits) {
+        copy(text.constData() + from, hit - from);
+        copy(value.constData(), value.size());
+        from = hit + length;
+    }
+    copy(text.constData() + from, text.size() - from);
+    return replaced;
+}
+
+} // namespace
+
+// One pass over the pieces: the characters of each hit are dropped and the value goes where
+// its first character was. The text is made anew from the old one.
 void RtfEditModel::ApplyHits(const std::vector<qsizetype>& hits, qsizetype length,
                              const QString& value) {
     std::vector<Piece> pieces;
     pieces.reserve(m_pieces.size() + 2 * hits.size());
-    QString text;
-    text.reserve(m_text.size() + qsizetype(hits.size()) * (value.size() - length));
-    const QString& decoded = m_decoded->view.text;
+    m_insertions.reserve(m_insertions.size() + hits.size());
     std::size_t nextHit = 0;
     qsizetype skip = 0;     // characters of the current hit still to drop
     qsizetype position = 0; // in the old text
     for (const Piece& piece : m_pieces) {
         const bool inserted = piece.insertion >= 0;
-        const QString& own = inserted ? m_insertions[std::size_t(piece.insertion)].text : decoded;
-        const qsizetype base = inserted ? 0 : piece.begin;
         const qsizetype size = LengthOf(piece);
+        const bool hit = skip > 0 || (nextHit < hits.size() && hits[nextHit] < position + size);
+        if (inserted && !hit) {
+            // A value no hit touches stays as it is (and keeps sharing its text).
+            pieces.push_back(piece);
+            position += size;
+            continue;
+        }
+        const QString& own =
+            inserted ? m_insertions[std::size_t(piece.insertion)].text : m_decoded->view.text;
+        const qsizetype base = inserted ? 0 : piece.begin;
         QString kept; // the new text of an inserted piece
         qsizetype offset = 0;
         const auto keep = [&](qsizetype from, qsizetype to) {
             if (from >= to)
                 return;
-            const QStringView chars = QStringView(own).sliced(base + from, to - from);
-            text += chars;
             if (inserted)
-                kept += chars;
+                kept += QStringView(own).sliced(base + from, to - from);
             else
                 pieces.push_back({std::int32_t(base + from), std::int32_t(base + to), -1});
         };
@@ -170,7 +200,6 @@ void RtfEditModel::ApplyHits(const std::vector<qsizetype>& hits, qsizetype lengt
             if (nextHit < hits.size() && hits[nextHit] < position + size) {
                 const qsizetype at = hits[nextHit++] - position;
                 keep(offset, at);
-                text += value;
                 if (inserted)
                     kept += value;
                 else if (!value.isEmpty())
@@ -190,13 +219,14 @@ void RtfEditModel::ApplyHits(const std::vector<qsizetype>& hits, qsizetype lengt
         position += size;
     }
     m_pieces = std::move(pieces);
-    m_text = std::move(text);
+    m_text = Replaced(m_text, hits, length, value);
 }
 
 std::int32_t RtfEditModel::NewInsertion(std::size_t character, const QString& value) {
     const RtfCharSource& source = m_decoded->sources[character];
     Insertion insertion;
     insertion.at = {source.token, source.byte};
+    insertion.character = character;
     insertion.uc = source.uc;
     insertion.codePage = source.codePage;
     insertion.aside = source.aside != 0;
@@ -248,59 +278,157 @@ bool RtfEditModel::AddPageBreak(const RtfTokenList& tokens) {
     return true;
 }
 
-std::vector<RtfEdit> RtfEditModel::Edits() const {
-    // Kinds at one place: page breaks first, then a value, then the removal of the character
-    // that was there.
-    struct Ordered {
-        RtfEdit edit;
-        int rank;
-    };
-    std::vector<Ordered> edits;
-    for (const RtfTokenPosition& place : m_pageBreaks)
-        edits.push_back({{place, place, QByteArrayLiteral("\\pagebb ")}, 0});
-    for (const RtfEdit& reset : m_pageBreakEnds)
-        edits.push_back({reset, 0});
-    for (const Insertion& insertion : m_insertions) {
-        if (insertion.text.isEmpty())
-            continue;
-        const RtfCodePageTable* codePage = insertion.codePage < m_decoded->codePages.size()
-                                               ? m_decoded->codePages[insertion.codePage]
-                                               : nullptr;
-        QByteArray bytes = RtfValueEncoder::Encode(insertion.text, insertion.uc, codePage);
-        // In a multi-byte code page a lead byte left without its second byte before the value
-        // must not pair with the value's first letter: an empty group ends the byte run.
-        if (codePage && codePage->IsMultiByte() && !bytes.startsWith('\\'))
-            bytes.prepend("{}");
-        edits.push_back({{insertion.at, insertion.at, bytes}, 1});
-    }
-    // Every decoded character no piece keeps is removed.
-    std::int32_t next = 0;
-    const auto removeUpTo = [&](std::int32_t end) {
+template <typename Add>
+void RtfEditModel::WalkEdits(Add&& add) const {
+    // Walking the pieces gives the values and the removed characters in the order of the text.
+    std::size_t next = 0; // the first decoded character not yet looked at
+    // The values of one field share their text: each is encoded once, and the edits share the
+    // bytes (which lets the token editor tokenize them once). By the address of the text, which
+    // every insertion keeps while the walk runs.
+    std::unordered_map<const QChar*, std::pair<const Insertion*, QByteArray>> encoded;
+    const auto removeUpTo = [&](std::size_t end) {
         for (; next < end; ++next) {
-            const RtfCharSource& source = m_decoded->sources[std::size_t(next)];
+            const RtfCharSource& source = m_decoded->sources[next];
             const RtfTokenPosition begin{source.token, source.byte};
             const RtfTokenPosition stop{source.endToken, source.endByte};
             if (!(begin == stop))
-                edits.push_back({{begin, stop, {}}, 2});
+                add(RtfEdit{begin, stop, {}}, kRemoval, next);
         }
     };
     for (const Piece& piece : m_pieces) {
-        if (piece.insertion >= 0)
+        if (piece.insertion < 0) {
+            removeUpTo(std::size_t(piece.begin));
+            next = std::size_t(piece.end);
             continue;
-        removeUpTo(piece.begin);
-        next = piece.end;
+        }
+        // A value stands where the first character of what it replaced was; the characters
+        // before that one that no piece keeps are removed first.
+        const Insertion& insertion = m_insertions[std::size_t(piece.insertion)];
+        removeUpTo(insertion.character);
+        auto [known, added] = encoded.try_emplace(insertion.text.constData());
+        if (added || !EncodesAlike(*known->second.first, insertion))
+            known->second = {&insertion, EncodedValue(insertion)};
+        add(RtfEdit{insertion.at, insertion.at, known->second.second}, kValue,
+            std::size_t(piece.insertion));
     }
-    removeUpTo(std::int32_t(m_decoded->view.text.size()));
-    std::stable_sort(edits.begin(), edits.end(), [](const Ordered& a, const Ordered& b) {
-        if (Before(a.edit.begin, b.edit.begin))
-            return true;
-        if (Before(b.edit.begin, a.edit.begin))
-            return false;
-        return a.rank < b.rank;
+    removeUpTo(m_decoded->sources.size());
+}
+
+namespace {
+
+// The order of the edits: by place, then by kind (page breaks, then a value, then the removal
+// of the character that stood there), then by when they were made (page breaks as recorded,
+// values by their insertion, removals by their character). A total order, so the edits of a
+// letter always come out alike.
+struct RankedEdit {
+    RtfEdit edit;
+    int rank = 0;
+    std::size_t sequence = 0;
+};
+
+bool Precedes(const RankedEdit& a, const RankedEdit& b) {
+    const RtfTokenPosition& x = a.edit.begin;
+    const RtfTokenPosition& y = b.edit.begin;
+    return std::tie(x.token, x.byte, a.rank, a.sequence) <
+           std::tie(y.token, y.byte, b.rank, b.sequence);
+}
+
+// Whether the editor copies nothing from `from` up to `to`: the same place, or the end of a
+// token and the start of the next.
+bool SamePlace(const RtfTokenList& tokens, RtfTokenPosition from, RtfTokenPosition to) {
+    if (from == to)
+        return true;
+    return to.byte == 0 && from.token + 1 == to.token && from.token < tokens.size() &&
+           from.byte >= tokens[from.token].length;
+}
+
+// The edits as RtfTokenEditor takes them: a removal that starts where the edit before it ends
+// becomes part of that edit. The editor copies nothing between the two, so it makes the same
+// tokens, and a letter full of field markers has an edit per marker, not one per character.
+class EditList {
+public:
+    EditList(const RtfTokenList& tokens, std::size_t expected) : m_tokens(tokens) {
+        m_edits.reserve(expected);
+    }
+
+    void Add(RtfEdit edit, bool removal) {
+        if (removal && !m_edits.empty() && IsForward(m_edits.back()) && IsForward(edit) &&
+            SamePlace(m_tokens, m_edits.back().end, edit.begin)) {
+            m_edits.back().end = edit.end;
+            return;
+        }
+        m_edits.push_back(std::move(edit));
+    }
+    std::vector<RtfEdit> Take() { return std::move(m_edits); }
+
+private:
+    static bool IsForward(const RtfEdit& edit) { return !Before(edit.end, edit.begin); }
+
+    const RtfTokenList& m_tokens;
+    std::vector<RtfEdit> m_edits;
+};
+
+} // namespace
+
+bool RtfEditModel::EncodesAlike(const Insertion& a, const Insertion& b) {
+    // The same text, not just equal text: comparing is then free.
+    return a.text.constData() == b.text.constData() && a.text.size() == b.text.size() &&
+           a.uc == b.uc && a.codePage == b.codePage;
+}
+
+QByteArray RtfEditModel::EncodedValue(const Insertion& insertion) const {
+    const RtfCodePageTable* codePage = insertion.codePage < m_decoded->codePages.size()
+                                           ? m_decoded->codePages[insertion.codePage]
+                                           : nullptr;
+    QByteArray bytes = RtfValueEncoder::Encode(insertion.text, insertion.uc, codePage);
+    // In a multi-byte code page a lead byte left without its second byte before the value
+    // must not pair with the value's first letter: an empty group ends the byte run.
+    if (codePage && codePage->IsMultiByte() && !bytes.startsWith('\\'))
+        bytes.prepend("{}");
+    return bytes;
+}
+
+std::vector<RtfEdit> RtfEditModel::Edits(const RtfTokenList& tokens) const {
+    std::vector<RankedEdit> pageBreaks;
+    for (const RtfTokenPosition& place : m_pageBreaks)
+        pageBreaks.push_back(
+            {{place, place, QByteArrayLiteral("\\pagebb ")}, 0, pageBreaks.size()});
+    for (const RtfEdit& reset : m_pageBreakEnds)
+        pageBreaks.push_back({reset, 0, pageBreaks.size()});
+    std::sort(pageBreaks.begin(), pageBreaks.end(), Precedes);
+    // The text's order is the tokens' order, except where broken bytes of a multi-byte code
+    // page give a character a place before that of the one in front of it: then the edits are
+    // sorted.
+    // About an edit per value and one per run of other removed characters.
+    EditList list(tokens, pageBreaks.size() + 2 * m_insertions.size() + 16);
+    std::size_t nextBreak = 0;
+    std::optional<RankedEdit> last; // its place and order only
+    bool inOrder = true;
+    WalkEdits([&](RtfEdit edit, int rank, std::size_t sequence) {
+        if (!inOrder)
+            return;
+        RankedEdit ranked{{edit.begin, {}, {}}, rank, sequence};
+        while (nextBreak < pageBreaks.size() && Precedes(pageBreaks[nextBreak], ranked))
+            list.Add(pageBreaks[nextBreak++].edit, false);
+        if (last && !Precedes(*last, ranked)) {
+            inOrder = false;
+            return;
+        }
+        last = std::move(ranked);
+        list.Add(std::move(edit), rank == kRemoval);
     });
-    std::vector<RtfEdit> result;
-    result.reserve(edits.size());
-    for (Ordered& ordered : edits)
-        result.push_back(std::move(ordered.edit));
-    return result;
+    if (inOrder) {
+        while (nextBreak < pageBreaks.size())
+            list.Add(pageBreaks[nextBreak++].edit, false);
+        return list.Take();
+    }
+    std::vector<RankedEdit> all = std::move(pageBreaks);
+    WalkEdits([&](RtfEdit edit, int rank, std::size_t sequence) {
+        all.push_back({std::move(edit), rank, sequence});
+    });
+    std::sort(all.begin(), all.end(), Precedes);
+    EditList sorted(tokens, all.size());
+    for (RankedEdit& ranked : all)
+        sorted.Add(std::move(ranked.edit), ranked.rank == kRemoval);
+    return sorted.Take();
 }

@@ -29,12 +29,18 @@ public:
     // Records \pagebb for the first paragraph of the body; false when there is none.
     bool AddPageBreak(const RtfTokenList& tokens);
 
-    // The edits, in order, for RtfTokenEditor.
-    std::vector<RtfEdit> Edits() const;
+    // The edits of the tokens, in order, for RtfTokenEditor: one for each value with the
+    // characters it replaced, one for each run of other removed characters. Linear in the
+    // text and the edits.
+    std::vector<RtfEdit> Edits(const RtfTokenList& tokens) const;
 
 private:
+    static constexpr int kValue = 1;
+    static constexpr int kRemoval = 2;
+
     struct Insertion {
         RtfTokenPosition at;
+        std::size_t character = 0; // the decoded character whose place the value took
         std::uint16_t uc = 1;
         std::uint8_t codePage = 0;
         bool aside = false;
@@ -51,6 +57,13 @@ private:
     void ApplyHits(const std::vector<qsizetype>& hits, qsizetype length, const QString& value);
     std::int32_t NewInsertion(std::size_t character, const QString& value);
     bool IsAside(const Piece& piece, qsizetype offset) const;
+    QByteArray EncodedValue(const Insertion& insertion) const;
+    // Whether the two values are written as the same bytes, known without comparing texts.
+    static bool EncodesAlike(const Insertion& a, const Insertion& b);
+    // Calls add(edit, kValue or kRemoval, sequence) for every value and removed character, in
+    // the order of the text.
+    template <typename Add>
+    void WalkEdits(Add&& add) const;
 
     std::shared_ptr<const RtfDecodedText> m_decoded;
     std::vector<Piece> m_pieces;

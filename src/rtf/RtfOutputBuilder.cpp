@@ -14,8 +14,10 @@
 class RtfOutputBuilderPrivate {
 public:
     void Append(const RtfDocument& document);
-    QByteArray ToBytes() const;
+    QByteArray Header() const;
+    QByteArray End() const;
     int count = 0;
+    QByteArray bodies; // appended and not yet dropped
 
 private:
     void StartWith(const RtfTokenList& tokens, const RtfDocumentLayout& layout);
@@ -40,7 +42,6 @@ private:
     RtfDocumentLayout m_baseLayout;
     bool m_started = false;
     RtfTableMerger m_tables;
-    QByteArray m_bodies;
     bool m_lastEndedInRow = false;
     bool m_startsWithTable = false; // the output's first document
     RtfLetterSection m_firstSection;
@@ -230,20 +231,20 @@ void RtfOutputBuilderPrivate::AppendLater(const RtfTokenList& tokens,
     // earlier document had some it has not); a table at the end gets a paragraph after it, so
     // it does not join the next one.
     if (m_lastEndedInRow)
-        m_bodies += "\\pard\\par";
+        bodies += "\\pard\\par";
     const QByteArray newPage =
         "\\sbkpage\\pgnrestart\\pgnstarts" + QByteArray::number(section.FirstPageNumber());
-    m_bodies += "\\sect\\sectd" + pageSetup + newPage;
-    m_bodies += section.EmptyHeaders(m_headerKinds);
+    bodies += "\\sect\\sectd" + pageSetup + newPage;
+    bodies += section.EmptyHeaders(m_headerKinds);
     m_headerKinds |= section.Kinds();
-    m_bodies += "\\pard\\plain";
+    bodies += "\\pard\\plain";
     if (style >= 0)
-        m_bodies += "\\s" + QByteArray::number(style);
-    m_bodies += "\\uc" + QByteArray::number(layout.uc);
+        bodies += "\\s" + QByteArray::number(style);
+    bodies += "\\uc" + QByteArray::number(layout.uc);
     const int font = maps.Map(RtfTable::Fonts, std::max(0, layout.defaultFont));
     if (font != std::max(0, m_baseLayout.defaultFont))
-        m_bodies += "\\f" + QByteArray::number(font);
-    m_bodies += "\r\n";
+        bodies += "\\f" + QByteArray::number(font);
+    bodies += "\r\n";
     std::vector<Splice> splices;
     const std::size_t table =
         m_startsWithTable ? TableAtStart(tokens, layout) : RtfDocumentLayout::kNone;
@@ -318,11 +319,11 @@ void RtfOutputBuilderPrivate::AppendBody(const RtfTokenList& tokens,
     if (!splices.empty()) {
         std::size_t copied = layout.bodyBegin;
         for (const Splice& splice : splices) {
-            maps.AppendRenumbered(tokens, copied, splice.at, m_bodies, RtfNumberMaps::kBody);
-            m_bodies += splice.bytes;
+            maps.AppendRenumbered(tokens, copied, splice.at, bodies, RtfNumberMaps::kBody);
+            bodies += splice.bytes;
             copied = splice.leaveOut ? splice.at + 1 : splice.at;
         }
-        maps.AppendRenumbered(tokens, copied, end, m_bodies, RtfNumberMaps::kBody);
+        maps.AppendRenumbered(tokens, copied, end, bodies, RtfNumberMaps::kBody);
     } else if (layout.strayCloses) {
         // A closing brace without its opening one would close the output's group.
         int depth = 0;
@@ -333,19 +334,19 @@ void RtfOutputBuilderPrivate::AppendBody(const RtfTokenList& tokens,
             if (token.kind == RtfTokenKind::GroupClose && depth-- == 0) {
                 // An empty group in its place keeps the tokens around it apart.
                 depth = 0;
-                m_bodies += "{}";
+                bodies += "{}";
                 continue;
             }
-            maps.AppendRenumbered(tokens, i, i + 1, m_bodies, RtfNumberMaps::kBody);
+            maps.AppendRenumbered(tokens, i, i + 1, bodies, RtfNumberMaps::kBody);
         }
     } else if (maps.IsIdentity()) {
-        tokens.AppendBytesTo(m_bodies, layout.bodyBegin, end);
+        tokens.AppendBytesTo(bodies, layout.bodyBegin, end);
     } else {
-        maps.AppendRenumbered(tokens, layout.bodyBegin, end, m_bodies, RtfNumberMaps::kBody);
+        maps.AppendRenumbered(tokens, layout.bodyBegin, end, bodies, RtfNumberMaps::kBody);
     }
-    m_bodies += tail;
+    bodies += tail;
     if (layout.openAtEnd > 0)
-        m_bodies += QByteArray(layout.openAtEnd, '}');
+        bodies += QByteArray(layout.openAtEnd, '}');
 }
 
 // The last token of a cut file may claim what the output would give it: a lone backslash would
@@ -406,15 +407,16 @@ void RtfOutputBuilderPrivate::AppendHeader(QByteArray& out) const {
     m_base.AppendBytesTo(out, copied, m_baseLayout.bodyBegin);
 }
 
-QByteArray RtfOutputBuilderPrivate::ToBytes() const {
+QByteArray RtfOutputBuilderPrivate::Header() const {
     if (!m_started)
         return RtfPlainText::ToRtf({});
     QByteArray out;
-    out.reserve(m_bodies.size() + 4096);
     AppendHeader(out);
-    out += m_bodies;
-    out += '}';
     return out;
+}
+
+QByteArray RtfOutputBuilderPrivate::End() const {
+    return m_started ? QByteArrayLiteral("}") : QByteArray();
 }
 
 RtfOutputBuilder::RtfOutputBuilder() : m_d(std::make_unique<RtfOutputBuilderPrivate>()) {}
@@ -431,7 +433,27 @@ int RtfOutputBuilder::Count() const {
 }
 
 QByteArray RtfOutputBuilder::ToBytes() const {
-    return m_d->ToBytes();
+    QByteArray out = m_d->Header();
+    out.reserve(out.size() + m_d->bodies.size() + 1);
+    out += m_d->bodies;
+    out += m_d->End();
+    return out;
+}
+
+QByteArrayView RtfOutputBuilder::Bodies() const {
+    return m_d->bodies;
+}
+
+void RtfOutputBuilder::DropBodies() {
+    m_d->bodies.resize(0);
+}
+
+QByteArray RtfOutputBuilder::Header() const {
+    return m_d->Header();
+}
+
+QByteArray RtfOutputBuilder::End() const {
+    return m_d->End();
 }
 
 RtfDocument RtfOutputBuilder::ToDocument() const {

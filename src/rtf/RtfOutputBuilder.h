@@ -19,7 +19,9 @@ class RtfOutputBuilderPrivate;
 // a broken document left open are closed.
 //
 // Appending is linear: the bodies are collected as bytes and the tables are merged once per
-// distinct template header; the output is written once by ToBytes().
+// distinct template header; the output is written once by ToBytes(). An output too long to
+// hold is written as it is made: the caller keeps the bodies as they come (Bodies(), then
+// DropBodies()), and writes at the end Header(), the bodies in order, then End().
 class RtfOutputBuilder {
 public:
     RtfOutputBuilder();
@@ -30,8 +32,19 @@ public:
     void Append(const RtfDocument& document);
     // The number of documents appended.
     int Count() const;
-    // The whole output; an empty RTF document (Calibri 12 pt) when nothing was appended.
+    // The whole output; an empty RTF document (Calibri 12 pt) when nothing was appended. Only
+    // for a builder whose bodies were never dropped.
     QByteArray ToBytes() const;
+
+    // The bodies appended since they were last dropped.
+    QByteArrayView Bodies() const;
+    // Forgets them, once the caller has kept them; their buffer is kept for the next ones.
+    void DropBodies();
+    // What goes in front of the bodies: the first document's header with the table entries of
+    // every later document, so it is complete only after the last Append().
+    QByteArray Header() const;
+    // What goes behind them. Header() + all the bodies + End() == ToBytes().
+    QByteArray End() const;
     RtfDocument ToDocument() const;
 
 private:

@@ -2,18 +2,19 @@
 
 QString RtfTextView::PlainText() const {
     QString plain = text;
-    for (QChar& c : plain) {
-        switch (c.unicode()) {
-        case kLineBreak:
-        case kPageBreak:
-            c = u'\n';
-            break;
-        case kCellEnd:
-            c = u'\t';
-            break;
-        default:
-            break;
-        }
-    }
+    for (QChar& c : plain)
+        c = PlainChar(c);
     return plain;
+}
+
+QChar RtfTextView::PlainChar(QChar unit) {
+    switch (unit.unicode()) {
+    case kLineBreak:
+    case kPageBreak:
+        return u'\n';
+    case kCellEnd:
+        return u'\t';
+    default:
+        return unit;
+    }
 }

@@ -31,4 +31,6 @@ struct RtfTextView {
     // The text for a person to read: paragraph ends, line and page breaks as new lines, a cell
     // end as a tab.
     QString PlainText() const;
+    // One unit of the text as PlainText() gives it.
+    static QChar PlainChar(QChar unit);
 };

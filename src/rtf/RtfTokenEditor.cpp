@@ -4,6 +4,7 @@
 #include "rtf/RtfWords.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 
@@ -27,16 +28,20 @@ bool WouldBecomeDestination(const RtfToken& last, const RtfToken& word) {
 class Splicer {
 public:
     explicit Splicer(RtfTokenList& tokens)
-        : m_tokens(tokens), m_keep(tokens), m_old(m_keep.Tokens()) {
-        m_new.reserve(m_old.size() + 16);
-    }
+        : m_tokens(tokens), m_keep(tokens), m_old(m_keep.Tokens()) {}
 
     void Run(const std::vector<RtfEdit>& edits) {
+        // Room for every old token and what each edit may add: its own tokens, and a blank or
+        // an empty group put in at either end.
+        std::size_t added = 0;
+        for (const RtfEdit& edit : edits)
+            added += InsertedTokens(edit.insert).size() + 4;
+        m_new.reserve(m_old.size() + added + 16);
         for (const RtfEdit& edit : edits) {
             CopyUpTo(edit.begin);
             m_junction = true;
             if (!edit.insert.isEmpty())
-                for (const RtfToken& token : m_tokens.AddBytes(edit.insert))
+                for (const RtfToken& token : InsertedTokens(edit.insert))
                     Push(token);
             if (m_cursor.token < edit.end.token ||
                 (m_cursor.token == edit.end.token && m_cursor.byte < edit.end.byte))
@@ -48,10 +53,33 @@ public:
     }
 
 private:
+    // The tokens of bytes to insert. Edits that insert the same bytes object (the values of
+    // one field share theirs) share one copy of them in the added buffer, tokenized once.
+    const std::vector<RtfToken>& InsertedTokens(const QByteArray& insert) {
+        auto [known, added] = m_inserted.try_emplace(insert.constData());
+        if (added || known->second.size != insert.size()) {
+            known->second.size = insert.size();
+            known->second.tokens =
+                insert.isEmpty() ? std::vector<RtfToken>() : m_tokens.AddBytes(insert);
+        }
+        return known->second.tokens;
+    }
+
     void CopyUpTo(RtfTokenPosition position) {
-        while (m_cursor.token < position.token && m_cursor.token < m_old.size()) {
+        // Whole tokens go over as they are (no token is empty); only the first may start
+        // inside, and only the first pushed meets the edit before.
+        if (m_cursor.token < position.token && m_cursor.token < m_old.size()) {
             PushSlice(m_old[m_cursor.token], m_cursor.byte, m_old[m_cursor.token].length);
             m_cursor = {m_cursor.token + 1, 0};
+        }
+        const std::size_t end = std::min<std::size_t>(position.token, m_old.size());
+        if (m_cursor.token < end) {
+            if (m_junction) {
+                Push(m_old[m_cursor.token]);
+                ++m_cursor.token;
+            }
+            m_new.insert(m_new.end(), m_old.begin() + m_cursor.token, m_old.begin() + end);
+            m_cursor = {std::uint32_t(end), 0};
         }
         if (m_cursor.token == position.token && m_cursor.token < m_old.size() &&
             position.byte > m_cursor.byte) {
@@ -121,6 +149,12 @@ private:
     const RtfTokenList m_keep; // holds the old tokens while the new ones are made
     const std::vector<RtfToken>& m_old;
     std::vector<RtfToken> m_new;
+    struct Inserted {
+        qsizetype size = 0;
+        std::vector<RtfToken> tokens;
+    };
+    // By the address of the bytes, which every edit's bytes keep while the editor runs.
+    std::unordered_map<const char*, Inserted> m_inserted;
     RtfTokenPosition m_cursor;
     bool m_junction = false;
 };

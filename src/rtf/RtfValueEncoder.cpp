@@ -37,6 +37,31 @@ void AppendUnicode(QByteArray& out, char16_t unit, int uc, const RtfCodePageTabl
     out.append(QByteArray(uc, '?'));
 }
 
+// Printable ASCII that RTF writes as it is: not a backslash or a brace.
+bool IsPlain(char16_t unit) {
+    return unit >= 0x20 && unit < 0x7F && unit != u'\\' && unit != u'{' && unit != u'}';
+}
+
+// Whether Decoded() would give the text back unchanged: no line break, no control character,
+// no surrogate without its other half.
+bool ReadsBackAsItIs(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i].unicode();
+        if (unit >= 0x20 && unit < 0x7F)
+            continue;
+        if (unit < 0x20 ? unit != u'\t' : unit == 0x7F || unit == u'\u2028' || unit == u'\u2029')
+            return false;
+        if (QChar::isHighSurrogate(unit)) {
+            if (i + 1 >= text.size() || !QChar::isLowSurrogate(text[i + 1].unicode()))
+                return false;
+            ++i;
+        } else if (QChar::isLowSurrogate(unit)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 QByteArray RtfValueEncoder::Encode(const QString& text, int uc, const RtfCodePageTable* codePage) {
@@ -44,6 +69,19 @@ QByteArray RtfValueEncoder::Encode(const QString& text, int uc, const RtfCodePag
     out.reserve(text.size() + 8);
     for (qsizetype i = 0; i < text.size(); ++i) {
         char16_t unit = text[i].unicode();
+        if (IsPlain(unit)) {
+            // A run of plain characters goes over in one piece (a long list of parcels).
+            qsizetype end = i + 1;
+            while (end < text.size() && IsPlain(text[end].unicode()))
+                ++end;
+            const qsizetype at = out.size();
+            out.resize(at + (end - i));
+            char* to = out.data() + at;
+            for (; i < end; ++i)
+                *to++ = char(text[i].unicode());
+            --i;
+            continue;
+        }
         if (unit == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
             continue;
         switch (unit) {
@@ -87,6 +125,8 @@ QByteArray RtfValueEncoder::Encode(const QString& text, int uc, const RtfCodePag
 }
 
 QString RtfValueEncoder::Decoded(const QString& text) {
+    if (ReadsBackAsItIs(text))
+        return text;
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {

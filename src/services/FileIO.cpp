@@ -1,8 +1,8 @@
 #include "services/FileIO.h"
 
+#include "services/AtomicFileWriter.h"
 #include "services/FileErrorText.h"
 #include "services/KError.h"
-#include "services/SaveFileTarget.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -18,10 +18,6 @@ namespace FileIO {
 namespace {
 QString CannotRead(const QString& path, const QString& reason) {
     return QStringLiteral("Nie można odczytać pliku:\r\n%1\r\n%2").arg(path, reason);
-}
-
-QString CannotWrite(const QString& path, const QString& reason) {
-    return QStringLiteral("Nie można zapisać pliku:\r\n%1\r\n%2").arg(path, reason);
 }
 
 // "to jest folder, nie plik" -> "To jest folder, nie plik."
@@ -81,37 +77,15 @@ QByteArray ReadAll(const QString& path) {
 }
 
 void WriteAtomically(const QString& path, const QByteArray& bytes) {
-    if (path.isEmpty())
-        throw KError(QStringLiteral("Nie podano nazwy pliku do zapisu."));
-    const QString special = NotRegularFileReason(path);
-    if (!special.isEmpty())
-        throw KError(CannotWrite(path, Sentence(special)));
-    SaveFileTarget target(path);
-    WriteAtomically(target, path, bytes);
+    AtomicFileWriter writer(path);
+    writer.Write(bytes);
+    writer.Commit();
 }
 
 void WriteAtomically(AtomicTarget& target, const QString& path, const QByteArray& bytes) {
-    if (!target.Open())
-        throw KError(CannotWrite(path, target.Reason()));
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const qint64 written = target.Write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0) {
-            // A device that takes nothing without saying why would otherwise loop for ever.
-            const QString reason =
-                written < 0 ? target.Reason() : QStringLiteral("Dysk nie przyjmuje danych.");
-            target.Cancel();
-            throw KError(CannotWrite(path, reason));
-        }
-        done += written;
-    }
-    if (!target.Flush()) {
-        const QString reason = target.Reason();
-        target.Cancel();
-        throw KError(CannotWrite(path, reason));
-    }
-    if (!target.Commit())
-        throw KError(CannotWrite(path, target.Reason()));
+    AtomicFileWriter writer(target, path);
+    writer.Write(bytes);
+    writer.Commit();
 }
 
 } // namespace FileIO

@@ -50,6 +50,15 @@ TEST(OutputConflictTest, NamesTheInputThatTheOutputWouldReplace) {
         else
             EXPECT_TRUE(verdict.isEmpty()) << name << ": " << verdict.toStdString();
     }
+    // The outputs of many templates at once: the first that is an input is named.
+    const QStringList outputs{root + QStringLiteral("nowy.rtf"), root + QStringLiteral("inne.rtf"),
+                              root + QStringLiteral("link.rtf"),
+                              root + QStringLiteral("Wzory/Pouczenie.rtf")};
+    const QString first = OutputConflict::CheckAll(outputs, document, templates, inputs);
+    EXPECT_TRUE(first.contains(QStringLiteral("link.rtf: to plik GML projektu")))
+        << first.toStdString();
+    EXPECT_TRUE(OutputConflict::CheckAll(outputs.mid(0, 2), document, templates, inputs).isEmpty());
+
     document.PlikProjektu = ProjectDocument::NewName();
     EXPECT_TRUE(
         OutputConflict::Check(root + QStringLiteral("projekt.ktl"), document, templates, inputs)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 RtfDocument Doc(const char* rtf) {
@@ -298,6 +300,37 @@ TEST(OutputBuilder, NothingAppendedGivesAnEmptyDocument) {
     const RtfDocument empty = builder.ToDocument();
     EXPECT_TRUE(empty.Problems().isEmpty());
     EXPECT_EQ(empty.PlainText(), QStringLiteral("\n"));
+}
+
+// An output written as it is made: the bodies kept away after every letter, the header (which
+// the later letters' lists and numbering grow) asked for at the end. The pieces make the bytes
+// the builder makes at once.
+TEST(OutputBuilder, AnOutputWrittenInPiecesIsTheSameBytes) {
+    const char* listed = "{\\rtf1{\\*\\listtable{\\list\\listtemplateid1{\\listlevel\\levelnfc0}"
+                         "\\listid100}}{\\*\\listoverridetable{\\listoverride\\listid100"
+                         "\\listoverridecount0\\ls1}}\\pard\\ls1 a\\par}";
+    const char* numbered = "{\\rtf1{\\fonttbl{\\f0 Times;}}\\pard{\\*\\pn\\pnlvlbody\\pndec"
+                           "\\pnstart3}\\fi-360\\li360 a\\par}";
+    const std::vector<std::vector<RtfDocument>> runs = {
+        {},
+        {Doc(kTemplate)},
+        {Doc(kTemplate), Doc(listed), Doc(numbered), Doc(listed), Doc(numbered), Doc(kTemplate)},
+        {Doc("{\\rtf1\\pard{\\b cut"), Doc("no rtf } at all"), Doc(listed)},
+    };
+    for (const std::vector<RtfDocument>& documents : runs) {
+        RtfOutputBuilder whole;
+        RtfOutputBuilder taken;
+        QByteArray bodies;
+        for (const RtfDocument& document : documents) {
+            whole.Append(document);
+            taken.Append(document);
+            bodies += taken.Bodies();
+            taken.DropBodies();
+            EXPECT_TRUE(taken.Bodies().isEmpty());
+        }
+        EXPECT_EQ(taken.Header() + bodies + taken.End(), whole.ToBytes())
+            << documents.size() << " documents";
+    }
 }
 
 TEST(OutputBuilder, TwoDocumentsKeepBothTexts) {

@@ -106,6 +106,28 @@ TEST(Replace, TextAcrossAWordAndABrokenHexByteKeepsTheWordApart) {
     EXPECT_EQ(RtfDocument::Parse(document.ToBytes()).PlainText(), QStringLiteral("9xu"));
 }
 
+// A letter as the run fills it: the page break first, then every field in turn, all written
+// into the tokens at once. The page break and the first value stand at one place, markers
+// stand side by side, a later field fills a marker inside an earlier value and one across a
+// group.
+TEST(Replace, ALetterFilledAsTheRunFillsIt) {
+    RtfDocument letter = RtfDocument::Parse(
+        "{\\rtf1\\ansi\\ansicpg1250{\\fonttbl{\\f0\\fcharset238 Arial;}}\\f0\\pard\\'abA\\'bb"
+        "\\'abB\\'bb{\\b \\'abC}\\'bb x\\par\\pard \\'abA\\'bb\\'ab\\'abB\\'bb\\'bb\\par}");
+    ASSERT_TRUE(letter.SetPageBreakBefore());
+    EXPECT_EQ(letter.ReplaceField(QStringLiteral("A"), QStringLiteral("Jan")), 2);
+    EXPECT_EQ(letter.ReplaceField(QStringLiteral("B"), QStringLiteral("\u00ABC\u00BBy")), 2);
+    EXPECT_EQ(letter.ReplaceField(QStringLiteral("C"), QStringLiteral("Łódź")), 3);
+    EXPECT_EQ(
+        letter.ToBytes(),
+        QByteArray("{\\rtf1\\ansi\\ansicpg1250{\\fonttbl{\\f0\\fcharset238 Arial;}}\\f0\\pard"
+                   "\\pagebb Jan\\u321\\'a3\\u243\\'f3d\\u378\\'9fy{\\b \\u321\\'a3\\u243\\'f3d"
+                   "\\u378\\'9f} x\\par\\pard \\pard Jan\\'ab\\u321\\'a3\\u243\\'f3d\\u378\\'9f"
+                   "y\\'bb\\par}"));
+    EXPECT_EQ(RtfDocument::Parse(letter.ToBytes()).PlainText(),
+              QStringLiteral("JanŁódźyŁódź x\nJan\u00ABŁódźy\u00BB\n"));
+}
+
 TEST(Replace, MultiByteCodePageMarker) {
     // Shift_JIS text around a marker: the pairs of bytes stay whole.
     RtfDocument document = RtfDocument::Parse(

@@ -168,4 +168,27 @@ TEST(TextView, PlainTextShowsBreaksAsLinesAndCellsAsTabs) {
     EXPECT_EQ(document.PlainText(), QStringLiteral("a\nb\nc\td\t\n"));
 }
 
+// The plain text read as a stream, in pieces, for a long document (the command line's
+// `text`): the same text, breaks and cells shown alike, no surrogate pair cut in two.
+TEST(TextView, PlainTextReadInPiecesIsThePlainText) {
+    // Four characters, then blocks of eleven whose fifth is the first half of a pair: the
+    // 65,536th character of the text is one.
+    QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1250\\uc1 wxyz";
+    for (int i = 0; i < 9000; ++i)
+        rtf += "ab\\'b9 \\u-10179?\\u-8704?\\line\\tab c\\cell\\par\n";
+    rtf += "}";
+    const RtfDocument document = RtfDocument::Parse(rtf);
+    QString read;
+    int pieces = 0;
+    document.ReadPlainText([&](QStringView piece) {
+        ASSERT_FALSE(piece.isEmpty());
+        EXPECT_FALSE(piece.back().isHighSurrogate()) << "piece " << pieces;
+        read += piece;
+        ++pieces;
+    });
+    EXPECT_GT(pieces, 1);
+    EXPECT_EQ(read, document.PlainText());
+    EXPECT_EQ(read.count(u'\n'), 2 * 9000);
+}
+
 } // namespace

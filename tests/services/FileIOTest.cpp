@@ -1,13 +1,15 @@
 #include "services/FileIO.h"
-#include "services/AtomicTarget.h"
+#include "services/AtomicFileWriter.h"
 #include "services/FileErrorText.h"
 #include "services/IniFile.h"
 #include "services/KError.h"
 #include "services/LogFile.h"
+#include "support/FailingTarget.h"
 #include "support/SpecialFiles.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -36,51 +38,6 @@ QString MessageOf(const std::function<void()>& action) {
     }
     return {};
 }
-
-// A disk that fails where it is told to. Its commit really replaces the file with what it
-// took, so a write that commits after a failure shows in the file.
-class FailingTarget : public AtomicTarget {
-public:
-    struct Plan {
-        qint64 acceptBytes = -1;     // the device fails once it has taken this many (-1 never)
-        qint64 chunk = 1 << 30;      // the most it takes in one call
-        bool failOpen = false;       //
-        bool failFlush = false;      // fails when the data is flushed to the disk
-        bool acceptsNothing = false; // takes 0 bytes and says nothing is wrong
-        int systemError = ENOSPC;    // what the failures are
-    };
-
-    FailingTarget(QString path, Plan plan) : m_path(std::move(path)), m_plan(plan) {}
-
-    bool Open() override { return !m_plan.failOpen; }
-    qint64 Write(const char* data, qint64 size) override {
-        if (m_plan.acceptsNothing)
-            return 0;
-        qint64 take = std::min(size, m_plan.chunk);
-        if (m_plan.acceptBytes >= 0)
-            take = std::min(take, m_plan.acceptBytes - m_taken.size());
-        if (take <= 0)
-            return -1;
-        m_taken.append(data, take);
-        return take;
-    }
-    bool Flush() override { return !m_plan.failFlush; }
-    bool Commit() override {
-        ++commits;
-        QFile file(m_path);
-        return file.open(QIODevice::WriteOnly) && file.write(m_taken) == m_taken.size();
-    }
-    void Cancel() override { ++cancels; }
-    QString Reason() const override { return FileErrorText::OfSystemError(m_plan.systemError); }
-
-    int commits = 0;
-    int cancels = 0;
-
-private:
-    QString m_path;
-    Plan m_plan;
-    QByteArray m_taken;
-};
 
 struct FailureCase {
     const char* name;
@@ -169,6 +126,62 @@ TEST(FileIO, RealWriteReplacesTheFileAndLeavesNoTemporaryFile) {
         << message.toStdString();
     EXPECT_FALSE(message.contains("Unknown error")) << message.toStdString();
     EXPECT_TRUE(MessageOf([] { FileIO::WriteAtomically({}, "x"); }).contains("Nie podano"));
+}
+
+// A file written piece by piece (a letter run's output) replaces the old one only at its
+// commit: before that, and when the writer goes without one, the old file is all there is.
+TEST(FileIO, AWriterReplacesTheFileOnlyAtItsCommit) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pisma.rtf");
+    const QStringList onlyTheFile{"pisma.rtf"};
+    Write(path, "stare pisma");
+    {
+        AtomicFileWriter writer(path);
+        writer.Write("nowe ");
+        writer.Write("pisma");
+        writer.Finish();
+        EXPECT_EQ(Read(path), "stare pisma");
+    }
+    EXPECT_EQ(Read(path), "stare pisma");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), onlyTheFile);
+    {
+        AtomicFileWriter writer(path);
+        writer.Write("nowe ");
+        writer.Write("pisma");
+        writer.Commit();
+    }
+    EXPECT_EQ(Read(path), "nowe pisma");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), onlyTheFile);
+}
+
+// A file that cannot take the new one's place at the commit (a folder made there meanwhile):
+// the writer says so, and its temporary file is gone.
+TEST(FileIO, AFailedCommitSaysSoAndLeavesNoTemporaryFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pisma.rtf");
+    AtomicFileWriter writer(path);
+    writer.Write("nowe pisma");
+    ASSERT_TRUE(QDir().mkdir(path));
+    const QString message = MessageOf([&] { writer.Commit(); });
+    EXPECT_TRUE(message.startsWith("Nie można zapisać pliku:\r\n" + path + "\r\n"))
+        << message.toStdString();
+    EXPECT_TRUE(QFileInfo(path).isDir());
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// A symbolic link stays a link: the file it points to is replaced.
+TEST(FileIO, WritingThroughALinkReplacesTheFileItPointsTo) {
+    QTemporaryDir dir;
+    QDir().mkpath(dir.filePath("pisma"));
+    const QString target = dir.filePath("pisma/listy.rtf");
+    const QString link = dir.filePath("listy.rtf");
+    Write(target, "stare");
+    ASSERT_TRUE(QFile::link(target, link));
+    FileIO::WriteAtomically(link, "nowe");
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(Read(target), "nowe");
+    EXPECT_EQ(QDir(dir.filePath("pisma")).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"listy.rtf"});
 }
 
 // A private or read-only file stays so when it is replaced (a read-only one can be replaced
