@@ -99,8 +99,10 @@ void TableBuilder::PlaceRow(QTextTable* table, const Grid& grid, int r, Row& row
             continue;
         }
         if (def.vMerged) {
+            // A cell merges with the one above only where it covers the same columns: a
+            // narrower or wider one would share its columns with cells beside it.
             const auto open = placement.verticalOpen.find(from);
-            if (open != placement.verticalOpen.end()) {
+            if (open != placement.verticalOpen.end() && spans[open->second].cols == to - from) {
                 Span& span = spans[open->second];
                 span.rows = r - span.row + 1;
                 continue;

@@ -117,6 +117,23 @@ TEST(RichTextTableFidelityTest, ARowIndentedPastTheFirstKeepsItsCellsApart) {
     EXPECT_EQ(RichTextExport::Write(*reread), saved);
 }
 
+// A cell continues the merge of the cell above it only where both cover the same columns; a
+// narrower one stands as a cell of its own, and the cell beside it keeps its text.
+TEST(RichTextTableFidelityTest, AVerticalMergeOverOtherColumnsKeepsTheCellsApart) {
+    const auto document =
+        Read("\\trowd\\clvmgf\\cellx2000\\pard\\intbl A\\cell \\row\\trowd\\clvmrg\\cellx1000"
+             "\\cellx2000\\pard\\intbl\\cell B\\cell \\row\\pard Koniec\\par");
+    const QByteArray saved = RichTextExport::Write(*document);
+    const auto reread = RichTextImport::Read(saved);
+    for (const QTextDocument* shown : {document.get(), reread.get()}) {
+        QTextTable* table = FirstTable(*shown);
+        ASSERT_TRUE(table);
+        EXPECT_EQ(OwnText(table->cellAt(0, 0)), QStringLiteral("A")) << saved.constData();
+        EXPECT_EQ(OwnText(table->cellAt(1, 1)), QStringLiteral("B")) << saved.constData();
+    }
+    EXPECT_EQ(RichTextExport::Write(*reread), saved);
+}
+
 // Word and LibreOffice write a table in a cell as paragraphs of a deeper \itap whose cells end
 // with \nestcell and whose rows end with \nestrow inside \nesttableprops.
 QByteArray NestedRow(int level, const QByteArray& cellTexts, int cells) {
