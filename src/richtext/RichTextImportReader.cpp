@@ -391,8 +391,10 @@ void Reader::AppendText(const QString& text, const CharState& c) {
         // Hidden text has no place in Qt: kept unseen in its place. Its \\u words carry one
         // fallback character, whatever \\uc the document around it gives.
         const QByteArray encoded = EncodeHidden(text);
-        if (!ExtendHiddenText(encoded))
-            KeepInline(kHiddenTextStart.toByteArray() + encoded + '}');
+        if (!ExtendHiddenText(encoded)) {
+            KeepInline({});
+            m_paragraph.pieces.back().hiddenRun = kHiddenTextStart.toByteArray() + encoded;
+        }
         return;
     }
     const QTextCharFormat format = CurrentFormat(c);
@@ -406,21 +408,24 @@ void Reader::AppendText(const QString& text, const CharState& c) {
 }
 
 bool Reader::ExtendHiddenText(const QByteArray& encoded) {
-    if (m_paragraph.pieces.empty())
+    if (m_paragraph.pieces.empty() || m_paragraph.pieces.back().hiddenRun.isEmpty())
         return false;
     Piece& last = m_paragraph.pieces.back();
-    QByteArray kept = last.format.property(RichTextProperty::KeptRtf).toByteArray();
-    if (last.format.objectType() != RichTextProperty::KeptObject ||
-        !kept.startsWith(kHiddenTextStart))
-        return false;
     QTextCharFormat format = CurrentFormat(m_stack.back().chars);
     format.setObjectType(RichTextProperty::KeptObject);
-    format.setProperty(RichTextProperty::KeptRtf, kept);
+    format.setProperty(RichTextProperty::KeptRtf, last.format.property(RichTextProperty::KeptRtf));
     if (format != last.format)
         return false;
-    kept.insert(kept.size() - 1, encoded);
-    last.format.setProperty(RichTextProperty::KeptRtf, kept);
+    last.hiddenRun += encoded;
     return true;
+}
+
+void Reader::CloseHiddenRuns(Paragraph& paragraph) {
+    for (Piece& piece : paragraph.pieces)
+        if (!piece.hiddenRun.isEmpty()) {
+            piece.format.setProperty(RichTextProperty::KeptRtf, piece.hiddenRun + '}');
+            piece.hiddenRun.clear();
+        }
 }
 
 void Reader::KeepInline(const QByteArray& rtf) {
@@ -497,6 +502,7 @@ void Reader::EndParagraph(ParagraphEnd end) {
     const ParaState& p = group.para;
     Paragraph paragraph = std::move(m_paragraph);
     m_paragraph = Paragraph();
+    CloseHiddenRuns(paragraph);
     const bool atEnd = !cellEnd && paragraph.pieces.empty() && m_atDocumentEnd;
     if (atEnd)
         return;

@@ -74,8 +74,9 @@ private:
     void AppendShownText(QString chars);
     QTextCharFormat CurrentFormat(const CharState& c);
     void AppendText(const QString& text, const CharState& c);
-    // Hidden text right after hidden text of the same format goes into the group kept for it.
+    // Hidden text right after hidden text of the same format goes on in the run kept for it.
     bool ExtendHiddenText(const QByteArray& encoded);
+    static void CloseHiddenRuns(Paragraph& paragraph);
     // A piece Qt cannot show, kept in its place as an object character and written back.
     void KeepInline(const QByteArray& rtf);
     bool HasContent() const { return !m_paragraph.pieces.empty(); }

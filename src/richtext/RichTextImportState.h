@@ -77,6 +77,9 @@ struct GroupState {
 struct Piece {
     QString text;
     QTextCharFormat format;
+    // A run of hidden text as RTF, its group left open while the run may go on; the paragraph
+    // closes it into the kept piece when it ends.
+    QByteArray hiddenRun = {};
 };
 
 struct Paragraph {
