@@ -1,5 +1,9 @@
 #include "cli/CliCommand.h"
 
+#include "services/FileIO.h"
+
+#include <QFileInfo>
+
 #include <cstdio>
 
 namespace {
@@ -42,4 +46,16 @@ int CliUsage(const QString& commandName) {
         if (commandName.isEmpty() || command.name == commandName)
             CliErr(QStringLiteral("  kartolist-cli ") + command.usage);
     return kCliUsage;
+}
+
+bool CliProjectFileReadable(const QString& project) {
+    if (const QString special = FileIO::NotRegularFileReason(project); !special.isEmpty()) {
+        CliErr(QStringLiteral("Nie można odczytać pliku projektu %1: %2").arg(project, special));
+        return false;
+    }
+    if (!QFileInfo(project).isFile()) {
+        CliErr(QStringLiteral("Nie znaleziono pliku projektu: %1").arg(project));
+        return false;
+    }
+    return true;
 }

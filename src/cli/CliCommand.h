@@ -27,5 +27,8 @@ void CliOut(const QString& line);
 void CliErr(const QString& line);
 // Text on stdout as it is, without a line end of its own.
 void CliWrite(QStringView text);
+// Whether the project file can be read: a regular file that exists. Otherwise says why on
+// stderr.
+bool CliProjectFileReadable(const QString& project);
 // Prints the usage of the command (or of every command) and returns kCliUsage.
 int CliUsage(const QString& commandName = {});

@@ -6,7 +6,6 @@
 #include "letters/AddresseeList.h"
 #include "letters/AddresseeListFile.h"
 #include "letters/LetterRunInputs.h"
-#include "services/FileIO.h"
 
 #include <QFileInfo>
 
@@ -69,15 +68,8 @@ int RunAddressees(const QStringList& args) {
     AddresseesOptions options;
     if (!ParseOptions(args, options))
         return CliUsage(QStringLiteral("addressees"));
-    if (const QString special = FileIO::NotRegularFileReason(options.project); !special.isEmpty()) {
-        CliErr(QStringLiteral("Nie można odczytać pliku projektu %1: %2")
-                   .arg(options.project, special));
+    if (!CliProjectFileReadable(options.project))
         return kCliFailed;
-    }
-    if (!QFileInfo(options.project).isFile()) {
-        CliErr(QStringLiteral("Nie znaleziono pliku projektu: %1").arg(options.project));
-        return kCliFailed;
-    }
     CliEnvironment env;
     AppSession& session = env.Session();
     // The owner-data replacement and the generation options, as the letters get them.

@@ -9,7 +9,6 @@
 #include "letters/LetterRunInputs.h"
 #include "letters/OutputConflict.h"
 #include "letters/OutputFileName.h"
-#include "services/FileIO.h"
 #include "services/KError.h"
 #include "services/TextUtils.h"
 
@@ -122,15 +121,8 @@ int RunGenerate(const QStringList& args) {
     GenerateOptions options;
     if (!ParseOptions(args, options))
         return CliUsage(QStringLiteral("generate"));
-    if (const QString special = FileIO::NotRegularFileReason(options.project); !special.isEmpty()) {
-        CliErr(QStringLiteral("Nie można odczytać pliku projektu %1: %2")
-                   .arg(options.project, special));
+    if (!CliProjectFileReadable(options.project))
         return kCliFailed;
-    }
-    if (!QFileInfo(options.project).isFile()) {
-        CliErr(QStringLiteral("Nie znaleziono pliku projektu: %1").arg(options.project));
-        return kCliFailed;
-    }
     KeepFreedBuffers();
     CliEnvironment env;
     AppSession& session = env.Session();
