@@ -163,7 +163,9 @@ private:
         GroupState& group = Top();
         group.fresh = false;
         const GroupState& parent = m_stack[m_stack.size() - 2];
-        if (word == RtfWord::w_ud && group.inUpr) {
+        // The Unicode twin of an \upr pair is read; so is a \ud group standing alone, which
+        // LibreOffice shows as text, as the editor does.
+        if (word == RtfWord::w_ud) {
             group.hidden = parent.hidden;
             return;
         }

@@ -83,6 +83,8 @@ const TextCase kTextCases[] = {
      u"ż"},
     {"font number given twice, the later without charset",
      "{\\rtf1\\ansicpg1250{\\fonttbl\\f0\\fcharset2 Symbol;\\f0 Arial;}\\f0 \\'bf}", u"\uF0BF"},
+    // LibreOffice shows a \ud group outside an \upr pair as text, and so does the editor.
+    {"ud group standing alone", "{\\rtf1 a{\\*\\ud b}c}", u"abc"},
     {"shift_jis pair", "{\\rtf1\\ansi\\ansicpg932 \\'82\\'a0x}", u"\u3042x"},
     {"mac roman", "{\\rtf1\\mac \\'8a}", u"ä"},
 };
