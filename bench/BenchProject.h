@@ -7,12 +7,28 @@
 #include "core/RecentFiles.h"
 #include "gml/Unit_FunGML.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTimer>
 
 #include <functional>
 
 namespace BenchProject {
+
+// Copies a folder with everything in it; false at the first file that cannot be copied.
+inline bool CopyFolder(const QString& from, const QString& to) {
+    QDir().mkpath(to);
+    for (const QFileInfo& entry :
+         QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        const QString target = to + u'/' + entry.fileName();
+        if (entry.isDir() ? !CopyFolder(entry.filePath(), target)
+                          : !QFile::copy(entry.filePath(), target))
+            return false;
+    }
+    return true;
+}
 
 inline QStringList ParcelIds(const QString& gmlPath, int count) {
     TFunGML reader;

@@ -92,24 +92,12 @@ QByteArray Sha1(const QString& path) {
     return hash.result().toHex().left(12);
 }
 
-bool CopyFolder(const QString& from, const QString& to) {
-    QDir().mkpath(to);
-    for (const QFileInfo& entry :
-         QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-        const QString target = to + u'/' + entry.fileName();
-        if (entry.isDir() ? !CopyFolder(entry.filePath(), target)
-                          : !QFile::copy(entry.filePath(), target))
-            return false;
-    }
-    return true;
-}
-
 // A settings folder with the demo's templates and settings (the instruction after every
 // letter, the blank letter at the end), made the settings folder of every child.
 QString MakeHome(const QTemporaryDir& dir) {
     const QString home = dir.filePath(QStringLiteral("home"));
     const QString demo = QStringLiteral(KARTOLIST_DEMO_DIR);
-    CopyFolder(demo + QStringLiteral("/Wzory"), home + QStringLiteral("/Wzory"));
+    BenchProject::CopyFolder(demo + QStringLiteral("/Wzory"), home + QStringLiteral("/Wzory"));
     QFile::copy(demo + QStringLiteral("/Kartolist.ini"), home + QStringLiteral("/Kartolist.ini"));
     qputenv("KARTOLIST_HOME", QFile::encodeName(home));
     return home;

@@ -31,18 +31,6 @@ namespace {
 const QString kNotice = QStringLiteral("Podziały\\Zawiadomienie o ustaleniu granic.rtf");
 const QString kDate = QStringLiteral("14.01.2027");
 
-bool CopyFolder(const QString& from, const QString& to) {
-    QDir().mkpath(to);
-    for (const QFileInfo& entry :
-         QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
-        const QString target = to + u'/' + entry.fileName();
-        if (entry.isDir() ? !CopyFolder(entry.filePath(), target)
-                          : !QFile::copy(entry.filePath(), target))
-            return false;
-    }
-    return true;
-}
-
 // Window mode: argv[2] the project. Prints its own wall times: start-up with the project,
 // the run, the preview; the run's letters and output size.
 int RunWindow(int argc, char* argv[]) {
@@ -98,7 +86,8 @@ int main(int argc, char* argv[]) {
     QTemporaryDir home;
     qputenv("KARTOLIST_HOME", home.path().toLocal8Bit());
     const QString demo = QStringLiteral(KARTOLIST_DEMO_DIR);
-    CopyFolder(demo + QStringLiteral("/Wzory"), home.filePath(QStringLiteral("Wzory")));
+    BenchProject::CopyFolder(demo + QStringLiteral("/Wzory"),
+                             home.filePath(QStringLiteral("Wzory")));
     QFile::copy(demo + QStringLiteral("/Kartolist.ini"), home.filePath("Kartolist.ini"));
     const QStringList ids = BenchProject::ParcelIds(gmlPath, parcels);
     const QString project = home.filePath(QStringLiteral("bench.ktl"));

@@ -3,6 +3,8 @@
 #include "services/Dialogs.h"
 #include "services/Unit_DM.h"
 
+#include <QFileInfo>
+
 CliEnvironment::CliEnvironment() {
     AppFolders folders = AppFolders::FixAndCreate();
     DM().SetDialogs(std::make_unique<ConsoleDialogs>());
@@ -11,3 +13,9 @@ CliEnvironment::CliEnvironment() {
 }
 
 CliEnvironment::~CliEnvironment() = default;
+
+bool CliEnvironment::OpenProjectForLetters(const QString& project) {
+    m_session->ReadZmianaDanych();
+    m_session->ReadGenerate();
+    return m_session->File().Read(QFileInfo(project).absoluteFilePath());
+}

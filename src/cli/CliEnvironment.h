@@ -15,6 +15,9 @@ public:
     const AppFolders& Folders() const { return m_session->Folders(); }
     IniFile& Settings() { return m_session->Settings(); }
     AppSession& Session() { return *m_session; }
+    // Reads the owner-data replacement and the generation options, as letters get them, and
+    // then the project file; false (said on stderr by the project file) when it cannot be read.
+    bool OpenProjectForLetters(const QString& project);
 
 private:
     std::unique_ptr<AppSession> m_session;

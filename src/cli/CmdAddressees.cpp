@@ -7,8 +7,6 @@
 #include "letters/AddresseeListFile.h"
 #include "letters/LetterRunInputs.h"
 
-#include <QFileInfo>
-
 namespace {
 
 struct AddresseesOptions {
@@ -71,12 +69,9 @@ int RunAddressees(const QStringList& args) {
     if (!CliProjectFileReadable(options.project))
         return kCliFailed;
     CliEnvironment env;
-    AppSession& session = env.Session();
-    // The owner-data replacement and the generation options, as the letters get them.
-    session.ReadZmianaDanych();
-    session.ReadGenerate();
-    if (!session.File().Read(QFileInfo(options.project).absoluteFilePath()))
+    if (!env.OpenProjectForLetters(options.project))
         return kCliFailed;
+    AppSession& session = env.Session();
     const ProjectDocument& document = session.Document();
     QStringList templates;
     if (!RequireLetters(document) || !ChooseTemplates(document, options.templates, templates))

@@ -125,11 +125,9 @@ int RunGenerate(const QStringList& args) {
         return kCliFailed;
     KeepFreedBuffers();
     CliEnvironment env;
-    AppSession& session = env.Session();
-    session.ReadZmianaDanych();
-    session.ReadGenerate();
-    if (!session.File().Read(QFileInfo(options.project).absoluteFilePath()))
+    if (!env.OpenProjectForLetters(options.project))
         return kCliFailed;
+    AppSession& session = env.Session();
     const ProjectDocument& document = session.Document();
     if (!document.CanGenerate()) {
         PrintRemarks(document);
