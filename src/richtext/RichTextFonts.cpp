@@ -18,6 +18,12 @@ QString EntryName(const RtfTokenList& tokens, const RtfTableEntry& entry, int ch
         codePageName = CodePage::NameOfWindowsCodePage(documentCodePage);
     const RtfCodePageTable& table = RtfCodePageTable::Of(codePageName);
     QString name;
+    // What a save cannot spell in a name (control characters, line breaks) is left out here
+    // too, so that a name reads back as it was written.
+    const auto append = [&name](char16_t unit) {
+        if (unit >= 0x20 && unit != 0x7F && unit != u'\u2028' && unit != u'\u2029')
+            name += QChar(unit);
+    };
     int depth = 0;
     int skip = 0;
     for (std::size_t i = entry.first; i < entry.end; ++i) {
@@ -36,7 +42,7 @@ QString EntryName(const RtfTokenList& tokens, const RtfTableEntry& entry, int ch
             continue;
         if (token.kind == RtfTokenKind::ControlWord && tokens.Name(token) == "u") {
             int code = token.param < 0 ? token.param + 65536 : token.param;
-            name += QChar(char16_t(code & 0xFFFF));
+            append(char16_t(code & 0xFFFF));
             skip = 1;
             continue;
         }
@@ -46,7 +52,7 @@ QString EntryName(const RtfTokenList& tokens, const RtfTableEntry& entry, int ch
                 continue;
             }
             if (token.param >= 0)
-                name += QChar(table.Decode(static_cast<unsigned char>(token.param)));
+                append(table.Decode(static_cast<unsigned char>(token.param)));
             continue;
         }
         // "\{", "\}" and "\\" spell their character in a name as anywhere else.
@@ -55,7 +61,7 @@ QString EntryName(const RtfTokenList& tokens, const RtfTableEntry& entry, int ch
             if (skip > 0)
                 --skip;
             else
-                name += QChar(char16_t(token.param));
+                append(char16_t(token.param));
             continue;
         }
         if (token.kind != RtfTokenKind::Text)
@@ -69,8 +75,7 @@ QString EntryName(const RtfTokenList& tokens, const RtfTableEntry& entry, int ch
             }
             if (byte == ';')
                 return name.trimmed();
-            if (byte >= 0x20)
-                name += QChar(table.Decode(byte));
+            append(table.Decode(byte));
         }
     }
     return name.trimmed();

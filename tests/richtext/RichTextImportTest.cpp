@@ -60,6 +60,31 @@ TEST(RichTextImportTest, ReadsEscapedCharactersOfAFontName) {
     EXPECT_EQ(saved.count("A\\{b\\}\\\\c;"), 1) << saved.constData();
 }
 
+// A save leaves control characters out of a font's name, so the reading does too: otherwise
+// the name read and the name written differ, and every save adds a font.
+TEST(RichTextImportTest, FontNamesLeaveOutControlCharacters) {
+    const struct {
+        const char* entry;
+        const char* family;
+    } cases[] = {
+        {"A\x7f"
+         "B;",
+         "AB"},
+        {"A\\'7fB\\'09;", "AB"},
+        {"A\\u127?\\u8232?B;", "AB"},
+        {"\x7f", "Times New Roman"},
+    };
+    for (const auto& example : cases) {
+        const QByteArray rtf = QByteArray("{\\rtf1{\\fonttbl\\f0 ") + example.entry + "}x\\par}";
+        const auto document = RichTextImport::Read(rtf);
+        EXPECT_EQ(CharFormatOf(*document, "x").fontFamilies().toStringList(),
+                  QStringList{QString::fromLatin1(example.family)})
+            << example.entry;
+        const QByteArray saved = RichTextExport::Write(*document);
+        EXPECT_EQ(RichTextExport::Write(*RichTextImport::Read(saved)), saved) << example.entry;
+    }
+}
+
 TEST(RichTextImportTest, DecodesCodePagesAndUnicode) {
     // Windows-1250 bytes in a \fcharset238 font, \uN with a fallback, a Cyrillic font's byte.
     const QByteArray rtf =
