@@ -9,11 +9,15 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -121,6 +125,28 @@ int RunOnce(const QString& mode, const QString& path) {
     return 0;
 }
 
+// What Qt's text document itself costs for the shapes of the hostile files, built by Qt's
+// cheapest means and without the import: `--qt-paragraphs N` sets N empty paragraphs as plain
+// text, `--qt-table ROWS` inserts a table of ROWS rows of two short cells. Set beside
+// `--import` of the same content, it shows what the document model needs whoever fills it.
+int RunQtDocument(const QByteArray& mode, int count) {
+    QTextDocument document;
+    document.setUndoRedoEnabled(false);
+    if (mode == "--qt-paragraphs") {
+        document.setPlainText(QString(count, QChar(u'\n')));
+    } else {
+        QTextTable* table = QTextCursor(&document).insertTable(count, 2);
+        for (int row = 0; row < count; ++row) {
+            table->cellAt(row, 0).firstCursorPosition().insertText(QStringLiteral("r") +
+                                                                   QString::number(row));
+            table->cellAt(row, 1).firstCursorPosition().insertText(QStringLiteral("c") +
+                                                                   QString::number(row));
+        }
+    }
+    std::printf("%d paragraphs\n", document.blockCount());
+    return 0;
+}
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -128,6 +154,9 @@ int main(int argc, char** argv) {
     if (argc == 3 && (QByteArray(argv[1]) == "--write-letter-output" ||
                       QByteArray(argv[1]) == "--import" || QByteArray(argv[1]) == "--parse"))
         return RunOnce(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 &&
+        (QByteArray(argv[1]) == "--qt-paragraphs" || QByteArray(argv[1]) == "--qt-table"))
+        return RunQtDocument(argv[1], std::max(1, std::atoi(argv[2])));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
