@@ -81,11 +81,13 @@ QString EntryName(const RtfTokenList& tokens, const RtfTableEntry& entry, int ch
     return name.trimmed();
 }
 
+// The last \fcharset of the entry wins, wherever it stands, as readers take it.
 int EntryCharset(const RtfTokenList& tokens, const RtfTableEntry& entry) {
+    int charset = -1;
     for (std::size_t i = entry.first; i < entry.end; ++i)
         if (tokens[i].kind == RtfTokenKind::ControlWord && tokens.Name(tokens[i]) == "fcharset")
-            return tokens[i].param;
-    return -1;
+            charset = tokens[i].param;
+    return charset;
 }
 
 } // namespace

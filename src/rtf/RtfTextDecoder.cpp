@@ -18,6 +18,8 @@ struct GroupState {
     std::int32_t uc = 1;
     bool hidden = false;
     bool fontTable = false;
+    // 1 in the font table's own group, 2 in an entry's group, 3 in a group inside an entry.
+    std::uint8_t fontTableDepth = 0;
     bool upr = false;     // an \upr group: only its \ud part is read
     bool inUpr = false;   // a direct child of an \upr group
     bool fresh = true;    // nothing read in the group yet: a destination word may follow
@@ -143,6 +145,12 @@ private:
         child.upr = false;
         child.fresh = true;
         child.starred = false;
+        if (child.fontTableDepth > 0)
+            child.fontTableDepth = std::uint8_t(std::min(3, child.fontTableDepth + 1));
+        // A group in the table starts an entry, unless it stands inside a font written
+        // without a group of its own (a \panose, say).
+        if (child.fontTableDepth == 2 && !m_flatFontEntry)
+            StartFontEntry();
         if (child.inUpr)
             child.hidden = true; // the 8-bit twin of an \upr pair; its \ud twin is read
         m_stack.push_back(child);
@@ -185,8 +193,10 @@ private:
             // destination (a style sheet, a page header, say) is skipped with the group
             // around it, as readers do.
             group.fontTable = word == RtfWord::w_fonttbl && !parent.hidden && AtDocumentLevel();
-            if (group.fontTable)
-                m_fontEntry = -1;
+            if (group.fontTable) {
+                group.fontTableDepth = 1;
+                StartFontEntry();
+            }
             return;
         case RtfWordRole::UnicodePair:
             group.upr = true;
@@ -223,6 +233,9 @@ private:
 
     void Text(const RtfToken& token) {
         const QByteArrayView bytes = m_tokens.Bytes(token);
+        // A font written without a group of its own ends at its ";".
+        if (Top().fontTableDepth == 1 && bytes.contains(';'))
+            StartFontEntry();
         if (Top().fresh && !bytes.trimmed().isEmpty())
             Top().fresh = false;
         for (qsizetype i = 0; i < bytes.size(); ++i) {
@@ -337,7 +350,7 @@ private:
             return;
         case RtfWord::w_f:
             if (group.fontTable)
-                m_fontEntry = token.param;
+                StartFontEntryNumber(token.param, group.fontTableDepth == 1);
             else
                 group.font = token.param;
             return;
@@ -345,12 +358,20 @@ private:
             group.font = -1;
             return;
         case RtfWord::w_fcharset:
-            if (group.fontTable && m_fontEntry >= 0)
-                SetFont(m_fontEntry).charset = token.param;
+            if (group.fontTable) {
+                if (group.fontTableDepth >= 2)
+                    m_entryFont.charset = token.param;
+                if (m_fontEntry >= 0)
+                    SetFont(m_fontEntry).charset = token.param;
+            }
             return;
         case RtfWord::w_cpg:
-            if (group.fontTable && m_fontEntry >= 0)
-                SetFont(m_fontEntry).codePage = token.param;
+            if (group.fontTable) {
+                if (group.fontTableDepth >= 2)
+                    m_entryFont.codePage = token.param;
+                if (m_fontEntry >= 0)
+                    SetFont(m_fontEntry).codePage = token.param;
+            }
             return;
         case RtfWord::w_deff:
             m_defaultFont = token.param;
@@ -375,6 +396,24 @@ private:
         default:
             return;
         }
+    }
+
+    // The words of a font entry's group belong to it in any order, as LibreOffice reads them: a
+    // \fcharset or \cpg before the entry's number is the entry's, and the last of each wins.
+    // A font written without a group starts at its number.
+    void StartFontEntry() {
+        m_fontEntry = -1;
+        m_flatFontEntry = false;
+        m_entryFont = FontInfo();
+    }
+
+    void StartFontEntryNumber(int number, bool flat) {
+        m_fontEntry = number;
+        m_flatFontEntry = m_flatFontEntry || flat;
+        if (m_entryFont.charset >= 0)
+            SetFont(number).charset = m_entryFont.charset;
+        if (m_entryFont.codePage >= 0)
+            SetFont(number).codePage = m_entryFont.codePage;
     }
 
     FontInfo& SetFont(int number) {
@@ -536,6 +575,8 @@ private:
     int m_defaultFont = 0;
     std::unordered_map<int, FontInfo> m_fonts;
     int m_fontEntry = -1;
+    FontInfo m_entryFont; // the words of the font entry being read, before and after its number
+    bool m_flatFontEntry = false; // the entry has no group of its own and ends at its ";"
     std::unordered_map<int, const RtfCodePageTable*> m_fontTables;
     int m_tableFont = kNoFont;
     const RtfCodePageTable* m_table = nullptr;

@@ -223,6 +223,30 @@ TEST(RichTextRoundTripTest, AFontGivenTwiceKeepsItsCharsetThroughASave) {
     EXPECT_EQ(reread->toPlainText(), document->toPlainText());
 }
 
+// The editor's font list and the text's decoding take a font entry's character set alike (the
+// last one, wherever it stands), so a save keeps what was shown.
+TEST(RichTextRoundTripTest, AFontEntrysCharsetIsReadAlikeForTextAndSave) {
+    const struct {
+        const char* rtf;
+        const char16_t* text;
+    } cases[] = {
+        {"{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f1\\fcharset238\\fcharset204 "
+         "Arial;}}\\f1\\'c0\\par}",
+         u"\u0410"},
+        {"{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\fcharset204\\f1 Arial;}}\\f1\\'c0\\par}",
+         u"\u0410"},
+        {"{\\rtf{\\fonttbl{\\fcharset238\\f1\\fcharset2}}h", u"h"},
+    };
+    for (const auto& example : cases) {
+        const auto document = RichTextImport::Read(example.rtf);
+        EXPECT_EQ(document->toPlainText(), QString::fromUtf16(example.text)) << example.rtf;
+        const QByteArray saved = RichTextExport::Write(*document);
+        EXPECT_EQ(RichTextImport::Read(saved)->toPlainText(), document->toPlainText())
+            << example.rtf << "\n"
+            << saved.constData();
+    }
+}
+
 TEST(RichTextRoundTripTest, TextTypedAfterAFieldIsNotTheFields) {
     const auto document =
         Read("\\pard\\plain Dnia {\\field{\\*\\fldinst DATE}{\\fldrslt 01.02.2024}}\\par");

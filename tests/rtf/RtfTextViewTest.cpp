@@ -83,6 +83,19 @@ const TextCase kTextCases[] = {
      u"ż"},
     {"font number given twice, the later without charset",
      "{\\rtf1\\ansicpg1250{\\fonttbl\\f0\\fcharset2 Symbol;\\f0 Arial;}\\f0 \\'bf}", u"\uF0BF"},
+    // A font entry's words in any order, as LibreOffice reads them (checked with each).
+    {"font charset before its number",
+     "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\fcharset204\\f1 Arial;}}\\f1\\'c0}", u"\u0410"},
+    {"the last font charset of an entry wins",
+     "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f1\\fcharset238\\fcharset204 Arial;}}\\f1\\'c0}",
+     u"\u0410"},
+    {"a charset before a number is not the earlier font's",
+     "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fcharset238 Arial;}{\\fcharset204\\f1 "
+     "Arial;}}{\\f0\\'c0}{\\f1\\'c0}}",
+     u"\u0154\u0410"},
+    {"a group inside a font written without one",
+     "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl\\f1{\\*\\panose 02}\\fcharset204 Arial;}\\f1\\'c0}",
+     u"\u0410"},
     // LibreOffice shows a \ud group outside an \upr pair as text, and so does the editor.
     {"ud group standing alone", "{\\rtf1 a{\\*\\ud b}c}", u"abc"},
     {"shift_jis pair", "{\\rtf1\\ansi\\ansicpg932 \\'82\\'a0x}", u"\u3042x"},
