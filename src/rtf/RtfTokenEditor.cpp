@@ -25,6 +25,12 @@ bool WouldBecomeDestination(const RtfToken& last, const RtfToken& word) {
     }
 }
 
+// "\*" right after "{" makes the group an ignorable destination.
+bool WouldMakeIgnorableDestination(const RtfToken& last, const RtfToken& star) {
+    return last.kind == RtfTokenKind::GroupOpen && star.kind == RtfTokenKind::ControlSymbol &&
+           star.param == '*';
+}
+
 class Splicer {
 public:
     explicit Splicer(RtfTokenList& tokens)
@@ -121,9 +127,12 @@ private:
                     m_new.push_back(word);
             }
         }
-        if (m_junction && token.kind == RtfTokenKind::ControlWord && LastSignificant() &&
-            WouldBecomeDestination(*LastSignificant(), token)) {
-            // Text stood between: the word must not be read as the group's destination.
+        const bool word = token.kind == RtfTokenKind::ControlWord;
+        const bool star = token.kind == RtfTokenKind::ControlSymbol && token.param == '*';
+        const RtfToken* last = m_junction && (word || star) ? LastSignificant() : nullptr;
+        if (last && (word ? WouldBecomeDestination(*last, token)
+                          : WouldMakeIgnorableDestination(*last, token))) {
+            // Text stood between: the word or "\*" must not make the group a destination.
             for (const RtfToken& empty : m_tokens.AddBytes("{}"))
                 m_new.push_back(empty);
         }
@@ -131,15 +140,13 @@ private:
         m_new.push_back(token);
     }
 
-    // The last new token that a reader does not skip: line ends between "{" or "\*" and a word
-    // are skipped, so the word still names the group's destination.
+    // The last new token that a reader does not skip: blanks and line ends between "{" or "\*"
+    // and a word are skipped, so the word still names the group's destination.
     const RtfToken* LastSignificant() const {
         for (auto it = m_new.rbegin(); it != m_new.rend(); ++it) {
             if (it->kind != RtfTokenKind::Text)
                 return &*it;
-            const QByteArrayView bytes = m_tokens.Bytes(*it);
-            if (std::any_of(bytes.begin(), bytes.end(),
-                            [](char c) { return c != '\r' && c != '\n'; }))
+            if (!m_tokens.Bytes(*it).trimmed().isEmpty())
                 return &*it;
         }
         return nullptr;

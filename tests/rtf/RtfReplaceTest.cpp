@@ -55,6 +55,14 @@ const ReplaceCase kReplaceCases[] = {
     // destination and hide the value: an empty group stands between.
     {"value right behind \\* and a line end", "{\\rtf1{\\*\n\\'abX\\'bb}}", u"X", u"ą",
      "{\\rtf1{\\*\n{}\\u261?}}"},
+    // A marker that opened its group, blanks before it or not: "\*" or a destination word
+    // behind it would name the group's destination once it is gone.
+    {"removed marker that opened a group before \\*", "{\\rtf1 a{\\'abX\\'bb\\*\\foo c}d}", u"X",
+     u"", "{\\rtf1 a{{}\\*\\foo c}d}"},
+    {"removed marker behind a blank before \\*", "{\\rtf1{ \\'abX\\'bb\\*\\foo c}}", u"X", u"",
+     "{\\rtf1{ {}\\*\\foo c}}"},
+    {"removed marker behind a blank before a destination word", "{\\rtf1{ \\'abX\\'bb\\pict 0a}}",
+     u"X", u"", "{\\rtf1{ {}\\pict 0a}}"},
 };
 
 class ReplaceTable : public testing::TestWithParam<ReplaceCase> {};
