@@ -81,12 +81,21 @@ QString EntryName(const RtfTokenList& tokens, const RtfTableEntry& entry, int ch
     return name.trimmed();
 }
 
-// The last \fcharset of the entry wins, wherever it stands, as readers take it.
+// The last \fcharset among the entry's own words wins, before its number or after, as
+// readers take it; groups inside the entry name nothing.
 int EntryCharset(const RtfTokenList& tokens, const RtfTableEntry& entry) {
     int charset = -1;
-    for (std::size_t i = entry.first; i < entry.end; ++i)
-        if (tokens[i].kind == RtfTokenKind::ControlWord && tokens.Name(tokens[i]) == "fcharset")
-            charset = tokens[i].param;
+    int depth = 0;
+    for (std::size_t i = entry.first; i < entry.end; ++i) {
+        const RtfToken& token = tokens[i];
+        if (token.kind == RtfTokenKind::GroupOpen)
+            ++depth;
+        else if (token.kind == RtfTokenKind::GroupClose)
+            --depth;
+        else if ((entry.grouped ? depth == 1 : depth == 0) &&
+                 token.kind == RtfTokenKind::ControlWord && tokens.Name(token) == "fcharset")
+            charset = token.param;
+    }
     return charset;
 }
 

@@ -32,6 +32,13 @@ struct FontInfo {
     int codePage = -1;
 };
 
+// The font table entry being read.
+struct FontEntry {
+    int level = 0;   // the depth its own words stand at: 1 without a group of its own, 2 with
+    int number = -1; // its \f, once read
+    FontInfo words;  // its \fcharset and \cpg, also those before its number
+};
+
 struct PendingByte {
     unsigned char byte;
     std::uint32_t token;
@@ -149,8 +156,8 @@ private:
             child.fontTableDepth = std::uint8_t(std::min(3, child.fontTableDepth + 1));
         // A group in the table starts an entry, unless it stands inside a font written
         // without a group of its own (a \panose, say).
-        if (child.fontTableDepth == 2 && !m_flatFontEntry)
-            StartFontEntry();
+        if (child.fontTableDepth == 2 && m_fontEntry.level != 1)
+            m_fontEntry = FontEntry{2, -1, {}};
         if (child.inUpr)
             child.hidden = true; // the 8-bit twin of an \upr pair; its \ud twin is read
         m_stack.push_back(child);
@@ -195,7 +202,7 @@ private:
             group.fontTable = word == RtfWord::w_fonttbl && !parent.hidden && AtDocumentLevel();
             if (group.fontTable) {
                 group.fontTableDepth = 1;
-                StartFontEntry();
+                m_fontEntry = FontEntry();
             }
             return;
         case RtfWordRole::UnicodePair:
@@ -235,7 +242,7 @@ private:
         const QByteArrayView bytes = m_tokens.Bytes(token);
         // A font written without a group of its own ends at its ";".
         if (Top().fontTableDepth == 1 && bytes.contains(';'))
-            StartFontEntry();
+            m_fontEntry = FontEntry();
         if (Top().fresh && !bytes.trimmed().isEmpty())
             Top().fresh = false;
         for (qsizetype i = 0; i < bytes.size(); ++i) {
@@ -350,7 +357,7 @@ private:
             return;
         case RtfWord::w_f:
             if (group.fontTable)
-                StartFontEntryNumber(token.param, group.fontTableDepth == 1);
+                FontEntryNumber(token.param, group.fontTableDepth);
             else
                 group.font = token.param;
             return;
@@ -358,19 +365,17 @@ private:
             group.font = -1;
             return;
         case RtfWord::w_fcharset:
-            if (group.fontTable) {
-                if (group.fontTableDepth >= 2)
-                    m_entryFont.charset = token.param;
-                if (m_fontEntry >= 0)
-                    SetFont(m_fontEntry).charset = token.param;
+            if (group.fontTable && group.fontTableDepth == m_fontEntry.level) {
+                m_fontEntry.words.charset = token.param;
+                if (m_fontEntry.number >= 0)
+                    SetFont(m_fontEntry.number).charset = token.param;
             }
             return;
         case RtfWord::w_cpg:
-            if (group.fontTable) {
-                if (group.fontTableDepth >= 2)
-                    m_entryFont.codePage = token.param;
-                if (m_fontEntry >= 0)
-                    SetFont(m_fontEntry).codePage = token.param;
+            if (group.fontTable && group.fontTableDepth == m_fontEntry.level) {
+                m_fontEntry.words.codePage = token.param;
+                if (m_fontEntry.number >= 0)
+                    SetFont(m_fontEntry.number).codePage = token.param;
             }
             return;
         case RtfWord::w_deff:
@@ -398,22 +403,22 @@ private:
         }
     }
 
-    // The words of a font entry's group belong to it in any order, as LibreOffice reads them: a
-    // \fcharset or \cpg before the entry's number is the entry's, and the last of each wins.
-    // A font written without a group starts at its number.
-    void StartFontEntry() {
-        m_fontEntry = -1;
-        m_flatFontEntry = false;
-        m_entryFont = FontInfo();
-    }
-
-    void StartFontEntryNumber(int number, bool flat) {
-        m_fontEntry = number;
-        m_flatFontEntry = m_flatFontEntry || flat;
-        if (m_entryFont.charset >= 0)
-            SetFont(number).charset = m_entryFont.charset;
-        if (m_entryFont.codePage >= 0)
-            SetFont(number).codePage = m_entryFont.codePage;
+    // A font entry's number: a \f in the table itself starts a font written without a group
+    // (up to its ";"); in an entry's group its first \f at the group's own level is its
+    // number, and the \fcharset and \cpg read before it are the entry's too, as LibreOffice
+    // reads them. Words in groups deeper down name nothing.
+    void FontEntryNumber(int number, int depth) {
+        if (depth == 1) {
+            m_fontEntry = FontEntry{1, number, {}};
+            return;
+        }
+        if (depth != m_fontEntry.level || m_fontEntry.number >= 0)
+            return;
+        m_fontEntry.number = number;
+        if (m_fontEntry.words.charset >= 0)
+            SetFont(number).charset = m_fontEntry.words.charset;
+        if (m_fontEntry.words.codePage >= 0)
+            SetFont(number).codePage = m_fontEntry.words.codePage;
     }
 
     FontInfo& SetFont(int number) {
@@ -574,9 +579,7 @@ private:
     const char* m_documentCodePage = "windows-1252";
     int m_defaultFont = 0;
     std::unordered_map<int, FontInfo> m_fonts;
-    int m_fontEntry = -1;
-    FontInfo m_entryFont; // the words of the font entry being read, before and after its number
-    bool m_flatFontEntry = false; // the entry has no group of its own and ends at its ";"
+    FontEntry m_fontEntry;
     std::unordered_map<int, const RtfCodePageTable*> m_fontTables;
     int m_tableFont = kNoFont;
     const RtfCodePageTable* m_table = nullptr;

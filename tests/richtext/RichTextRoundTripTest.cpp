@@ -236,6 +236,14 @@ TEST(RichTextRoundTripTest, AFontEntrysCharsetIsReadAlikeForTextAndSave) {
         {"{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\fcharset204\\f1 Arial;}}\\f1\\'c0\\par}",
          u"\u0410"},
         {"{\\rtf{\\fonttbl{\\fcharset238\\f1\\fcharset2}}h", u"h"},
+        {"{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f1\\fcharset204{\\fcharset238} "
+         "A;}}\\f1\\'c0\\par}",
+         u"\u0410"},
+        {"{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f1\\f2\\fcharset204 A;}}\\f1\\'c0\\par}",
+         u"\u0410"},
+        {"{\\rtf1\\ansi\\ansicpg1252{\\fonttbl\\f0\\fcharset238 A{\\f1\\fcharset204 "
+         "B;}}\\f0\\'c0\\par}",
+         u"\u0154"},
     };
     for (const auto& example : cases) {
         const auto document = RichTextImport::Read(example.rtf);

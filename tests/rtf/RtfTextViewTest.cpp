@@ -93,6 +93,11 @@ const TextCase kTextCases[] = {
      "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fcharset238 Arial;}{\\fcharset204\\f1 "
      "Arial;}}{\\f0\\'c0}{\\f1\\'c0}}",
      u"\u0154\u0410"},
+    {"a group inside an entry names no charset of it",
+     "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f1\\fcharset204{\\fcharset238} Arial;}}\\f1\\'c0}",
+     u"\u0410"},
+    {"an entry's first number is its number",
+     "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f1\\f2\\fcharset204 Arial;}}\\f1\\'c0}", u"\u0410"},
     {"a group inside a font written without one",
      "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl\\f1{\\*\\panose 02}\\fcharset204 Arial;}\\f1\\'c0}",
      u"\u0410"},
