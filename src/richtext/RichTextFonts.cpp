@@ -3,6 +3,7 @@
 #include "rtf/RtfCodePageTable.h"
 #include "rtf/RtfTableReader.h"
 #include "rtf/RtfTokenList.h"
+#include "rtf/RtfWords.h"
 #include "services/CodePage.h"
 
 #include <QRegularExpression>
@@ -93,7 +94,8 @@ int EntryCharset(const RtfTokenList& tokens, const RtfTableEntry& entry) {
         else if (token.kind == RtfTokenKind::GroupClose)
             --depth;
         else if ((entry.grouped ? depth == 1 : depth == 0) &&
-                 token.kind == RtfTokenKind::ControlWord && tokens.Name(token) == "fcharset")
+                 token.kind == RtfTokenKind::ControlWord &&
+                 RtfWord(token.word) == RtfWord::w_fcharset)
             charset = token.param;
     }
     return charset;

@@ -365,18 +365,10 @@ private:
             group.font = -1;
             return;
         case RtfWord::w_fcharset:
-            if (group.fontTable && group.fontTableDepth == m_fontEntry.level) {
-                m_fontEntry.words.charset = token.param;
-                if (m_fontEntry.number >= 0)
-                    SetFont(m_fontEntry.number).charset = token.param;
-            }
+            FontEntryWord(&FontInfo::charset, group, token.param);
             return;
         case RtfWord::w_cpg:
-            if (group.fontTable && group.fontTableDepth == m_fontEntry.level) {
-                m_fontEntry.words.codePage = token.param;
-                if (m_fontEntry.number >= 0)
-                    SetFont(m_fontEntry.number).codePage = token.param;
-            }
+            FontEntryWord(&FontInfo::codePage, group, token.param);
             return;
         case RtfWord::w_deff:
             m_defaultFont = token.param;
@@ -415,10 +407,19 @@ private:
         if (depth != m_fontEntry.level || m_fontEntry.number >= 0)
             return;
         m_fontEntry.number = number;
-        if (m_fontEntry.words.charset >= 0)
-            SetFont(number).charset = m_fontEntry.words.charset;
-        if (m_fontEntry.words.codePage >= 0)
-            SetFont(number).codePage = m_fontEntry.words.codePage;
+        for (int FontInfo::*word : {&FontInfo::charset, &FontInfo::codePage})
+            if (m_fontEntry.words.*word >= 0)
+                SetFont(number).*word = m_fontEntry.words.*word;
+    }
+
+    // A \fcharset or \cpg among the entry's own words: the entry's, and its font's once the
+    // number is read.
+    void FontEntryWord(int FontInfo::*word, const GroupState& group, int value) {
+        if (!group.fontTable || group.fontTableDepth != m_fontEntry.level)
+            return;
+        m_fontEntry.words.*word = value;
+        if (m_fontEntry.number >= 0)
+            SetFont(m_fontEntry.number).*word = value;
     }
 
     FontInfo& SetFont(int number) {
